@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+    bullet egl freetype2 glesv2 harfbuzz libavcodec libavformat libavutil libcrypto libcurl
+    libswresample libswscale libzip openal spdlog stb)
+set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourCrowd tinygltf)
+
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET sdl2)
+set(MIBBO_PLATFORM_LIBRARIES PkgConfig::PlatformLibraries)
+
+pkg_check_modules(BackendLibraries REQUIRED IMPORTED_TARGET cpp-httplib libcrypto sqlite3)
+set(MIBBO_BACKEND_LIBRARIES PkgConfig::BackendLibraries)
+
+pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET
+    fluidsynth freetype2 harfbuzz librsvg-2.0 libzip sndfile stb yaml-cpp)
+# FluidSynth passes on ncurses' feature macros, which contradict the precompiled header's.
+set_target_properties(PkgConfig::BakerLibraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set(MIBBO_BAKER_LIBRARIES PkgConfig::BakerLibraries Detour Recast meshoptimizer tinygltf)
