@@ -16,6 +16,8 @@ set(CMAKE_SHARED_LIBRARY_CXX_FLAGS "")
 # Libraries and programs share one precompiled header, so they must share -fPIC too.
 add_compile_options(-fPIC -pthread -fno-semantic-interposition -Wall -Wextra -Werror
                     -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 uses its own deprecated buffer in std::stable_sort, and clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL GLM_FORCE_SILENT_WARNINGS)
 
 # Components register themselves, so a library counts even when no symbol of it is named.
