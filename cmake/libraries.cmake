@@ -7,7 +7,7 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     libswresample libswscale libzip openal spdlog stb)
 set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourCrowd tinygltf)
 
-pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET dbus-1 sdl2)
 set(MIBBO_PLATFORM_LIBRARIES PkgConfig::PlatformLibraries)
 
 pkg_check_modules(BackendLibraries REQUIRED IMPORTED_TARGET cpp-httplib libcrypto sqlite3)

@@ -1,0 +1,32 @@
+#include "engine/storage/folder_lock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/storage/files.h"
+
+namespace mibbo {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    MakeWritableFolder(folder);
+    descriptor = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        const std::string reason = std::generic_category().message(errno);
+        throw StorageError(fmt::format("cannot write to the folder {}: {}", folder.string(), reason));
+    }
+    // A file system without locks is no reason to refuse to start.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor);
+        throw StorageError(fmt::format("another instance is already using {}", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() {
+    ::close(descriptor);
+}
+
+}  // namespace mibbo

@@ -1,0 +1,137 @@
+#include "engine/storage/stored_settings.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace mibbo::StoredSettings {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+std::map<std::string, Value, std::less<>> values;
+std::filesystem::path path;
+bool unsaved = false;
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+    const auto [entry, added] = values.try_emplace(std::string(key), value);
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    unsaved = true;
+}
+
+Json ToJson(const Value& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+bool ReadEntry(const std::string& line) {
+    try {
+        const Json entry = Json::Parse(line);
+        SetFromJson(entry.At(std::size_t{0}).AsString(), entry.At(1));
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+bool HasKey(std::string_view key) {
+    return values.contains(key);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    std::isfinite(value) ? Set(key, value) : DeleteKey(key);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key))) unsaved = true;
+}
+
+void DeleteAll() {
+    values.clear();
+    unsaved = true;
+}
+
+bool Save() {
+    if (!unsaved || path.empty()) return true;
+    std::string text;
+    for (const auto& [key, value] : values) text += Json(Json::Array{key, ToJson(value)}).Dump() + '\n';
+    try {
+        WriteWholeFile(path, text, FileAccess::OwnerOnly);
+        unsaved = false;
+    } catch (const StorageError& error) {
+        Log::Error("[StoredSettings] {}", error.what());
+    }
+    return !unsaved;
+}
+
+Json List() {
+    Json::Object members;
+    for (const auto& [key, value] : values) members.emplace_back(key, ToJson(value));
+    return members;
+}
+
+void SetFromJson(std::string_view key, const Json& value) {
+    if (value.IsInteger()) return SetInt(key, value.AsInt());
+    if (value.IsNumber()) return SetFloat(key, value.AsFloat());
+    SetString(key, value.AsString());
+}
+
+void Load(const std::filesystem::path& file) {
+    Unload();
+    path = file;
+
+    const std::optional<std::string> text = ReadWholeFile(path);
+    std::error_code ignored;
+    if (!text && std::filesystem::exists(path, ignored)) SetDamagedFileAside(path, "it cannot be read");
+    int damagedCount = 0;
+    std::istringstream lines(text.value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && !ReadEntry(line)) ++damagedCount;
+    }
+    unsaved = damagedCount > 0;
+    if (unsaved) {
+        SetDamagedFileAside(path, fmt::format("{} unreadable entries", damagedCount));
+        Save();
+    }
+}
+
+void Unload() {
+    Save();
+    values.clear();
+    path.clear();
+}
+
+}  // namespace mibbo::StoredSettings

@@ -1,0 +1,40 @@
+#pragma once
+
+// Small values that outlast the run, each an int, a float or a string. A value read as another type counts
+// as absent. They reach the disk on Save, on pause and at exit. The file holds one entry a line, so damage
+// to one loses no other. Main thread only. While no data folder is open they live in memory.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.h"
+
+namespace mibbo::StoredSettings {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+/// A value that is not finite deletes the key.
+void SetFloat(std::string_view key, float value);
+/// UTF-8 text; encode anything else.
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes only when something changed. A failure is logged and gives false; the next save tries again.
+bool Save();
+
+/// Every setting, by key, for the driver.
+Json List();
+/// `3`, `3.0` and `"3"` are int, float and string. Throws DataError for any other value.
+void SetFromJson(std::string_view key, const Json& value);
+
+/// For Storage.
+void Load(const std::filesystem::path& file);
+void Unload();
+
+}  // namespace mibbo::StoredSettings

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mibbo::platform {
+
+/// The hosts and switches of mibbo.conf, which explains each. Main thread only.
+struct Configuration final {
+    /// Reads the file that ships with the app, then the one in the storage's root folder if there is one.
+    /// A `forcedService` becomes the origin of every address. Throws DataError, with file and line.
+    static Configuration Load(std::string_view forcedService = {});
+    /// The same from any files, later ones overriding earlier ones. Absent files are skipped.
+    static Configuration Read(const std::vector<std::filesystem::path>& files,
+                              std::string_view forcedService);
+
+    /// What the app goes by. Empty until start-up assigns it, and again after shutdown.
+    static Configuration& Current();
+
+    /// The addresses are not whole until UseService has been given the local service's origin.
+    bool WantsLocalService() const { return service.empty(); }
+    void UseService(std::string_view origin);
+
+    std::string service;
+    bool interstitials = true;
+
+    std::string eventLog;
+    std::string versionFile;
+    std::string gameBackend;
+    std::string account;
+    std::string accountTest;
+    std::string contentApi;
+    std::string contentApiTest;
+    std::string streams;
+    std::string contentDelivery;
+    std::string contentDeliveryTest;
+    std::string privacyPage;
+    std::string termsPage;
+    std::string appTermsPage;
+    std::string licencesPage;
+};
+
+}  // namespace mibbo::platform

@@ -1,0 +1,50 @@
+#include "platform/device/links.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "platform/desktop/desktop.h"
+
+namespace mibbo::platform::Links {
+namespace {
+
+/// The scheme in lower case, or nothing for a link to refuse.
+std::optional<std::string> SafeSchemeOf(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(url.front())))
+        return std::nullopt;
+    if (std::ranges::any_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return std::nullopt;
+
+    std::string scheme;
+    for (const unsigned char c : url.substr(0, colon)) {
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
+        scheme += static_cast<char>(std::tolower(c));
+    }
+    if (scheme == "file") return std::nullopt;
+    return scheme;
+}
+
+}  // namespace
+
+bool Open(std::string_view url) {
+    if (!SafeSchemeOf(url)) {
+        Log::Warning("[Links] Refused to open {}", Json(url).Dump());
+        return false;
+    }
+    Trace::Record("open", url);
+    Desktop* desktop = Desktop::Connected();
+    return !desktop || desktop->Open(std::string(url));
+}
+
+bool CanOpen(std::string_view url) {
+    const std::optional<std::string> scheme = SafeSchemeOf(url);
+    if (!scheme) return false;
+    Desktop* desktop = Desktop::Connected();
+    return desktop ? desktop->HasHandlerFor(*scheme) : scheme == "http" || scheme == "https";
+}
+
+}  // namespace mibbo::platform::Links

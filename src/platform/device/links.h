@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+/// Hands links to the browser or to the app that owns their scheme. Links may come from a server, so they
+/// never meet a shell, and anything that could name a local file or pass for an option is refused.
+namespace mibbo::platform::Links {
+
+/// False when the link is refused or the opener cannot be started. Without a desktop it is only traced.
+bool Open(std::string_view url);
+
+/// Whether some app would take the link. Without a desktop, only web links count.
+bool CanOpen(std::string_view url);
+
+}  // namespace mibbo::platform::Links
