@@ -33,6 +33,16 @@ public:
                       [member](void* object) -> void* { return &(Self(object).*member); }});
     }
 
+    /// Describes the fields of a record member as if they were T's own.
+    template <class Record, class Owner>
+    void Inline(Record Owner::* member) {
+        for (const FieldInfo& field : TypeOf<Record>().fields) {
+            type.fields.emplace_back(field).locate = [&field, member](void* object) {
+                return field.locate(&(Self(object).*member));
+            };
+        }
+    }
+
     /// A method that returns a Routine is started as one.
     template <class Result, class Owner>
     void Call(const char* name, Result (Owner::*method)()) {

@@ -1,0 +1,175 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <tuple>
+
+namespace mibbo {
+namespace {
+
+constexpr std::uint8_t kSpriteMaskBit = 0x80;
+constexpr std::size_t kMaxNestedMasks = 7;
+constexpr int kLastSolidQueue = 2500;
+
+/// Light that is added is a premultiplied colour that covers nothing, so one blend serves both.
+Pixel ForBlending(Pixel color, Blend blend) {
+    color = Premultiplied(color);
+    if (blend == Blend::Additive) color[3] = 0;
+    return color;
+}
+
+}  // namespace
+
+View View::OfPixels(Vec2 size) {
+    View view;
+    view.worldToClip =
+        Mat4{Vec4{2 / size.x, 0, 0, 0}, Vec4{0, 2 / size.y, 0, 0}, Vec4{0}, Vec4{-1, -1, 0, 1}};
+    return view;
+}
+
+bool View::Sees(const Bounds& box, const Mat4& boxToWorld) const {
+    if (box.IsEmpty()) return false;
+    const Mat4 rows = glm::transpose(worldToClip * boxToWorld);
+    const Vec3 centre = box.Center();
+    const Vec3 half = box.Size() * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+            const Vec3 normal{plane};
+            if (glm::dot(normal, centre) + plane.w + glm::dot(glm::abs(normal), half) < 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void DrawList::Reset(const View& newView) {
+    view = newView;
+    groups.clear();
+    entries.clear();
+    masks.clear();
+    meshes.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawList::Begin(int queue, int order, Vec3 point) {
+    const float depth = view.hasDepth ? glm::dot(point - view.position, view.forward) : 0;
+    groups.push_back(
+        {queue, order, queue <= kLastSolidQueue ? depth : -depth, entries.size(), entries.size()});
+    masks.clear();
+}
+
+void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,
+                   std::span<const std::uint32_t> newIndices) {
+    if (!newIndices.empty()) Append(Store(StateOf(batch), batch.blend, newVertices, newIndices));
+}
+
+void DrawList::AddQuads(const Batch& batch, std::span<const FlatVertex> newVertices) {
+    Add(batch, newVertices, QuadIndices(newVertices.size()));
+}
+
+void DrawList::Add(const MeshDraw& draw) {
+    Entry entry;
+    entry.mesh = static_cast<int>(meshes.size());
+    meshes.push_back(draw);
+    Append(entry);
+}
+
+void DrawList::PushMask(const Batch& batch, std::span<const FlatVertex> newVertices,
+                        std::span<const std::uint32_t> newIndices) {
+    if (masks.size() == kMaxNestedMasks) throw std::length_error("masks are nested too deeply");
+    const auto bit = static_cast<std::uint8_t>(1u << masks.size());
+    FlatState state;
+    state.texture = batch.texture;
+    state.stencil = {bit, bit, true, 0.5f};
+    masks.push_back(Store(state, Blend::Alpha, newVertices, newIndices));
+    Append(masks.back());
+}
+
+void DrawList::PopMask() {
+    if (masks.empty()) return;
+    Entry eraser = masks.back();
+    masks.pop_back();
+    eraser.state.stencil.value = 0;
+    Append(eraser);
+}
+
+void DrawList::AddSpriteMask(const Texture* texture, std::span<const FlatVertex> quads, float alphaCutoff) {
+    Begin(std::numeric_limits<int>::min(), 0);
+    FlatState state;
+    state.texture = texture;
+    state.stencil = {kSpriteMaskBit, kSpriteMaskBit, true, alphaCutoff};
+    Append(Store(state, Blend::Alpha, quads, QuadIndices(quads.size())));
+}
+
+std::span<const DrawList::Step> DrawList::Finish() {
+    std::ranges::stable_sort(groups, {}, [](const Group& group) {
+        return std::tuple{group.queue, group.order, group.distanceKey};
+    });
+    steps.clear();
+    sortedIndices.clear();
+    for (const Group& group : groups) {
+        for (std::size_t i = group.firstEntry; i < group.endEntry; ++i) {
+            const Entry& entry = entries[i];
+            if (entry.mesh >= 0) {
+                steps.emplace_back().mesh = &meshes[static_cast<std::size_t>(entry.mesh)];
+                continue;
+            }
+            if (steps.empty() || steps.back().mesh || steps.back().state != entry.state) {
+                steps.push_back({nullptr, entry.state, static_cast<std::uint32_t>(sortedIndices.size()), 0});
+            }
+            const auto first = indices.begin() + entry.firstIndex;
+            sortedIndices.insert(sortedIndices.end(), first, first + entry.indexCount);
+            steps.back().indexCount += entry.indexCount;
+        }
+    }
+    return steps;
+}
+
+DrawList::FlatState DrawList::StateOf(const Batch& batch) const {
+    FlatState state;
+    state.texture = batch.texture;
+    state.depthTest = batch.depthTest && view.hasDepth;
+    state.clip = batch.clip;
+
+    unsigned bits = (1u << masks.size()) - 1;
+    unsigned value = batch.outsideMask ? bits >> 1 : bits;
+    if (batch.spriteMasking != Masking::None) bits |= kSpriteMaskBit;
+    if (batch.spriteMasking == Masking::Inside) value |= kSpriteMaskBit;
+    state.stencil.bits = static_cast<std::uint8_t>(bits);
+    state.stencil.value = static_cast<std::uint8_t>(value);
+    return state;
+}
+
+DrawList::Entry DrawList::Store(const FlatState& state, Blend blend, std::span<const FlatVertex> newVertices,
+                                std::span<const std::uint32_t> newIndices) {
+    const Entry entry{-1, state, static_cast<std::uint32_t>(indices.size()),
+                      static_cast<std::uint32_t>(newIndices.size())};
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const FlatVertex& vertex : newVertices) {
+        vertices.push_back({vertex.position, vertex.uv, ForBlending(vertex.color, blend)});
+    }
+    for (const std::uint32_t index : newIndices) indices.push_back(base + index);
+    return entry;
+}
+
+std::span<const std::uint32_t> DrawList::QuadIndices(std::size_t vertexCount) {
+    const std::size_t count = vertexCount / 4 * 6;
+    while (quadIndices.size() < count) {
+        const auto first = static_cast<std::uint32_t>(quadIndices.size() / 6 * 4);
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            quadIndices.push_back(first + corner);
+        }
+    }
+    return {quadIndices.data(), count};
+}
+
+void DrawList::Append(const Entry& entry) {
+    if (groups.empty()) groups.push_back({kTransparentQueue, 0, 0, 0, 0});
+    entries.push_back(entry);
+    groups.back().endEntry = entries.size();
+}
+
+}  // namespace mibbo

@@ -1,0 +1,178 @@
+// What one view draws in one frame.
+//
+// Drawables hand in groups. Groups are sorted by queue, then order, then distance (solid ones near
+// to far, the others far to near); within a group things are drawn as they were added. Neighbours
+// with equal `Batch` settings share a draw call, whichever drawable they came from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace mibbo {
+
+class Camera;
+class Picture;
+class Texture;
+struct Material;
+struct Mesh;
+
+inline constexpr int kBackgroundQueue = 1000;
+inline constexpr int kSolidQueue = 2000;
+inline constexpr int kShadowQueue = 2600;
+inline constexpr int kTransparentQueue = 3000;
+
+enum class Blend { Alpha, Additive };
+MIBBO_ENUM(Blend, Alpha, Additive);
+
+/// Whether something shows only where a `SpriteMask` covers the view, or only where none does.
+enum class Masking { None, Inside, Outside };
+MIBBO_ENUM(Masking, None, Inside, Outside);
+
+struct FlatVertex {
+    Vec3 position{0};  ///< In the world; in the overlay, in pixels from the bottom left.
+    Vec2 uv{0};
+    Pixel color{255, 255, 255, 255};
+};
+
+/// How unlit triangles are drawn. Both of their sides show, and they leave no depth.
+struct Batch {
+    const Texture* texture = nullptr;  ///< Null is white. Must live until the frame is drawn.
+    Blend blend = Blend::Alpha;
+    bool depthTest = true;     ///< Hidden behind solid meshes. Means nothing in the overlay.
+    std::optional<Rect> clip;  ///< In pixels of the screen or target, from the bottom left.
+    bool outsideMask = false;  ///< Turns the innermost `PushMask` inside out, for this batch.
+    Masking spriteMasking = Masking::None;
+};
+
+struct View {
+    const Camera* camera = nullptr;  ///< Null for the overlay, which is drawn after all cameras.
+    Mat4 worldToClip{1};
+    Vec3 position{0};
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    Vec3 forward{0, 0, 1};
+    bool orthographic = true;
+    bool hasDepth = false;
+
+    /// For flat drawing: `size` pixels, from the bottom left.
+    static View OfPixels(Vec2 size);
+    /// False only when the box is certainly out of sight.
+    bool Sees(const Bounds& box, const Mat4& boxToWorld = Mat4{1}) const;
+};
+
+/// A vertex after skinning and blend shapes.
+struct PosedVertex {
+    Vec3 position{0};
+    Vec3 normal{0};
+};
+
+/// One sub-mesh, lit as clay. What the pointers lead to must live until the frame is drawn.
+struct MeshDraw {
+    const std::shared_ptr<const Mesh>* mesh = nullptr;
+    std::size_t subMesh = 0;
+    std::span<const PosedVertex> posed;  ///< Replaces the positions and normals, unless empty.
+    Mat4 meshToWorld{1};
+    const Material* material = nullptr;
+    const Picture* picture = nullptr;
+    enum class Pass {
+        Solid,
+        DepthOnly,
+        Blended,  ///< Leaves no depth.
+    } pass = Pass::Solid;
+};
+
+class DrawList final {
+public:
+    /// Empties the list, keeping its memory.
+    void Reset(const View& newView);
+    const View& GetView() const { return view; }
+
+    /// Starts a group. `point` is where it stands in the world, for sorting by distance.
+    void Begin(int queue, int order, Vec3 point = Vec3{0});
+
+    /// `indices` count from the first of `vertices`, three to a triangle.
+    void Add(const Batch& batch, std::span<const FlatVertex> vertices,
+             std::span<const std::uint32_t> indices);
+    /// Every four vertices go round one quad.
+    void AddQuads(const Batch& batch, std::span<const FlatVertex> vertices);
+    void Add(const MeshDraw& draw);
+
+    /// Until the matching `PopMask`, in the same group, shows only what lies inside these triangles
+    /// where their texture is at least half opaque. The shape itself is not shown. Seven may nest.
+    void PushMask(const Batch& batch, std::span<const FlatVertex> vertices,
+                  std::span<const std::uint32_t> indices);
+    void PopMask();
+    /// Adds quads to the area that `Batch::spriteMasking` refers to. Starts a group of its own.
+    void AddSpriteMask(const Texture* texture, std::span<const FlatVertex> quads, float alphaCutoff);
+
+    /// A step either tests the stencil's `bits` against `value`, or writes `value` into them.
+    struct Stencil {
+        std::uint8_t bits = 0;
+        std::uint8_t value = 0;
+        bool writes = false;
+        float alphaCutoff = 0;
+        bool operator==(const Stencil&) const = default;
+    };
+    struct FlatState {
+        const Texture* texture = nullptr;
+        bool depthTest = false;
+        std::optional<Rect> clip;
+        Stencil stencil;
+        bool operator==(const FlatState&) const = default;
+    };
+    /// One draw call: a mesh, or else a run of `Indices`.
+    struct Step {
+        const MeshDraw* mesh = nullptr;
+        FlatState state;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    /// Sorts and merges what was added. Valid, with the two lists below, until the next change.
+    std::span<const Step> Finish();
+    /// With their colours premultiplied.
+    std::span<const FlatVertex> Vertices() const { return vertices; }
+    std::span<const std::uint32_t> Indices() const { return sortedIndices; }
+
+private:
+    struct Entry {
+        int mesh = -1;
+        FlatState state;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+    struct Group {
+        int queue = 0;
+        int order = 0;
+        float distanceKey = 0;
+        std::size_t firstEntry = 0;
+        std::size_t endEntry = 0;
+    };
+
+    FlatState StateOf(const Batch& batch) const;
+    Entry Store(const FlatState& state, Blend blend, std::span<const FlatVertex> newVertices,
+                std::span<const std::uint32_t> newIndices);
+    std::span<const std::uint32_t> QuadIndices(std::size_t vertexCount);
+    void Append(const Entry& entry);
+
+    View view;
+    std::vector<Group> groups;
+    std::vector<Entry> entries;
+    std::vector<Entry> masks;
+    std::vector<MeshDraw> meshes;
+    std::vector<FlatVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> quadIndices;
+    std::vector<std::uint32_t> sortedIndices;
+    std::vector<Step> steps;
+};
+
+}  // namespace mibbo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/surface.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/graphics.h"
+
+namespace mibbo {
+struct Lighting;
+}
+
+namespace mibbo::gl {
+
+/// Turns draw lists into OpenGL calls. Between calls no scissor is set and all buffers are writable.
+class Painter final {
+public:
+    Painter();
+
+    /// Directs what follows to `area` (pixels from the bottom left) of a surface, and clears the
+    /// depth and stencil there, and the colour if one is given.
+    void Open(const Surface& surface, const Rect& area, std::optional<Color> clear);
+    void Draw(DrawList& list, const Lighting& lighting, DrawStats& stats);
+
+    const Surface& SurfaceOf(const Texture& target) { return textures.SurfaceOf(target); }
+    void DropUnused();
+
+private:
+    void SendFlatTriangles(const DrawList& list);
+    void DrawFlat(const DrawList::Step& step, Uniforms uniforms);
+    void DrawMesh(const MeshDraw& draw, Uniforms uniforms);
+    void Scissor(const std::optional<Rect>& area) const;
+    void Use(Program::Kind kind, const Uniforms& uniforms);
+
+    TextureUploads textures;
+    MeshUploads meshes;
+    std::array<std::optional<Program>, Program::kKindCount> programs;
+    Name flatLayout{Name::Kind::VertexArray};
+    Name flatVertices{Name::Kind::Buffer};
+    Name flatIndices{Name::Kind::Buffer};
+    int surfaceHeight = 0;
+};
+
+}  // namespace mibbo::gl

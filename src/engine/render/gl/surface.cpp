@@ -1,0 +1,74 @@
+#include "engine/render/gl/surface.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/render/graphics.h"
+
+namespace mibbo::gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+Name Attach(GLenum attachment, GLenum format, int width, int height, int samples) {
+    Name buffer(Name::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height, bool multisampled)
+    : width(width), height(height), multisampled(multisampled), framebuffer(Name::Kind::Framebuffer) {
+    Bind();
+    const int samples = multisampled ? kSamples : 0;
+    color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    depthStencil = Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    CheckComplete();
+}
+
+Surface::Surface(const Name& texture, int width, int height)
+    : width(width), height(height), framebuffer(Name::Kind::Framebuffer) {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    CheckComplete();
+}
+
+void Surface::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+}
+
+void Surface::CopyTo(const Surface& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer.Id());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Surface::CopyToWindow(const Rect& area) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::ivec2 from{area.Min()};
+    const glm::ivec2 to{area.Max()};
+    const bool scaled = to - from != glm::ivec2{width, height};
+    glBlitFramebuffer(0, 0, width, height, from.x, to.y, to.x, from.y, GL_COLOR_BUFFER_BIT,
+                      scaled ? GL_LINEAR : GL_NEAREST);
+}
+
+Bitmap Surface::Read() const {
+    Bitmap bitmap(width, height);
+    Bind();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void Surface::CheckComplete() const {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw GraphicsError(fmt::format("OpenGL cannot draw at {}x{}", width, height));
+    }
+}
+
+}  // namespace mibbo::gl

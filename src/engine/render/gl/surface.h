@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/name.h"
+
+namespace mibbo::gl {
+
+/// Something to draw into. All are drawn upside down, so that their first row is the top one, as in
+/// every texture and bitmap.
+class Surface final {
+public:
+    Surface() = default;
+    /// With colour, depth and stencil of its own.
+    Surface(int width, int height, bool multisampled);
+    /// With this texture as its colour, and neither depth nor stencil.
+    Surface(const Name& texture, int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool Is(int otherWidth, int otherHeight, bool otherMultisampled) const {
+        return width == otherWidth && height == otherHeight && multisampled == otherMultisampled;
+    }
+
+    void Bind() const;
+    /// `other` has the same size and is not multisampled.
+    void CopyTo(const Surface& other) const;
+    /// Into `area` of the window, right way up, with black around it.
+    void CopyToWindow(const Rect& area) const;
+    /// The colours as they are stored: premultiplied.
+    Bitmap Read() const;
+
+private:
+    void CheckComplete() const;
+
+    int width = 0;
+    int height = 0;
+    bool multisampled = false;
+    Name color;
+    Name depthStencil;
+    Name framebuffer;
+};
+
+}  // namespace mibbo::gl

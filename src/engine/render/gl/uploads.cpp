@@ -1,0 +1,163 @@
+#include "engine/render/gl/uploads.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/assets/mesh.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/texture.h"
+
+namespace mibbo::gl {
+namespace {
+
+/// More halvings than this would mix neighbours in an atlas.
+constexpr int kMaxLevels = 3;
+
+struct PaintVertex {
+    VertexColor color{255, 255, 255, 255};
+    VertexFinish finish;
+    Vec2 uv{0};
+};
+
+template <typename T>
+void Fill(GLenum target, const Name& buffer, std::span<const T> items, GLenum usage) {
+    glBindBuffer(target, buffer.Id());
+    glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+}
+
+void SetShapeAttributes() {
+    SetFloatAttribute(kPosition, 3, sizeof(PosedVertex), offsetof(PosedVertex, position));
+    SetFloatAttribute(kNormal, 3, sizeof(PosedVertex), offsetof(PosedVertex, normal));
+}
+
+void Send(const Mesh& mesh, MeshUploads::Upload& upload) {
+    std::vector<PosedVertex> rest(mesh.positions.size());
+    std::vector<PaintVertex> paint(mesh.positions.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        rest[i] = {mesh.positions[i], mesh.normals.empty() ? Vec3{0, 1, 0} : mesh.normals[i]};
+        if (!mesh.colors.empty()) paint[i].color = mesh.colors[i];
+        if (!mesh.finishes.empty()) paint[i].finish = mesh.finishes[i];
+        if (!mesh.uvs.empty()) paint[i].uv = mesh.uvs[i];
+    }
+    // A picture that merely ends inside its surface is clamped; one that is meant to tile goes on.
+    upload.uvsRepeat = std::ranges::any_of(
+        mesh.uvs, [](Vec2 uv) { return std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f)) > 0.75f; });
+
+    glBindVertexArray(upload.layout.Id());
+    Fill<PosedVertex>(GL_ARRAY_BUFFER, upload.rest, rest, GL_STATIC_DRAW);
+    SetShapeAttributes();
+    Fill<PaintVertex>(GL_ARRAY_BUFFER, upload.paint, paint, GL_STATIC_DRAW);
+    SetByteAttribute(kColor, sizeof(PaintVertex), offsetof(PaintVertex, color));
+    SetByteAttribute(kFinish, sizeof(PaintVertex), offsetof(PaintVertex, finish));
+    SetFloatAttribute(kUv, 2, sizeof(PaintVertex), offsetof(PaintVertex, uv));
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, upload.indices, mesh.indices, GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+void SetFloatAttribute(unsigned attribute, int count, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void TextureUploads::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, Find(texture).texture.Id());
+    const Texture::Rows rows = texture.TakeEditedRows();
+    SendRows(texture, rows.first, rows.end);
+}
+
+const Surface& TextureUploads::SurfaceOf(const Texture& target) {
+    return Find(target).surface;
+}
+
+void TextureUploads::DropUnused() {
+    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
+}
+
+TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
+    Upload& upload = uploads[&texture];
+    if (!upload.original.expired()) return upload;
+
+    upload = {texture.weak_from_this(), Name(Name::Kind::Texture), {}};
+    const bool isTarget = texture.Format() == TextureFormat::Target;
+    const auto longestSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+    const int levels = texture.mipmapped && !isTarget
+                           ? std::min(kMaxLevels, static_cast<int>(std::bit_width(longestSide)))
+                           : 1;
+    glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (isTarget) {
+        // This may happen in the middle of drawing to some other surface.
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        const std::vector<Pixel> clear(static_cast<std::size_t>(texture.Width() * texture.Height()));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+        upload.surface = Surface(upload.texture, texture.Width(), texture.Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    texture.TakeEditedRows();
+    SendRows(texture, 0, texture.Height());
+    return upload;
+}
+
+// Every format becomes premultiplied RGBA: filtering then leaves no fringe, and a software
+// rasteriser has one kind of sampler to compile.
+void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) {
+    if (firstRow >= endRow || texture.Format() == TextureFormat::Target) return;
+    const std::uint8_t* source =
+        texture.Pixels().data() + firstRow * texture.Width() * texture.BytesPerPixel();
+    const void* bytes = source;
+    if (texture.Format() != TextureFormat::Opaque) {
+        converted.resize(static_cast<std::size_t>((endRow - firstRow) * texture.Width()));
+        bytes = converted.data();
+        if (texture.Format() == TextureFormat::Alpha) {
+            for (Pixel& pixel : converted) pixel.fill(*source++);
+        } else {
+            for (Pixel& pixel : converted) {
+                pixel = Premultiplied({source[0], source[1], source[2], source[3]});
+                source += 4;
+            }
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bytes);
+    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+const MeshUploads::Upload& MeshUploads::Bind(const std::shared_ptr<const Mesh>& mesh,
+                                             std::span<const PosedVertex> posed) {
+    Upload& upload = uploads[mesh.get()];
+    if (upload.original.expired()) {
+        upload.original = mesh;
+        Send(*mesh, upload);
+    }
+    glBindVertexArray(upload.layout.Id());
+    if (!posed.empty()) {
+        Fill(GL_ARRAY_BUFFER, pose, posed, GL_STREAM_DRAW);
+        SetShapeAttributes();
+    } else if (upload.showsPose) {
+        glBindBuffer(GL_ARRAY_BUFFER, upload.rest.Id());
+        SetShapeAttributes();
+    }
+    upload.showsPose = !posed.empty();
+    return upload;
+}
+
+void MeshUploads::DropUnused() {
+    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
+}
+
+}  // namespace mibbo::gl

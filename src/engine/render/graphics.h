@@ -1,0 +1,78 @@
+// The way from scene objects to pixels.
+//
+// OpenGL is started by the first call that needs it, without a window unless one was adopted, so a
+// run that draws nothing needs no graphics driver. When it cannot start, that call throws
+// `GraphicsError`. Main thread only. Drawing changes nothing in the game.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace mibbo {
+
+class Camera;
+class DrawList;
+class Texture;
+
+class GraphicsError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Whether the edges of what cameras see are multisampled.
+enum class Edges { Plain, Smooth };
+
+class Graphics final {
+public:
+    /// Draws with the OpenGL ES 3 context that is current, from now on. Its window needs neither
+    /// depth, stencil nor samples.
+    static void AdoptCurrentContext();
+    /// Frees all that OpenGL holds. Call it before an adopted context is destroyed.
+    static void Shutdown();
+    /// Draws once in each of the usual ways, so that play does not stall for a shader.
+    static void WarmUp(Edges edges);
+
+    /// Draws all cameras and then the overlay, at the size of `Screen`, into the frame.
+    static DrawStats DrawFrame(Edges edges);
+    /// Returns when all drawing so far is done.
+    static void Finish();
+    /// The last frame, opaque.
+    static Bitmap ReadFrame();
+    /// Copies the last frame to the screen's area in the adopted window, with black around it.
+    /// The host then swaps.
+    static void Present();
+
+    /// Draws one camera, enabled or not, into its target now.
+    static void DrawCamera(const Camera& camera);
+    /// Draws flat triangles into a target texture now, in its pixels from the bottom left, over
+    /// what it holds or over `clear`.
+    static void Paint(const Texture& target, std::optional<Color> clear,
+                      const std::function<void(DrawList&)>& submit);
+    /// What a target texture holds.
+    static Bitmap ReadBack(const Texture& target);
+};
+
+/// Gives up smooth edges, for good, on a machine that cannot hold the frame rate with them.
+class EdgeGovernor final {
+public:
+    Edges Current() const { return edges; }
+    /// Takes the real time that one frame's drawing took, presenting included but not waiting for
+    /// the display. Single slow frames, as in a load, do not count against the machine.
+    void Record(double drawSeconds);
+
+private:
+    Edges edges = Edges::Smooth;
+    int frames = 0;
+    int slowFrames = 0;
+};
+
+}  // namespace mibbo

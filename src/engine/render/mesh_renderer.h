@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/assets/model.h"
+#include "engine/render/renderer.h"
+
+namespace mibbo {
+
+/// Shows a mesh, lit as clay. Faded, it shows only its outer surface, never the lumps inside.
+class MeshRenderer : public Renderer {
+public:
+    static void Describe(Fields<MeshRenderer>& fields);
+
+    /// The one that was set, or else that of `node` in `model`. May be null.
+    const std::shared_ptr<const Mesh>& GetMesh() const;
+    /// Shows a mesh made at run time, or nothing. It must not change afterwards: set another.
+    virtual void SetMesh(std::shared_ptr<const Mesh> newMesh);
+
+    void Check() const override;
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+protected:
+    void SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span<const PosedVertex> posed, Vec3 center);
+
+private:
+    const Picture* PictureOf(std::size_t subMesh);
+
+    Asset<Model> model;
+    std::string node;
+    mutable std::shared_ptr<const Mesh> mesh;
+    std::vector<Asset<Picture>> subMeshPictures;
+};
+
+}  // namespace mibbo

@@ -1,0 +1,63 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/graphics.h"
+
+namespace mibbo {
+
+Texture::Texture(int width, int height, TextureFormat format) : width(width), height(height), format(format) {
+    if (width < 1 || height < 1) throw std::invalid_argument("a texture needs at least one pixel");
+    if (format == TextureFormat::Target) return;
+    pixels.resize(static_cast<std::size_t>(width * height * BytesPerPixel()));
+    if (format == TextureFormat::Opaque) {
+        for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    }
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat format) {
+    return std::shared_ptr<Texture>(new Texture(width, height, format));
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
+    auto texture = Create(bitmap.width, bitmap.height);
+    std::memcpy(texture->pixels.data(), bitmap.pixels.data(), texture->pixels.size());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
+    const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    if (!bitmap) return nullptr;
+    auto texture = FromBitmap(*bitmap);
+    texture->mipmapped = true;
+    return texture;
+}
+
+std::span<std::uint8_t> Texture::EditRows(int firstRow, int rowCount) {
+    const Rows rows{std::clamp(firstRow, 0, height), std::clamp(firstRow + rowCount, 0, height)};
+    edited = edited.first < edited.end
+                 ? Rows{std::min(edited.first, rows.first), std::max(edited.end, rows.end)}
+                 : rows;
+    return pixels;
+}
+
+Texture::Rows Texture::TakeEditedRows() const {
+    return std::exchange(edited, {});
+}
+
+Bitmap Texture::ToBitmap() const {
+    if (format == TextureFormat::Target) return Graphics::ReadBack(*this);
+    Bitmap bitmap(width, height);
+    if (format == TextureFormat::Alpha) {
+        std::ranges::transform(pixels, bitmap.pixels.begin(),
+                               [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
+    } else {
+        std::memcpy(bitmap.pixels.data(), pixels.data(), pixels.size());
+    }
+    return bitmap;
+}
+
+}  // namespace mibbo

@@ -1,0 +1,67 @@
+// Pixels that can be drawn with.
+//
+// Making, editing and dropping a texture never touches OpenGL: it is uploaded when next drawn, and
+// the upload is freed some time after the texture. It may be made on any thread; once it is in use,
+// edit it on the main one. Rows run from the top, and texture coordinate (0, 0) is the top left.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace mibbo {
+
+enum class TextureFormat {
+    Rgba,    ///< Four bytes a pixel, straight alpha.
+    Opaque,  ///< Four bytes a pixel, the last always 255. The quickest to update: for video.
+    Alpha,   ///< One byte a pixel, the coverage of white: for glyphs.
+    Target,  ///< Drawn into (see `Graphics`). Its pixels exist only on the graphics card.
+};
+
+class Texture final : public std::enable_shared_from_this<Texture> {
+public:
+    /// Transparent at first, or black when opaque.
+    static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap);
+    /// From the bytes of a PNG or JPEG file; null when they are neither.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    TextureFormat Format() const { return format; }
+    int BytesPerPixel() const { return format == TextureFormat::Alpha ? 1 : 4; }
+
+    /// Empty for a target.
+    std::span<const std::uint8_t> Pixels() const { return pixels; }
+    /// The same bytes, to be changed before the next draw.
+    std::span<std::uint8_t> EditPixels() { return EditRows(0, height); }
+    /// All of the bytes again, with the promise to change only these rows.
+    std::span<std::uint8_t> EditRows(int firstRow, int rowCount);
+
+    /// A copy of the pixels. A target is read back, which waits for all drawing into it.
+    Bitmap ToBitmap() const;
+
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+    /// For the uploader: the rows edited since the last call.
+    Rows TakeEditedRows() const;
+
+    /// Keeps halved copies, so that it stays smooth when drawn small. Not for what changes often.
+    bool mipmapped = false;
+
+private:
+    Texture(int width, int height, TextureFormat format);
+
+    int width;
+    int height;
+    TextureFormat format;
+    std::vector<std::uint8_t> pixels;
+    mutable Rows edited;
+};
+
+}  // namespace mibbo
