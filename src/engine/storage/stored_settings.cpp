@@ -5,6 +5,7 @@
 #include <sstream>
 #include <variant>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -16,6 +17,7 @@ using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value, std::less<>> values;
 std::filesystem::path path;
 bool unsaved = false;
+ConnectionId pauseConnection = 0;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -112,6 +114,9 @@ void SetFromJson(std::string_view key, const Json& value) {
 void Load(const std::filesystem::path& file) {
     Unload();
     path = file;
+    pauseConnection = Application::PauseChanged().Connect([](bool paused) {
+        if (paused) Save();
+    });
 
     const std::optional<std::string> text = ReadWholeFile(path);
     std::error_code ignored;
@@ -130,6 +135,7 @@ void Load(const std::filesystem::path& file) {
 
 void Unload() {
     Save();
+    Application::PauseChanged().Disconnect(std::exchange(pauseConnection, 0));
     values.clear();
     path.clear();
 }
