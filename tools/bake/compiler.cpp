@@ -12,7 +12,8 @@ Color Content::ReadColor(const Json& node) {
     if (!node.IsArray() || node.Size() < 3 || node.Size() > 4) {
         node.Refuse("expected a colour: a name, \"#rrggbb\" in quotes, or [r, g, b]");
     }
-    return {node.At(0).AsFloat(), node.At(1).AsFloat(), node.At(2).AsFloat(), node.Size() == 4 ? node.At(3).AsFloat() : 1};
+    return {node.At(0).AsFloat(), node.At(1).AsFloat(), node.At(2).AsFloat(),
+            node.Size() == 4 ? node.At(3).AsFloat() : 1};
 }
 
 std::string Job::Locate(std::string_view kind, const Json& reference) {
@@ -27,7 +28,8 @@ std::string Job::Locate(std::string_view kind, const Json& reference) {
 
     auto names = Keys(kind);
     for (auto& name : names) name.erase(0, name.rfind('/') + 1);
-    reference.Refuse(fmt::format("there is no {} '{}'{}", kind, tail, Suggestion(tail.substr(tail.rfind('/') + 1), names)));
+    reference.Refuse(fmt::format("there is no {} '{}'{}", kind, tail,
+                                 Suggestion(tail.substr(tail.rfind('/') + 1), names)));
 }
 
 std::string Job::Resolve(std::string_view kind, const Json& reference) {

@@ -92,8 +92,7 @@ public:
 
     /// Every asset that the item promised must be written. Others may be (an atlas page, say), but
     /// no source can refer to those. `dependencies` are added to those of `DependOn`.
-    virtual void Write(AssetName asset, std::string bytes,
-                       std::vector<AssetName> dependencies = {}) = 0;
+    virtual void Write(AssetName asset, std::string bytes, std::vector<AssetName> dependencies = {}) = 0;
     /// A plain file at `path` under build/site/, such as a piece of a video stream.
     virtual void WriteSiteFile(std::string path, std::string bytes) = 0;
 
@@ -127,8 +126,7 @@ public:
 
     /// The usual case: one asset, made from one node of a source. `node` must outlive the job if
     /// `run` refers to it; nodes of `Source::Yaml` do.
-    void Add(const Source& source, AssetName asset, const Json& node,
-             std::function<void(Job&)> run);
+    void Add(const Source& source, AssetName asset, const Json& node, std::function<void(Job&)> run);
 };
 
 class Compiler {
@@ -154,6 +152,6 @@ std::vector<std::unique_ptr<Compiler>>& Compilers();
 }  // namespace mibbo::bake
 
 /// In the compiler's .cpp file, inside its namespace.
-#define MIBBO_REGISTER_COMPILER(Type)                        \
-    [[maybe_unused]] static const bool kRegistered##Type =   \
+#define MIBBO_REGISTER_COMPILER(Type)                      \
+    [[maybe_unused]] static const bool kRegistered##Type = \
         (::mibbo::bake::Compilers().push_back(std::make_unique<Type>()), true)

@@ -12,7 +12,8 @@ namespace mibbo::bake {
 template <class Work>
 void InParallel(std::size_t count, const Work& work) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> threads(std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::jthread> threads(
+        std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
     for (auto& thread : threads) {
         thread = std::jthread([&] {
             for (std::size_t index = next++; index < count; index = next++) work(index);

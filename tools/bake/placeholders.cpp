@@ -5,7 +5,8 @@
 
 namespace mibbo::bake {
 
-std::string FillPlaceholders(std::string_view text, const std::function<std::string(std::string_view)>& valueOf) {
+std::string FillPlaceholders(std::string_view text,
+                             const std::function<std::string(std::string_view)>& valueOf) {
     std::string filled;
     for (auto dollar = text.find('$'); dollar != std::string_view::npos; dollar = text.find('$')) {
         filled += text.substr(0, dollar);
@@ -14,7 +15,8 @@ std::string FillPlaceholders(std::string_view text, const std::function<std::str
             filled += valueOf(text.substr(1, brace - 1));
             text.remove_prefix(brace + 1);
         } else if (!text.empty() && std::isalpha(static_cast<unsigned char>(text.front()))) {
-            const auto end = std::ranges::find_if(text, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; });
+            const auto end = std::ranges::find_if(
+                text, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; });
             const std::string_view name(text.begin(), end);
             filled += valueOf(name);
             text.remove_prefix(name.size());

@@ -38,7 +38,8 @@ class YamlReader final {
 public:
     YamlReader(std::string_view text, std::string_view path) : path(path) {
         yaml_parser_initialize(&parser);
-        yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()), text.size());
+        yaml_parser_set_input_string(
+            &parser, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()), text.size());
     }
     ~YamlReader() {
         yaml_event_delete(&event);
@@ -153,7 +154,8 @@ std::size_t EditDistance(std::string_view from, std::string_view to) {
 Refusal::Refusal(const Json& where, std::string_view message) : DataError(message, where.Where()) {}
 
 Refusal::Refusal(std::string_view path, int line, std::string_view message)
-    : DataError(line > 0 ? fmt::format("{}:{}: {}", path, line, message) : fmt::format("{}: {}", path, message)) {}
+    : DataError(line > 0 ? fmt::format("{}:{}: {}", path, line, message)
+                         : fmt::format("{}: {}", path, message)) {}
 
 Json ParseYaml(std::string_view text, std::string_view path) {
     return YamlReader(text, path).Document();
