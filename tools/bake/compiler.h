@@ -84,6 +84,8 @@ public:
     /// loaded together.
     virtual void DependOn(AssetName asset) = 0;
 
+    /// Waits until another asset is baked. Throws when it was refused.
+    virtual void Need(const AssetName& asset) = 0;
     /// The baked bytes of another asset, by full key. Throws when that asset was refused.
     virtual const std::string& Read(const AssetName& asset) = 0;
     /// Bakes an asset and all that it depends on, and lets `Assets` load them. For jobs that run

@@ -4,6 +4,19 @@
 #include <cctype>
 
 namespace mibbo::bake {
+namespace {
+
+/// Of the bracket that `text` starts with; 0 when there is none.
+std::size_t ClosingBracket(std::string_view text) {
+    int depth = 0;
+    for (std::size_t index = 0; text.starts_with('(') && index < text.size(); ++index) {
+        if (text[index] == '(') ++depth;
+        if (text[index] == ')' && --depth == 0) return index;
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::string FillPlaceholders(std::string_view text,
                              const std::function<std::string(std::string_view)>& valueOf) {
@@ -11,9 +24,9 @@ std::string FillPlaceholders(std::string_view text,
     for (auto dollar = text.find('$'); dollar != std::string_view::npos; dollar = text.find('$')) {
         filled += text.substr(0, dollar);
         text.remove_prefix(dollar + 1);
-        if (const auto brace = text.find('}'); text.starts_with('{') && brace != std::string_view::npos) {
-            filled += valueOf(text.substr(1, brace - 1));
-            text.remove_prefix(brace + 1);
+        if (const auto closing = ClosingBracket(text); closing > 0) {
+            filled += valueOf(text.substr(1, closing - 1));
+            text.remove_prefix(closing + 1);
         } else if (!text.empty() && std::isalpha(static_cast<unsigned char>(text.front()))) {
             const auto end = std::ranges::find_if(
                 text, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; });

@@ -6,7 +6,7 @@
 
 namespace mibbo::bake {
 
-/// Replaces each `$name` and `${anything}` by what `valueOf` gives for it. `$$` is a plain `$`.
+/// Replaces each `$name` and `$(anything)` by what `valueOf` gives for it. `$$` is a plain `$`.
 std::string FillPlaceholders(std::string_view text,
                              const std::function<std::string(std::string_view)>& valueOf);
 

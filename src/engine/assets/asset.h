@@ -44,9 +44,17 @@ struct AssetKind {
 
     template <class T>
     static AssetKind Of() {
+        static_cast<void>(kRegistered<T>);
         return {T::kKind,
                 [](const AssetFile& file) -> std::shared_ptr<AssetData> { return T::Decode(file); }};
     }
+
+private:
+    static bool Register(AssetKind kind);
+
+    /// Every kind that any code loads is known from start-up, so that dependencies can be decoded ahead.
+    template <class T>
+    static inline const bool kRegistered = Register(Of<T>());
 };
 
 /// A shared handle that may be empty. Using an empty one throws.

@@ -2,6 +2,8 @@
 
 // Loading by key. A reference is a whole key or any tail of one ("sofa", "living_room/sofa").
 // Asking for something that does not exist is a fault; ask `Exists` first where it may be absent.
+// What is loaded stays in memory until the next scene load begins, and after that while a handle lives.
+// Loading never downloads: see bundles.h.
 
 #include <memory>
 #include <string_view>

@@ -1,0 +1,185 @@
+#include "engine/assets/bundles.h"
+
+#include <algorithm>
+#include <deque>
+#include <list>
+
+#include "engine/assets/bundle_store.h"
+#include "engine/core/application.h"
+#include "engine/core/frame.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/net/http.h"
+
+namespace mibbo::Bundles {
+namespace {
+
+constexpr std::size_t kParallelRequests = 4;
+constexpr int kManifestTimeoutSeconds = 6;
+
+using Names = std::vector<std::string>;
+
+/// Empty while all content counts as installed.
+std::string siteUrl;
+/// Downloads take turns, so that two never fetch the same bundle.
+Future<> latestDownload;
+
+const FrameHook kShutdown{Phase::Shutdown, [] {
+                              if (!std::exchange(siteUrl, {}).empty()) SwapAssetStore(nullptr);
+                              latestDownload = {};
+                          }};
+
+std::shared_ptr<BundleStore> Store() {
+    auto store = std::dynamic_pointer_cast<BundleStore>(CurrentAssetStore());
+    if (!store) throw std::logic_error("assets are not being read from bundles");
+    return store;
+}
+
+void RequireKnown(const Names& names) {
+    for (const auto& name : names) {
+        if (Store()->Knows(name)) continue;
+        const std::string error = "no content is named '" + name + "'";
+        if (!Store()->IsUnbuilt(name)) Faults::Report("[Bundles] " + error);
+        throw std::runtime_error(error);
+    }
+}
+
+std::deque<Manifest::Bundle> Missing(const Names& names) {
+    RequireKnown(names);
+    std::deque<Manifest::Bundle> missing;
+    const auto store = Store();
+    for (auto& bundle : store->BundlesFor(names)) {
+        if (!store->Holds(bundle)) missing.push_back(std::move(bundle));
+    }
+    return missing;
+}
+
+std::uint64_t TotalBytes(const std::deque<Manifest::Bundle>& bundles) {
+    std::uint64_t total = 0;
+    for (const auto& bundle : bundles) total += bundle.size;
+    return total;
+}
+
+/// Gives the reason when the site's manifest could not be had, else nothing.
+Task<std::string> Refresh() {
+    if (siteUrl.empty()) co_return "";
+    const HttpResponse reply = co_await Http::Send(
+        {.url = siteUrl + "/" + std::string(Manifest::kFileName), .timeoutSeconds = kManifestTimeoutSeconds});
+    if (!reply.Ok()) co_return reply.error;
+    const auto adopted = Jobs::Run([store = Store(), text = reply.body] { store->Adopt(text); });
+    co_await adopted.Done();
+    co_return adopted.Error();
+}
+
+Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
+    const std::string error = co_await Refresh();
+    auto missing = Missing(names);
+    if (!error.empty() && !missing.empty()) throw std::runtime_error("cannot get the manifest: " + error);
+    co_return missing;
+}
+
+Routine Measure(Names names, Promise<std::int64_t> promise) {
+    try {
+        const bool hasLabel = std::ranges::any_of(names, [](const auto& name) { return Store()->IsLabel(name); });
+        const auto missing = hasLabel ? co_await MissingAfterRefresh(names) : Missing(names);
+        promise.Succeed(static_cast<std::int64_t>(TotalBytes(missing)));
+    } catch (const std::runtime_error& error) {
+        promise.Fail(error.what());
+    }
+}
+
+/// One bundle on its way: over the network, then checked and stored on a worker.
+class Fetch final {
+public:
+    explicit Fetch(const Manifest::Bundle& bundle)
+        : bundle(bundle), call(Http::Send({.url = siteUrl + "/" + bundle.file, .maxBytes = bundle.size})) {}
+
+    /// True once it has ended, well or not. The first failure goes into `error`.
+    bool Advance(std::string& error) {
+        if (!call.IsDone()) return false;
+        if (call.Response().Ok() && !kept.IsValid()) {
+            kept = Jobs::Run([store = Store(), bundle = bundle, bytes = call.Response().body] { store->Keep(bundle, bytes); });
+        }
+        if (error.empty() && kept.Failed()) {
+            error = kept.IsValid() ? kept.Error() : bundle.file + ": " + call.Response().error;
+        }
+        return kept.IsDone();
+    }
+
+    std::uint64_t BytesToGo() const { return call.IsDone() ? 0 : bundle.size - std::min(bundle.size, call.ReceivedBytes()); }
+
+private:
+    Manifest::Bundle bundle;
+    HttpCall call;
+    Future<> kept;
+};
+
+Routine FetchAll(std::deque<Manifest::Bundle> waiting, Promise<> promise) {
+    const auto total = static_cast<float>(TotalBytes(waiting));
+    std::list<Fetch> fetches;
+    std::string error;
+    // After a failure, those under way may still finish: the retry will not need them again.
+    while (!fetches.empty() || (error.empty() && !waiting.empty())) {
+        for (; error.empty() && !waiting.empty() && fetches.size() < kParallelRequests; waiting.pop_front()) {
+            fetches.emplace_back(waiting.front());
+        }
+        co_await NextFrame{};
+        fetches.remove_if([&error](Fetch& fetch) { return fetch.Advance(error); });
+
+        std::uint64_t toGo = TotalBytes(waiting);
+        for (const Fetch& fetch : fetches) toGo += fetch.BytesToGo();
+        if (error.empty()) promise.SetProgress(1 - static_cast<float>(toGo) / total);
+    }
+    if (!error.empty()) throw std::runtime_error(error);
+}
+
+Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
+    try {
+        if (!earlier.IsDone()) co_await earlier.Done();
+        auto missing = co_await MissingAfterRefresh(names);
+        if (siteUrl.empty() && !missing.empty()) throw std::runtime_error(missing.front().file + " is not installed");
+        co_await FetchAll(std::move(missing), promise);
+        promise.Succeed();
+    } catch (const std::runtime_error& error) {
+        Log::Error("[Bundles] Download failed: {}", error.what());
+        promise.Fail(error.what());
+    }
+}
+
+}  // namespace
+
+void UseCache(Options options) {
+    const auto& root = options.root.empty() ? Application::RootFolder() : options.root;
+    SwapAssetStore(std::make_shared<BundleStore>(root, options.cacheFolder));
+    siteUrl = std::move(options.siteUrl);
+}
+
+void UseInstalled(const std::filesystem::path& root) {
+    SwapAssetStore(std::make_shared<BundleStore>(root, ""));
+    siteUrl.clear();
+}
+
+Future<std::int64_t> MissingBytes(Names names) {
+    const Promise<std::int64_t> promise;
+    StartTask(Measure(std::move(names), promise));
+    return promise.GetFuture();
+}
+
+Future<> Download(Names names) {
+    const Promise<> promise;
+    StartTask(DownloadAfter(std::exchange(latestDownload, promise.GetFuture()), std::move(names), promise));
+    return promise.GetFuture();
+}
+
+bool Clear(const std::string& name) {
+    bool cleared = Store()->Knows(name);
+    for (const auto& bundle : Store()->BundlesFor({&name, 1})) cleared &= Store()->Remove(bundle);
+    return cleared;
+}
+
+bool ClearAll() {
+    return Store()->RemoveAll();
+}
+
+}  // namespace mibbo::Bundles

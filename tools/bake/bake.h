@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mibbo::bake {
+
+struct BakeOptions {
+    std::filesystem::path content;
+    /// Receives share/mibbo/ and site/, and holds bake-cache/.
+    std::filesystem::path out;
+    bool showProgress = false;
+};
+
+struct BakeReport {
+    std::size_t items = 0;
+    /// Those that were not in the cache.
+    std::size_t jobsRun = 0;
+    /// Each with its file and line. All that they do not concern has been written.
+    std::vector<std::string> refusals;
+};
+
+/// Call it on the thread that runs the engine.
+BakeReport Bake(const BakeOptions& options);
+
+}  // namespace mibbo::bake

@@ -1,0 +1,125 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "bake/compiler.h"
+#include "bake/parallel.h"
+#include "bake/picture/atlas_layout.h"
+#include "bake/picture/rasterize.h"
+#include "bake/pipeline/refusals.h"
+
+namespace mibbo::bake {
+namespace {
+
+constexpr int kLongestSharedSide = 512;
+/// A picture on its way into an atlas, so that one changed drawing does not redraw its folder.
+constexpr const char* kRasterKind = "raster";
+
+Json::Object Description(const Drawing& drawing) {
+    const Vec4 border = drawing.border;
+    return {{"size", Json::Array{drawing.size.x, drawing.size.y}},
+            {"pivot", Json::Array{drawing.pivot.x, drawing.pivot.y}},
+            {"border", Json::Array{border.x, border.y, border.z, border.w}},
+            {"pixelsPerUnit", drawing.pixelsPerUnit}};
+}
+
+bool StandsAlone(const Drawing& drawing) {
+    return drawing.alone || std::max(drawing.Texels().x, drawing.Texels().y) > kLongestSharedSide;
+}
+
+Item DrawingItem(const Source& source, const std::shared_ptr<const Drawing>& drawing) {
+    const bool alone = StandsAlone(*drawing);
+    Item item;
+    item.source = &source;
+    item.assets = {{alone ? "picture" : kRasterKind, drawing->key}};
+    item.delivered = alone;
+    item.hash.Add(drawing->svg.ToXml()).Add(fmt::format("{}", fmt::join(drawing->includes, " ")));
+    for (const auto& [name, value] : drawing->parameters) item.hash.Add(name).Add(value);
+    item.run = [drawing, alone, asset = item.assets[0]](Job& job) {
+        const std::string png = Rasterize(*drawing, job).EncodePng();
+        job.Write(asset, alone ? Json(Description(*drawing)).Dump() + "\n" + png : png);
+    };
+    return item;
+}
+
+void PasteWithMargin(const Bitmap& bitmap, glm::ivec2 topLeft, Bitmap& page) {
+    for (int y = -AtlasLayout::kMargin; y < bitmap.height + AtlasLayout::kMargin; ++y) {
+        for (int x = -AtlasLayout::kMargin; x < bitmap.width + AtlasLayout::kMargin; ++x) {
+            page.At(topLeft.x + x, topLeft.y + y) = bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
+        }
+    }
+}
+
+void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Drawing>>& drawings, Job& job) {
+    std::vector<glm::ivec2> sizes;
+    for (const auto& drawing : drawings) sizes.push_back(drawing->Texels());
+    const AtlasLayout layout = LayOutAtlas(sizes);
+    const auto pageName = [&](std::size_t page) { return AssetName{"atlas", source.KeyOf(fmt::format("page_{}", page))}; };
+    std::vector<Bitmap> pages;
+    for (const auto& size : layout.pageSizes) pages.emplace_back(size.x, size.y);
+
+    for (std::size_t index = 0; index < drawings.size(); ++index) {
+        const Drawing& drawing = *drawings[index];
+        const auto [page, topLeft] = layout.places[index];
+        try {
+            const std::string& png = job.Read({kRasterKind, drawing.key});
+            const auto bitmap = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+            PasteWithMargin(bitmap.value(), topLeft, pages[page]);
+        } catch (const NeedsRefusedAsset&) {
+            continue;  // Its neighbours are still good.
+        }
+        Json picture = Description(drawing);
+        picture.Set("atlas", pageName(page).key);
+        picture.Set("rect", Json::Array{topLeft.x, topLeft.y, sizes[index].x, sizes[index].y});
+        job.Write({"picture", drawing.key}, picture.Dump(), {pageName(page)});
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) job.Write(pageName(page), pages[page].EncodePng());
+}
+
+class PictureCompiler final : public Compiler {
+public:
+    std::vector<std::string> Suffixes() const override { return {".svg"}; }
+    std::vector<std::string> Code() const override { return {"tools/bake/picture", "tools/bake/placeholders.cpp"}; }
+
+    void PlanTogether(const std::vector<const Source*>& sources, Plan& plan) const override {
+        std::vector<std::vector<Drawing>> drawingsOf(sources.size());
+        InParallel(sources.size(), [&](std::size_t index) {
+            try {
+                drawingsOf[index] = ReadDrawings(*sources[index]);
+            } catch (const std::exception& refusal) {
+                plan.Report(refusal);
+            }
+        });
+
+        struct Folder {
+            Item atlas;
+            std::vector<std::shared_ptr<const Drawing>> drawings;
+        };
+        std::map<std::string, Folder> folders;
+        for (std::size_t index = 0; index < sources.size(); ++index) {
+            for (Drawing& read : drawingsOf[index]) {
+                const auto drawing = std::make_shared<const Drawing>(std::move(read));
+                plan.Add(DrawingItem(*sources[index], drawing));
+                if (StandsAlone(*drawing)) continue;
+                auto& [atlas, drawings] = folders[sources[index]->folder];
+                atlas.source = sources[index];
+                atlas.assets.push_back({"picture", drawing->key});
+                atlas.hash.Add(Json(Description(*drawing))).Add(drawing->scale);
+                drawings.push_back(drawing);
+            }
+        }
+        for (auto& [name, folder] : folders) {
+            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings)](Job& job) {
+                BakeAtlas(*source, drawings, job);
+            };
+            plan.Add(std::move(folder.atlas));
+        }
+    }
+};
+
+}  // namespace
+
+MIBBO_REGISTER_COMPILER(PictureCompiler);
+
+}  // namespace mibbo::bake

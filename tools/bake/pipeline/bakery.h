@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "bake/pipeline/bake_plan.h"
+#include "bake/pipeline/cache.h"
+#include "bake/pipeline/scheduler.h"
+
+namespace mibbo::bake {
+
+class JobAssetStore;
+
+/// Brings every item of a plan up to date, from the cache or by running its job.
+class Bakery final {
+public:
+    /// Told, from any thread, of each job that starts, and how many items are finished.
+    using Progress = std::function<void(const Item& item, std::size_t finished, std::size_t all)>;
+
+    Bakery(SourceTree& sources, const BakePlan& plan, const Cache& cache, Refusals& refusals);
+
+    void BakeAll(Progress progress);
+
+    /// Null for an item that was refused.
+    const Outcome* OutcomeOf(std::size_t item) const;
+    std::size_t JobsRun() const { return jobsRun; }
+
+    /// Waits for the asset on behalf of the item `asker`. Throws when it cannot be had.
+    const BakedAsset& Await(std::size_t asker, const AssetName& asset);
+    bool HasBaked(const AssetName& asset);
+    /// What the question of a fact would be answered now.
+    std::string Answer(std::size_t asker, const Fact& fact);
+
+    SourceTree& sources;
+    const BakePlan& plan;
+    const Cache& cache;
+    Refusals& refusals;
+    const std::shared_ptr<JobAssetStore> engineStore;
+
+private:
+    void Bake(std::size_t item);
+    bool StillHolds(std::size_t item, const Outcome& outcome);
+
+    Scheduler scheduler;
+    Progress progress;
+    std::vector<std::optional<Outcome>> outcomes;
+    std::atomic<std::size_t> finished = 0;
+    std::atomic<std::size_t> jobsRun = 0;
+    std::mutex mutex;
+    std::map<AssetName, const BakedAsset*> baked;
+};
+
+}  // namespace mibbo::bake

@@ -1,0 +1,51 @@
+#include "bake/scene/checking_reader.h"
+
+#include "bake/settings_compiler.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/template.h"
+
+namespace mibbo::bake {
+namespace {
+
+template <class T>
+std::shared_ptr<const AssetData> StandIn(const std::string& key) {
+    const auto asset = std::make_shared<T>();
+    asset->key = key;
+    return asset;
+}
+
+}  // namespace
+
+std::shared_ptr<const AssetData> CheckingReader::ReadAsset(const AssetKind& kind, const Json& reference) {
+    const bool unbuilt = IsListed(reference.AsString(), UnbuiltNames(job));
+    if (unbuilt && !job.Find(kind.name, reference.AsString(), FolderOf(reference))) return nullptr;
+
+    const std::string key = job.Resolve(kind.name, reference);
+    rewritten[&reference] = key;
+    // These may refer back to whoever refers to them, and are checked in their own right.
+    if (kind.name == Template::kKind) return StandIn<Template>(key);
+    if (kind.name == SceneData::kKind) return StandIn<SceneData>(key);
+
+    job.Need({std::string(kind.name), key});
+    auto asset = Assets::Load(kind, key);
+    if (!asset) reference.Refuse("'" + key + "' cannot be loaded");
+    return asset;
+}
+
+Color CheckingReader::ReadColor(const Json& text) {
+    const Color color = job.ReadColor(text);
+    rewritten[&text] = color.ToHex();
+    return color;
+}
+
+void CheckingReader::Rewrite(Json& data) const {
+    if (data.IsArray()) {
+        for (Json& item : data.Items()) Rewrite(item);
+    } else if (data.IsObject()) {
+        for (auto& [name, member] : data.Members()) Rewrite(member);
+    } else if (const auto found = rewritten.find(&data); found != rewritten.end()) {
+        data = found->second;
+    }
+}
+
+}  // namespace mibbo::bake

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "bake/compiler.h"
+#include "engine/scene/field_reader.h"
+
+namespace mibbo::bake {
+
+/// Reads fields as the app will, refusing what would fail there, and learns on the way which
+/// values are references and colours.
+class CheckingReader final : public FieldReader {
+public:
+    explicit CheckingReader(Job& job) : job(job) {}
+
+    std::shared_ptr<const AssetData> ReadAsset(const AssetKind& kind, const Json& reference) override;
+    Color ReadColor(const Json& text) override;
+    void Refuse(const DataError& error) override { job.Report(error); }
+
+    /// Gives `data`, which must be the very value that was read, full keys and plain colours.
+    void Rewrite(Json& data) const;
+
+private:
+    Job& job;
+    std::map<const Json*, std::string> rewritten;
+};
+
+}  // namespace mibbo::bake
