@@ -23,7 +23,8 @@ public:
         const auto now = std::chrono::steady_clock::now();
         if (!onTerminal && now - shownAt < std::chrono::seconds(5)) return;
         shownAt = now;
-        const auto line = fmt::format("[{}/{}] Baking {:.60}", finished, all, item.source ? item.source->path : "");
+        const auto line =
+            fmt::format("[{}/{}] Baking {:.60}", finished, all, item.source ? item.source->path : "");
         fmt::print(stderr, "{}", onTerminal ? "\r\033[K" + line : line + "\n");
     }
 
@@ -45,7 +46,9 @@ BakeReport Bake(const BakeOptions& options) {
 
     if (options.showProgress) {
         ProgressLine line;
-        bakery.BakeAll([&line](const Item& item, std::size_t finished, std::size_t all) { line.Show(item, finished, all); });
+        bakery.BakeAll([&line](const Item& item, std::size_t finished, std::size_t all) {
+            line.Show(item, finished, all);
+        });
     } else {
         bakery.BakeAll(nullptr);
     }

@@ -8,7 +8,9 @@ constexpr std::string_view kSiteFolder = "site/";
 /// Files that go out as they are: to the site from content/site/, else as assets of the kind "data".
 class DataCompiler final : public Compiler {
 public:
-    std::vector<std::string> Suffixes() const override { return {".csv", ".json", ".txt", ".html", ".css", ".data.yaml"}; }
+    std::vector<std::string> Suffixes() const override {
+        return {".csv", ".json", ".txt", ".html", ".css", ".data.yaml"};
+    }
     std::vector<std::string> Code() const override { return {"tools/bake/data_compiler.cpp"}; }
 
     void PlanSource(const Source& source, Plan& plan) const override {

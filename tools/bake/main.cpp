@@ -10,7 +10,9 @@
 int main(int argc, char** argv) {
     mibbo::bake::BakeOptions options{.showProgress = true};
     CLI::App command("Turns the text under content/ into what the app loads.");
-    command.add_option("--content", options.content, "The sources")->required()->check(CLI::ExistingDirectory);
+    command.add_option("--content", options.content, "The sources")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     command.add_option("--out", options.out, "Where share/, site/ and bake-cache/ go")->required();
     CLI11_PARSE(command, argc, argv);
 
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     for (const auto& refusal : report.refusals) fmt::print(stderr, "{}\n", refusal);
-    fmt::print(stderr, "Baked {} of {} items in {:.1f} s; {} refused.\n", report.jobsRun, report.items, took.count(),
-               report.refusals.size());
+    fmt::print(stderr, "Baked {} of {} items in {:.1f} s; {} refused.\n", report.jobsRun, report.items,
+               took.count(), report.refusals.size());
     return report.refusals.empty() ? 0 : 1;
 }

@@ -15,7 +15,9 @@ Json SettingsAt(const std::string& path, Content& content) {
 
 class SettingsCompiler final : public Compiler {
 public:
-    std::vector<std::string> Suffixes() const override { return {"palette.yaml", "unbuilt.yaml", "/bundle.yaml"}; }
+    std::vector<std::string> Suffixes() const override {
+        return {"palette.yaml", "unbuilt.yaml", "/bundle.yaml"};
+    }
     std::vector<std::string> Code() const override { return {}; }
 
     void PlanSource(const Source& source, Plan& /*plan*/) const override {
@@ -44,7 +46,8 @@ FolderDelivery DeliveryOf(std::string folder, Content& content) {
     FolderDelivery delivery{.shipped = folder.empty()};
     for (; !folder.empty(); folder = std::filesystem::path(folder).parent_path()) {
         const Json settings = SettingsAt(folder + "/bundle.yaml", content);
-        if (settings.IsObject()) return {settings["shipped"].BoolOr(false), settings["label"].StringOr(delivery.label)};
+        if (settings.IsObject())
+            return {settings["shipped"].BoolOr(false), settings["label"].StringOr(delivery.label)};
     }
     return delivery;
 }

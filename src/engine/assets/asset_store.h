@@ -24,7 +24,8 @@ public:
     virtual ~AssetStore() = default;
 
     /// As `KeyIndex::Find`.
-    virtual std::optional<std::string> Find(std::string_view kind, std::string_view tail, std::string_view folder) = 0;
+    virtual std::optional<std::string> Find(std::string_view kind, std::string_view tail,
+                                            std::string_view folder) = 0;
     virtual std::vector<std::string> Keys(std::string_view kind) = 0;
     /// Whether content/unbuilt.yaml lists this name.
     virtual bool IsUnbuilt(std::string_view name) = 0;

@@ -55,7 +55,8 @@ private:
         for (const auto& dependency : store->Dependencies(name)) {
             if (!seen.insert(dependency).second) continue;
             LoadDependencies(dependency, seen);
-            if (const auto kind = Kinds().find(dependency.kind); kind != Kinds().end()) Decoded(kind->second, dependency);
+            if (const auto kind = Kinds().find(dependency.kind); kind != Kinds().end())
+                Decoded(kind->second, dependency);
         }
     }
 
@@ -88,7 +89,8 @@ std::shared_ptr<Library> library;
 
 std::shared_ptr<Library> CurrentLibrary() {
     const std::scoped_lock lock(libraryMutex);
-    if (!library) library = std::make_shared<Library>(std::make_shared<BundleStore>(Application::RootFolder(), ""));
+    if (!library)
+        library = std::make_shared<Library>(std::make_shared<BundleStore>(Application::RootFolder(), ""));
     return library;
 }
 

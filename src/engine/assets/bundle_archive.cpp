@@ -6,7 +6,8 @@
 
 namespace mibbo {
 
-BundleArchive::BundleArchive(const std::filesystem::path& file) : archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr)) {
+BundleArchive::BundleArchive(const std::filesystem::path& file)
+    : archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr)) {
     if (!archive) throw DamagedBundle("cannot open the bundle " + file.string());
 }
 
@@ -39,11 +40,13 @@ std::string BundleArchive::Read(const std::string& entry, std::uint64_t size) co
     if (zip_stat(archive, entry.c_str(), 0, &facts) != 0 || facts.size != size) {
         throw DamagedBundle("the bundle lacks " + entry);
     }
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, facts.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, facts.index, 0),
+                                                                  zip_fclose);
     std::string bytes(size, '\0');
     std::uint8_t beyond = 0;
     // The checksum is compared only by a read that meets the end.
-    if (!file || zip_fread(file.get(), bytes.data(), size) != std::ssize(bytes) || zip_fread(file.get(), &beyond, 1) != 0) {
+    if (!file || zip_fread(file.get(), bytes.data(), size) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
         throw DamagedBundle("the bundle's " + entry + " is damaged");
     }
     return bytes;

@@ -56,7 +56,8 @@ struct BundleStore::Catalog {
         std::vector<AssetName> assets;
         for (const auto& kind : kinds) {
             if (colon != std::string_view::npos && name.substr(0, colon) != kind) continue;
-            for (auto& key : keys.Matches(kind, name.substr(colon + 1))) assets.push_back({kind, std::move(key)});
+            for (auto& key : keys.Matches(kind, name.substr(colon + 1)))
+                assets.push_back({kind, std::move(key)});
         }
         return assets;
     }
@@ -76,11 +77,13 @@ BundleStore::BundleStore(const fs::path& root, fs::path cache)
         site = ReadManifest(cacheFolder / Manifest::kFileName);
     }
     if (!site) site = ReadManifest(shippedFolder / Manifest::kSiteCopyFileName);
-    catalog = std::make_shared<Catalog>(ReadManifest(shippedFolder / Manifest::kFileName).value_or(Manifest()),
-                                        std::move(site).value_or(Manifest()));
+    catalog =
+        std::make_shared<Catalog>(ReadManifest(shippedFolder / Manifest::kFileName).value_or(Manifest()),
+                                  std::move(site).value_or(Manifest()));
 }
 
-std::optional<std::string> BundleStore::Find(std::string_view kind, std::string_view tail, std::string_view folder) {
+std::optional<std::string> BundleStore::Find(std::string_view kind, std::string_view tail,
+                                             std::string_view folder) {
     return Current()->keys.Find(kind, tail, folder);
 }
 
@@ -117,7 +120,8 @@ std::string BundleStore::Read(const AssetName& asset) {
 }
 
 bool BundleStore::IsLabel(std::string_view name) {
-    return name == Manifest::kDefaultLabel || std::ranges::count(Current()->site.bundles, name, &Manifest::Bundle::label) > 0;
+    return name == Manifest::kDefaultLabel ||
+           std::ranges::count(Current()->site.bundles, name, &Manifest::Bundle::label) > 0;
 }
 
 bool BundleStore::Knows(std::string_view name) {
@@ -147,7 +151,8 @@ std::vector<Manifest::Bundle> BundleStore::BundlesFor(std::span<const std::strin
     }
 
     std::vector<Manifest::Bundle> bundles;
-    for (const auto* bundle : needed) bundles.push_back({bundle->file, bundle->label, bundle->size, bundle->sha256});
+    for (const auto* bundle : needed)
+        bundles.push_back({bundle->file, bundle->label, bundle->size, bundle->sha256});
     return bundles;
 }
 

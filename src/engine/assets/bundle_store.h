@@ -19,7 +19,8 @@ public:
     /// `root` holds share/ and site/. With no `cacheFolder`, site/'s bundles are read where they are.
     BundleStore(const std::filesystem::path& root, std::filesystem::path cacheFolder);
 
-    std::optional<std::string> Find(std::string_view kind, std::string_view tail, std::string_view folder) override;
+    std::optional<std::string> Find(std::string_view kind, std::string_view tail,
+                                    std::string_view folder) override;
     std::vector<std::string> Keys(std::string_view kind) override;
     bool IsUnbuilt(std::string_view name) override;
     std::vector<AssetName> Dependencies(const AssetName& asset) override;

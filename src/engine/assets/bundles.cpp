@@ -81,7 +81,8 @@ Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
 
 Routine Measure(Names names, Promise<std::int64_t> promise) {
     try {
-        const bool hasLabel = std::ranges::any_of(names, [](const auto& name) { return Store()->IsLabel(name); });
+        const bool hasLabel =
+            std::ranges::any_of(names, [](const auto& name) { return Store()->IsLabel(name); });
         const auto missing = hasLabel ? co_await MissingAfterRefresh(names) : Missing(names);
         promise.Succeed(static_cast<std::int64_t>(TotalBytes(missing)));
     } catch (const std::runtime_error& error) {
@@ -99,7 +100,9 @@ public:
     bool Advance(std::string& error) {
         if (!call.IsDone()) return false;
         if (call.Response().Ok() && !kept.IsValid()) {
-            kept = Jobs::Run([store = Store(), bundle = bundle, bytes = call.Response().body] { store->Keep(bundle, bytes); });
+            kept = Jobs::Run([store = Store(), bundle = bundle, bytes = call.Response().body] {
+                store->Keep(bundle, bytes);
+            });
         }
         if (error.empty() && kept.Failed()) {
             error = kept.IsValid() ? kept.Error() : bundle.file + ": " + call.Response().error;
@@ -107,7 +110,9 @@ public:
         return kept.IsDone();
     }
 
-    std::uint64_t BytesToGo() const { return call.IsDone() ? 0 : bundle.size - std::min(bundle.size, call.ReceivedBytes()); }
+    std::uint64_t BytesToGo() const {
+        return call.IsDone() ? 0 : bundle.size - std::min(bundle.size, call.ReceivedBytes());
+    }
 
 private:
     Manifest::Bundle bundle;
@@ -138,7 +143,8 @@ Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
     try {
         if (!earlier.IsDone()) co_await earlier.Done();
         auto missing = co_await MissingAfterRefresh(names);
-        if (siteUrl.empty() && !missing.empty()) throw std::runtime_error(missing.front().file + " is not installed");
+        if (siteUrl.empty() && !missing.empty())
+            throw std::runtime_error(missing.front().file + " is not installed");
         co_await FetchAll(std::move(missing), promise);
         promise.Succeed();
     } catch (const std::runtime_error& error) {

@@ -24,13 +24,14 @@ AssetName ReadName(const Json& text) {
 }
 
 Manifest::Bundle ReadBundle(const Json& json) {
-    Manifest::Bundle bundle{json.At("file").AsString(), json.At("label").AsString(), ReadSize(json.At("size")),
-                            json.At("sha256").AsString()};
+    Manifest::Bundle bundle{json.At("file").AsString(), json.At("label").AsString(),
+                            ReadSize(json.At("size")), json.At("sha256").AsString()};
     // The file's name goes into an address, and the sum names a file in the cache.
     if (!StaysInside(bundle.file) || bundle.file.find_first_of(":%?#") != std::string::npos) {
         json.Refuse("bad bundle path '" + bundle.file + "'");
     }
-    if (bundle.sha256.size() != 64 || bundle.sha256.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    if (bundle.sha256.size() != 64 ||
+        bundle.sha256.find_first_not_of("0123456789abcdef") != std::string::npos) {
         json.Refuse("bad checksum '" + bundle.sha256 + "'");
     }
     for (const Json& asset : json.At("assets").Items()) {
@@ -48,8 +49,11 @@ Json WriteBundle(const Manifest::Bundle& bundle) {
         for (const auto& needed : entry.dependencies) needs.emplace_back(needed.Path());
         if (!needs.empty()) asset.Set("needs", std::move(needs));
     }
-    return Json::Object{{"file", bundle.file}, {"label", bundle.label}, {"size", bundle.size},
-                        {"sha256", bundle.sha256}, {"assets", std::move(assets)}};
+    return Json::Object{{"file", bundle.file},
+                        {"label", bundle.label},
+                        {"size", bundle.size},
+                        {"sha256", bundle.sha256},
+                        {"assets", std::move(assets)}};
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ Manifest Manifest::Parse(std::string_view text) {
 std::string Manifest::ToText() const {
     Json::Array list;
     for (const auto& bundle : bundles) list.push_back(WriteBundle(bundle));
-    const Json json = Json::Object{{"format", kFormat}, {"bundles", std::move(list)},
+    const Json json = Json::Object{{"format", kFormat},
+                                   {"bundles", std::move(list)},
                                    {"unbuilt", Json::Array(unbuilt.begin(), unbuilt.end())}};
     return json.Dump();
 }

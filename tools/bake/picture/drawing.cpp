@@ -39,7 +39,8 @@ void ReadSettings(const XmlElement& element, Drawing& drawing) {
             drawing.pivot = {pivot[0], pivot[1]};
         } else if (attribute == "data-border") {
             const auto sides = Numbers(element, attribute, {1, 4});
-            drawing.border = sides.size() == 1 ? Vec4(sides[0]) : Vec4(sides[0], sides[1], sides[2], sides[3]);
+            drawing.border =
+                sides.size() == 1 ? Vec4(sides[0]) : Vec4(sides[0], sides[1], sides[2], sides[3]);
         } else if (attribute == "data-scale") {
             drawing.scale = Numbers(element, attribute, {1})[0];
         } else if (attribute == "data-pixels-per-unit") {
@@ -61,13 +62,15 @@ void CheckSettings(const Drawing& drawing) {
     if (std::min(texels.x, texels.y) < 1 || std::max(texels.x, texels.y) > kLongestSideTexels) {
         drawing.svg.Refuse(fmt::format("a picture's sides are 1 to {} texels long", kLongestSideTexels));
     }
-    if (drawing.border.x + drawing.border.z > drawing.size.x || drawing.border.y + drawing.border.w > drawing.size.y) {
+    if (drawing.border.x + drawing.border.z > drawing.size.x ||
+        drawing.border.y + drawing.border.w > drawing.size.y) {
         drawing.svg.Refuse("the border is wider than the picture");
     }
 }
 
 /// Adds `drawing` under its own name, or once for each of its variants.
-void AddVariants(Drawing drawing, const Source& source, const std::string& name, std::vector<Drawing>& drawings) {
+void AddVariants(Drawing drawing, const Source& source, const std::string& name,
+                 std::vector<Drawing>& drawings) {
     CheckSettings(drawing);
     const auto isVariant = [](const XmlElement& child) { return child.name == "variant"; };
     std::vector<XmlElement> variants;
@@ -112,7 +115,8 @@ void FillIn(XmlElement& element, const Drawing& drawing, Content& content, bool 
     if (!complete) element.attributes.clear();
 
     for (const char* attribute : kPaintAttributes) {
-        if (const auto* paint = element.Attribute(attribute)) element.attributes[attribute] = Paint(element, *paint, content);
+        if (const auto* paint = element.Attribute(attribute))
+            element.attributes[attribute] = Paint(element, *paint, content);
     }
     for (auto& child : element.children) FillIn(child, drawing, content, shared);
 }
@@ -155,7 +159,8 @@ std::vector<Drawing> ReadDrawings(const Source& source) {
 
     std::vector<Drawing> drawings;
     if (inner.empty()) {
-        const bool onlyDefinitions = std::ranges::count(shared.children, "defs", &XmlElement::name) == std::ssize(shared.children);
+        const bool onlyDefinitions =
+            std::ranges::count(shared.children, "defs", &XmlElement::name) == std::ssize(shared.children);
         if (!onlyDefinitions) AddVariants(std::move(whole), source, source.name, drawings);
         return drawings;
     }

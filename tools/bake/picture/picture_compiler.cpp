@@ -46,7 +46,8 @@ Item DrawingItem(const Source& source, const std::shared_ptr<const Drawing>& dra
 void PasteWithMargin(const Bitmap& bitmap, glm::ivec2 topLeft, Bitmap& page) {
     for (int y = -AtlasLayout::kMargin; y < bitmap.height + AtlasLayout::kMargin; ++y) {
         for (int x = -AtlasLayout::kMargin; x < bitmap.width + AtlasLayout::kMargin; ++x) {
-            page.At(topLeft.x + x, topLeft.y + y) = bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
+            page.At(topLeft.x + x, topLeft.y + y) =
+                bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
         }
     }
 }
@@ -55,7 +56,9 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
     std::vector<glm::ivec2> sizes;
     for (const auto& drawing : drawings) sizes.push_back(drawing->Texels());
     const AtlasLayout layout = LayOutAtlas(sizes);
-    const auto pageName = [&](std::size_t page) { return AssetName{"atlas", source.KeyOf(fmt::format("page_{}", page))}; };
+    const auto pageName = [&](std::size_t page) {
+        return AssetName{"atlas", source.KeyOf(fmt::format("page_{}", page))};
+    };
     std::vector<Bitmap> pages;
     for (const auto& size : layout.pageSizes) pages.emplace_back(size.x, size.y);
 
@@ -64,7 +67,8 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
         const auto [page, topLeft] = layout.places[index];
         try {
             const std::string& png = job.Read({kRasterKind, drawing.key});
-            const auto bitmap = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+            const auto bitmap =
+                Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
             PasteWithMargin(bitmap.value(), topLeft, pages[page]);
         } catch (const NeedsRefusedAsset&) {
             continue;  // Its neighbours are still good.
@@ -74,13 +78,16 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
         picture.Set("rect", Json::Array{topLeft.x, topLeft.y, sizes[index].x, sizes[index].y});
         job.Write({"picture", drawing.key}, picture.Dump(), {pageName(page)});
     }
-    for (std::size_t page = 0; page < pages.size(); ++page) job.Write(pageName(page), pages[page].EncodePng());
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        job.Write(pageName(page), pages[page].EncodePng());
 }
 
 class PictureCompiler final : public Compiler {
 public:
     std::vector<std::string> Suffixes() const override { return {".svg"}; }
-    std::vector<std::string> Code() const override { return {"tools/bake/picture", "tools/bake/placeholders.cpp"}; }
+    std::vector<std::string> Code() const override {
+        return {"tools/bake/picture", "tools/bake/placeholders.cpp"};
+    }
 
     void PlanTogether(const std::vector<const Source*>& sources, Plan& plan) const override {
         std::vector<std::vector<Drawing>> drawingsOf(sources.size());
@@ -110,9 +117,8 @@ public:
             }
         }
         for (auto& [name, folder] : folders) {
-            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings)](Job& job) {
-                BakeAtlas(*source, drawings, job);
-            };
+            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings)](
+                                   Job& job) { BakeAtlas(*source, drawings, job); };
             plan.Add(std::move(folder.atlas));
         }
     }

@@ -13,7 +13,8 @@ Pixel Straightened(std::uint32_t premultipliedArgb) {
     const std::uint32_t alpha = premultipliedArgb >> 24;
     if (alpha == 0) return {};
     const auto channel = [&](int shift) {
-        return static_cast<std::uint8_t>(std::min(255U, (((premultipliedArgb >> shift) & 255) * 255 + alpha / 2) / alpha));
+        return static_cast<std::uint8_t>(
+            std::min(255U, (((premultipliedArgb >> shift) & 255) * 255 + alpha / 2) / alpha));
     };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
@@ -22,7 +23,9 @@ void BleedEdges(Bitmap& bitmap) {
     // 0 for no colour yet, else one more than the pass that gave it one.
     std::vector<std::uint8_t> colouredAt;
     for (const Pixel& pixel : bitmap.pixels) colouredAt.push_back(pixel[3] > 0 ? 1 : 0);
-    const auto passAt = [&](int x, int y) -> std::uint8_t& { return colouredAt[static_cast<std::size_t>(y * bitmap.width + x)]; };
+    const auto passAt = [&](int x, int y) -> std::uint8_t& {
+        return colouredAt[static_cast<std::size_t>(y * bitmap.width + x)];
+    };
 
     for (std::uint8_t pass = 1; pass <= kBleedTexels; ++pass) {
         for (int y = 0; y < bitmap.height; ++y) {
@@ -49,13 +52,17 @@ Bitmap Rasterize(const Drawing& drawing, Content& content) {
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
+        g_object_unref);
     if (svg) {
         const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, texels.x, texels.y, texels.x * 4),
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
+                                                CAIRO_FORMAT_ARGB32, texels.x, texels.y, texels.x * 4),
             cairo_surface_destroy);
-        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
-        cairo_scale(canvas.get(), texels.x / static_cast<double>(drawing.size.x), texels.y / static_cast<double>(drawing.size.y));
+        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
+                                                                        cairo_destroy);
+        cairo_scale(canvas.get(), texels.x / static_cast<double>(drawing.size.x),
+                    texels.y / static_cast<double>(drawing.size.y));
         const RsvgRectangle viewport{0, 0, drawing.size.x, drawing.size.y};
         rsvg_handle_render_document(svg.get(), canvas.get(), &viewport, &error);
     }

@@ -81,7 +81,8 @@ BakePlan MakePlan(SourceTree& sources, const std::filesystem::path& projectRoot,
             sourcesOf[compiler].push_back(source);
             calls.push_back(std::make_unique<Planning>(sources, refusals, *compiler, source));
         } else {
-            refusals.Add(Refusal(source->path, 0, "no format has this suffix; see content/README.md"), source);
+            refusals.Add(Refusal(source->path, 0, "no format has this suffix; see content/README.md"),
+                         source);
         }
     }
     for (const auto& compiler : Compilers()) {

@@ -41,7 +41,8 @@ const Outcome* Bakery::OutcomeOf(std::size_t item) const {
 const BakedAsset& Bakery::Await(std::size_t asker, const AssetName& asset) {
     const auto maker = plan.makers.find(asset);
     if (maker != plan.makers.end() && !scheduler.Await(asker, maker->second)) {
-        throw std::runtime_error(fmt::format("needs the {} '{}', which needs this in turn", asset.kind, asset.key));
+        throw std::runtime_error(
+            fmt::format("needs the {} '{}', which needs this in turn", asset.kind, asset.key));
     }
     const std::scoped_lock lock(mutex);
     if (const auto found = baked.find(asset); found != baked.end()) return *found->second;
@@ -69,7 +70,8 @@ std::string Bakery::Answer(std::size_t asker, const Fact& fact) {
                 const auto color = sources.FindColor(question.at(0));
                 return color ? fmt::format("{} {} {} {}", color->r, color->g, color->b, color->a) : "";
             }
-            case Fact::Topic::Key: return plan.keys.Find(question.at(0), question.at(1), question.at(2)).value_or("");
+            case Fact::Topic::Key:
+                return plan.keys.Find(question.at(0), question.at(1), question.at(2)).value_or("");
             case Fact::Topic::Keys:
                 for (const auto& key : plan.keys.Keys(question.at(0))) hash.Add(key);
                 break;
@@ -89,7 +91,8 @@ void Bakery::Bake(std::size_t item) {
     const PlannedItem& planned = plan.items[item];
     try {
         auto earlier = cache.Recall(planned.hash);
-        const auto good = std::ranges::find_if(earlier, [&](const Outcome& outcome) { return StillHolds(item, outcome); });
+        const auto good =
+            std::ranges::find_if(earlier, [&](const Outcome& outcome) { return StillHolds(item, outcome); });
         if (good != earlier.end()) {
             outcomes[item] = std::move(*good);
         } else {
@@ -110,7 +113,8 @@ void Bakery::Bake(std::size_t item) {
 
 bool Bakery::StillHolds(std::size_t item, const Outcome& outcome) {
     // In the order asked: a later question may make sense only after the earlier answers.
-    return std::ranges::all_of(outcome.facts, [&](const Fact& fact) { return Answer(item, fact) == fact.answer; });
+    return std::ranges::all_of(outcome.facts,
+                               [&](const Fact& fact) { return Answer(item, fact) == fact.answer; });
 }
 
 }  // namespace mibbo::bake

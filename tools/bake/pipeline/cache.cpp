@@ -78,7 +78,9 @@ void Cache::CopyOut(const Blob& blob, const std::filesystem::path& file) const {
     // A copy takes the blob's date, by which the next bake knows it without reading it.
     const auto date = std::filesystem::last_write_time(PathOf("blobs", blob.sha256));
     std::error_code absent;
-    if (std::filesystem::file_size(file, absent) == blob.size && std::filesystem::last_write_time(file) == date) return;
+    if (std::filesystem::file_size(file, absent) == blob.size &&
+        std::filesystem::last_write_time(file) == date)
+        return;
     WriteOutputFile(file, Load(blob));
     std::filesystem::last_write_time(file, date);
 }

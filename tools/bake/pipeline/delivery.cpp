@@ -58,7 +58,8 @@ std::map<AssetName, Parcel> GatherParcels(const Bakery& bakery) {
         if (!outcome || !item.delivered) continue;
         const std::string folder = item.source ? item.source->folder : "";
         const FolderDelivery delivery = DeliveryOf(folder, bakery.sources);
-        for (const auto& asset : outcome->assets) parcels.emplace(asset.name, Parcel{&asset, folder, delivery});
+        for (const auto& asset : outcome->assets)
+            parcels.emplace(asset.name, Parcel{&asset, folder, delivery});
     }
     return parcels;
 }
@@ -80,7 +81,8 @@ void ShipDependencies(std::map<AssetName, Parcel>& parcels) {
 }
 
 /// Packs the shipped parcels, or the others, one bundle to a folder.
-Manifest PutBundles(const std::map<AssetName, Parcel>& parcels, bool shipped, const Bakery& bakery, OutputFolder& out) {
+Manifest PutBundles(const std::map<AssetName, Parcel>& parcels, bool shipped, const Bakery& bakery,
+                    OutputFolder& out) {
     std::map<std::string, std::vector<const Parcel*>> byFolder;
     for (const auto& [name, parcel] : parcels) {
         if (parcel.delivery.shipped == shipped) byFolder[parcel.folder].push_back(&parcel);
@@ -95,12 +97,16 @@ Manifest PutBundles(const std::map<AssetName, Parcel>& parcels, bool shipped, co
         bundle.label = shipped ? "" : members.front()->delivery.label;
         contents.emplace_back();
         for (const Parcel* parcel : members) {
-            auto& entry = bundle.entries.emplace_back(parcel->asset->name, parcel->asset->blob.size, parcel->asset->dependencies);
+            auto& entry = bundle.entries.emplace_back(parcel->asset->name, parcel->asset->blob.size,
+                                                      parcel->asset->dependencies);
             for (const auto& name : entry.dependencies) {
                 const auto maker = bakery.plan.makers.find(name);
-                if (maker == bakery.plan.makers.end() || bakery.plan.items[maker->second].item.delivered) continue;
-                bakery.refusals.Add(std::runtime_error(fmt::format("{} would load {}, which is only a fragment",
-                                                                   entry.name.Path(), name.Path())), nullptr);
+                if (maker == bakery.plan.makers.end() || bakery.plan.items[maker->second].item.delivered)
+                    continue;
+                bakery.refusals.Add(
+                    std::runtime_error(fmt::format("{} would load {}, which is only a fragment",
+                                                   entry.name.Path(), name.Path())),
+                    nullptr);
             }
             // What was refused is left out, so that the rest can still be looked at.
             std::erase_if(entry.dependencies, [&](const AssetName& name) { return !parcels.contains(name); });

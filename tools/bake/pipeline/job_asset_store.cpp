@@ -17,7 +17,8 @@ void JobAssetStore::Serve(RunningJob& job, const std::function<void()>& work) {
     served = outer;
 }
 
-std::optional<std::string> JobAssetStore::Find(std::string_view kind, std::string_view tail, std::string_view folder) {
+std::optional<std::string> JobAssetStore::Find(std::string_view kind, std::string_view tail,
+                                               std::string_view folder) {
     auto key = Served().Find(kind, tail, folder);
     // An atlas page is in no plan, but the pictures on it know its full key.
     if (!key && bakery.HasBaked({std::string(kind), std::string(tail)})) key = tail;

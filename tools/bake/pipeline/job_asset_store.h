@@ -19,7 +19,8 @@ public:
     /// Calls may nest: a job runs inside another that asked for its asset.
     void Serve(RunningJob& job, const std::function<void()>& work);
 
-    std::optional<std::string> Find(std::string_view kind, std::string_view tail, std::string_view folder) override;
+    std::optional<std::string> Find(std::string_view kind, std::string_view tail,
+                                    std::string_view folder) override;
     std::vector<std::string> Keys(std::string_view kind) override;
     bool IsUnbuilt(std::string_view name) override;
     std::vector<AssetName> Dependencies(const AssetName& asset) override;

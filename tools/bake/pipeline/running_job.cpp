@@ -20,7 +20,8 @@ std::optional<Outcome> RunningJob::Run() {
 
     for (const auto& promised : planned.assets) {
         if (complete && std::ranges::count(outcome.assets, promised, &BakedAsset::name) != 1) {
-            throw std::logic_error(fmt::format("the job did not write the {} '{}' once", promised.kind, promised.key));
+            throw std::logic_error(
+                fmt::format("the job did not write the {} '{}' once", promised.kind, promised.key));
         }
     }
     for (auto& asset : outcome.assets) {
@@ -47,7 +48,8 @@ std::optional<Color> RunningJob::FindColor(std::string_view text) {
     return bakery.sources.FindColor(text);
 }
 
-std::optional<std::string> RunningJob::Find(std::string_view kind, std::string_view tail, std::string_view folder) {
+std::optional<std::string> RunningJob::Find(std::string_view kind, std::string_view tail,
+                                            std::string_view folder) {
     Note(Fact::Topic::Key, {std::string(kind), std::string(tail), std::string(folder)});
     return bakery.plan.keys.Find(kind, tail, folder);
 }

@@ -23,7 +23,8 @@ public:
     const Source* FindSource(std::string_view path) override;
     std::vector<const Source*> Sources(std::string_view suffix) override;
     std::optional<Color> FindColor(std::string_view text) override;
-    std::optional<std::string> Find(std::string_view kind, std::string_view tail, std::string_view folder) override;
+    std::optional<std::string> Find(std::string_view kind, std::string_view tail,
+                                    std::string_view folder) override;
     std::vector<std::string> Keys(std::string_view kind) override;
     void DependOn(AssetName asset) override;
     void Need(const AssetName& asset) override { Await(asset); }

@@ -59,7 +59,8 @@ private:
 SourceTree::SourceTree(const std::filesystem::path& root) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const auto fileName = entry.path().filename().string();
-        const bool forPeople = fileName.ends_with(".md") || fileName.starts_with('.') || fileName.ends_with('~');
+        const bool forPeople =
+            fileName.ends_with(".md") || fileName.starts_with('.') || fileName.ends_with('~');
         if (forPeople || !entry.is_regular_file()) continue;
         auto file = std::make_unique<File>(root, entry.path());
         files.emplace(file->path, std::move(file));

@@ -16,7 +16,9 @@ struct Calculator {
     std::string_view rest;
     const std::function<double(std::string_view)>& valueOf;
 
-    [[noreturn]] void Fail() const { throw std::runtime_error(fmt::format("cannot calculate at '{}'", rest)); }
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error(fmt::format("cannot calculate at '{}'", rest));
+    }
 
     bool Take(char sign) {
         while (rest.starts_with(' ')) rest.remove_prefix(1);
@@ -68,7 +70,8 @@ struct Calculator {
 
     double Named() {
         constexpr double kDegree = std::numbers::pi / 180;
-        const auto end = std::ranges::find_if(rest, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; });
+        const auto end = std::ranges::find_if(
+            rest, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; });
         const std::string_view name(rest.begin(), end);
         rest.remove_prefix(name.size());
         if (name == "floor") return std::floor(Factor());

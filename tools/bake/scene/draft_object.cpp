@@ -58,7 +58,8 @@ bool HasTail(std::string_view path, const std::string& pattern) {
 }
 
 /// Deepest first, so that adding children to one part moves none that is still to come.
-void FindParts(DraftObject& object, const std::string& prefix, const std::string& pattern, std::vector<DraftObject*>& found) {
+void FindParts(DraftObject& object, const std::string& prefix, const std::string& pattern,
+               std::vector<DraftObject*>& found) {
     for (DraftObject& child : object.children) {
         if (child.removed) continue;
         const std::string path = prefix + NameOf(child);

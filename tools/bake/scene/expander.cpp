@@ -14,7 +14,8 @@ namespace mibbo::bake {
 namespace {
 
 constexpr int kMostRepeats = 1000;
-constexpr std::array<std::string_view, 7> kProperties{"name", "at", "turn", "scale", "tag", "layer", "active"};
+constexpr std::array<std::string_view, 7> kProperties{"name", "at",    "turn",  "scale",
+                                                      "tag",  "layer", "active"};
 
 bool IsComponentKey(const std::string& key) {
     return std::isupper(static_cast<unsigned char>(key[0])) || key.starts_with('$');
@@ -27,7 +28,8 @@ void CheckObjectKeys(const Json& node, std::initializer_list<std::string_view> m
     allowed.insert(allowed.end(), {"children", "parts"});
     allowed.insert(allowed.end(), more);
     for (const auto& [key, value] : node.Members()) {
-        if (!IsComponentKey(key) && std::ranges::count(allowed, key) == 0) CheckKeys(Json::Object{{key, value}}, allowed);
+        if (!IsComponentKey(key) && std::ranges::count(allowed, key) == 0)
+            CheckKeys(Json::Object{{key, value}}, allowed);
     }
 }
 
@@ -56,7 +58,8 @@ std::vector<Parameters> Copies(const Json& node, const Parameters& outer) {
     if (!node.Has("repeat") && !node.Has("each")) return {outer};
     if (node.Has("repeat") && node.Has("each")) node.Refuse("give 'repeat' or 'each', not both");
     const Json items = outer.Fill(node["each"]);
-    const int count = node.Has("each") ? static_cast<int>(items.Items().size()) : outer.Fill(node["repeat"]).AsInt();
+    const int count =
+        node.Has("each") ? static_cast<int>(items.Items().size()) : outer.Fill(node["repeat"]).AsInt();
     if (count < 0 || count > kMostRepeats) node.Refuse(fmt::format("repeat 0 to {} times", kMostRepeats));
 
     std::vector<Parameters> copies;
@@ -97,7 +100,8 @@ DraftObject Expander::Scene(const Json& node, const std::string& name) {
 }
 
 DraftObject Expander::Instance(const std::string& key, const Json& arguments, const Json& where) {
-    if (std::ranges::count(expanding, key) > 0) where.Refuse(fmt::format("the template '{}' contains itself", key));
+    if (std::ranges::count(expanding, key) > 0)
+        where.Refuse(fmt::format("the template '{}' contains itself", key));
     const auto found = templates.find(key);
     if (found == templates.end()) where.Refuse(fmt::format("'{}' has no template source to expand", key));
     const Json& node = *found->second;
@@ -159,9 +163,12 @@ void Expander::ApplyParts(const Json& parts, const Parameters& parameters, Draft
         const std::string tail = parameters.FillText(key, changes);
         const auto found = object.Parts(tail);
         if (found.empty()) {
-            job.Report(Refusal(changes, fmt::format("there is no part '{}'{}", tail, Suggestion(tail, object.PartNames()))));
+            job.Report(Refusal(
+                changes, fmt::format("there is no part '{}'{}", tail, Suggestion(tail, object.PartNames()))));
         } else if (found.size() > 1 && tail.find('*') == std::string::npos) {
-            job.Report(Refusal(changes, fmt::format("{0} parts are called '{1}': give more of the path, or '{1}*' for all", found.size(), tail)));
+            job.Report(Refusal(
+                changes, fmt::format("{0} parts are called '{1}': give more of the path, or '{1}*' for all",
+                                     found.size(), tail)));
         }
         for (DraftObject* part : found) {
             part->removed = changes == Json(false);

@@ -17,7 +17,9 @@ void CheckAndWrite(const AssetName& asset, const DraftObject& draft, Job& job) {
 
 class SceneCompiler final : public Compiler {
 public:
-    std::vector<std::string> Suffixes() const override { return {".scene.yaml", ".template.yaml", ".templates.yaml"}; }
+    std::vector<std::string> Suffixes() const override {
+        return {".scene.yaml", ".template.yaml", ".templates.yaml"};
+    }
     /// Any component's description may have changed.
     std::vector<std::string> Code() const override { return {}; }
 
@@ -44,7 +46,8 @@ public:
     }
 
 private:
-    static void PlanScene(const Source& source, const std::shared_ptr<TemplateSources>& templates, Plan& plan) {
+    static void PlanScene(const Source& source, const std::shared_ptr<TemplateSources>& templates,
+                          Plan& plan) {
         const AssetName asset{std::string(SceneData::kKind), source.Key()};
         plan.Add({.source = &source,
                   .assets = {asset},
@@ -61,7 +64,11 @@ private:
         const AssetName asset{std::string(Template::kKind), key};
         // A fragment is checked wherever it is placed. Here it only gets a key, and is not delivered.
         if (node["fragment"].BoolOr(false)) {
-            plan.Add({.source = &source, .assets = {asset}, .hash = Hash().Add("fragment"), .delivered = false, .run = [asset](Job& job) { job.Write(asset, "{}"); }});
+            plan.Add({.source = &source,
+                      .assets = {asset},
+                      .hash = Hash().Add("fragment"),
+                      .delivered = false,
+                      .run = [asset](Job& job) { job.Write(asset, "{}"); }});
             return;
         }
         plan.Add({.source = &source,

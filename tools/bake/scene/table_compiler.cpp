@@ -56,17 +56,21 @@ void BakeTable(const std::string& key, const Json& node, Job& job) {
 
 class TableCompiler final : public Compiler {
 public:
-    std::vector<std::string> Suffixes() const override { return {".table.yaml", ".tables.yaml", std::string(kRowsSuffix)}; }
+    std::vector<std::string> Suffixes() const override {
+        return {".table.yaml", ".tables.yaml", std::string(kRowsSuffix)};
+    }
     std::vector<std::string> Code() const override { return {}; }
 
     void PlanSource(const Source& source, Plan& plan) const override {
         if (source.path.ends_with(".table.yaml")) {
             PlanTable(source.Key(), source.Yaml(), plan);
         } else if (source.path.ends_with(".tables.yaml")) {
-            for (const auto& [name, node] : source.Yaml().Members()) PlanTable(source.KeyOf(name), node, plan);
+            for (const auto& [name, node] : source.Yaml().Members())
+                PlanTable(source.KeyOf(name), node, plan);
         } else {
             const Json& into = Require(source.Yaml(), "into");
-            plan.Add({.hash = Hash().Add(into), .run = [&into](Job& job) { job.Locate(Table::kKind, into); }});
+            plan.Add(
+                {.hash = Hash().Add(into), .run = [&into](Job& job) { job.Locate(Table::kKind, into); }});
         }
     }
 
