@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace mibbo {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kDark{0, 0, 0, 255};
+
+MATCHER_P(Near, expected, "") {
+    return std::ranges::equal(arg, expected, [](int a, int b) { return std::abs(a - b) <= 3; });
+}
+
+/// Squares of side 2 that face -Z, one at each depth.
+std::shared_ptr<Mesh> Squares(std::initializer_list<float> depths = {0}) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const float z : depths) {
+        const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+        mesh->positions.insert(mesh->positions.end(), {{-1, -1, z}, {-1, 1, z}, {1, 1, z}, {1, -1, z}});
+        mesh->uvs.insert(mesh->uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(first + corner);
+    }
+    mesh->Complete();
+    return mesh;
+}
+
+/// Two units square.
+Asset<Picture> TopAndBottom(Pixel top, Pixel bottom) {
+    Bitmap bitmap(200, 200, bottom);
+    std::fill_n(bitmap.pixels.begin(), 200 * 100, top);
+    return Picture::FromTexture(Texture::FromBitmap(bitmap));
+}
+
+std::array<FlatVertex, 4> Quad(Rect rect, Pixel color = {255, 255, 255, 255}) {
+    return {{{{rect.x, rect.y, 0}, {0, 1}, color},
+             {{rect.x, rect.Max().y, 0}, {0, 0}, color},
+             {{rect.Max(), 0}, {1, 0}, color},
+             {{rect.Max().x, rect.y, 0}, {1, 1}, color}}};
+}
+
+struct Overlay final : Drawable {
+    bool ShowsIn(const View& view) const override { return !view.camera; }
+    void Submit(DrawList& list) override { submit(list); }
+    std::function<void(DrawList&)> submit;
+};
+
+/// The camera sees from -5 to 5 each way, at ten pixels to a unit, against black.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Screen::SetWindowSize({100, 100});
+        camera.Object().SetPosition({0, 0, -10});
+        camera.orthographic = true;
+        camera.background = kBlack;
+    }
+    static void TearDownTestSuite() { Graphics::Shutdown(); }
+
+    template <class T>
+    static T& Add(Vec3 position, Pixel color) {
+        T& renderer = SceneObject::Create("thing").Add<T>();
+        renderer.Object().SetPosition(position);
+        renderer.material.color = ToColor(color);
+        renderer.material.glow = 1;
+        if constexpr (std::is_base_of_v<MeshRenderer, T>) renderer.SetMesh(Squares());
+        if constexpr (std::is_same_v<T, SpriteRenderer>) renderer.material.picture = White();
+        return renderer;
+    }
+    static Asset<Picture> White() { return TopAndBottom(ToPixel(kWhite), ToPixel(kWhite)); }
+
+    DrawStats Draw(Edges edges = Edges::Plain) {
+        const DrawStats stats = Graphics::DrawFrame(edges);
+        frame = Graphics::ReadFrame();
+        return stats;
+    }
+    Pixel At(float x, float y) const { return frame.At(int(50 + x * 10), int(50 - y * 10)); }
+
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+    Bitmap frame;
+};
+
+TEST_F(Drawing, PicturesStandUprightOnSpritesAndMeshesAndThroughACameraTarget) {
+    const Asset<Picture> picture = TopAndBottom(kRed, kBlue);
+    Add<SpriteRenderer>({-3, 3, 0}, ToPixel(kWhite)).material.picture = picture;
+    Add<MeshRenderer>({3, 3, 0}, ToPixel(kWhite)).material.picture = picture;
+
+    Camera& side = SceneObject::Create("side").Add<Camera>();
+    side.Object().SetPosition({3, 3, -5});
+    side.orthographic = true;
+    side.orthographicSize = 1;
+    side.SetTarget(Texture::Create(200, 200, TextureFormat::Target));
+    Add<SpriteRenderer>({0, -3, 0}, ToPixel(kWhite)).material.picture = Picture::FromTexture(side.Target());
+
+    Graphics::WarmUp(Edges::Smooth);
+    for (const Edges edges : {Edges::Smooth, Edges::Plain}) {
+        Draw(edges);
+        for (const Vec2& center : {Vec2{-3, 3}, Vec2{3, 3}, Vec2{0, -3}}) {
+            EXPECT_EQ(At(center.x, center.y + 0.5f), kRed);
+            EXPECT_EQ(At(center.x, center.y - 0.5f), kBlue);
+        }
+    }
+    EXPECT_EQ(side.Target()->ToBitmap().At(100, 10), kRed);
+}
+
+TEST_F(Drawing, SortsByQueueThenOrderThenDistanceBehindSolidMeshes) {
+    auto& near = Add<SpriteRenderer>({0, 0, 1}, kRed);
+    auto& far = Add<SpriteRenderer>({0, 0, 2}, kGreen);
+    const auto shown = [&] { return Draw(), At(0, 0); };
+    EXPECT_EQ(shown(), kRed);
+    far.order = 1;
+    EXPECT_EQ(shown(), kGreen);
+    near.material.queue = kTransparentQueue + 1;
+    EXPECT_EQ(shown(), kRed);
+
+    auto& wall = Add<MeshRenderer>({0, 0, 0}, kBlue);
+    EXPECT_EQ(shown(), kBlue);
+    wall.material.depthOnly = true;
+    EXPECT_EQ(shown(), kDark);
+    wall.material.queue = kTransparentQueue + 2;
+    EXPECT_EQ(shown(), kRed);
+}
+
+TEST_F(Drawing, AFadedMeshShowsOnlyItsOuterSurfaceEvenWhenMirrored) {
+    Add<MeshRenderer>({0, 0, 5}, kBlue);
+    auto& faded = Add<MeshRenderer>({0, 0, 0}, kRed);
+    faded.SetMesh(Squares({2, 1, 0}));
+    faded.Object().SetLocalScale({-1, 1, 1});
+    faded.material.SetColor("_Color", {1, 0, 0, 0.5f});
+    Draw();
+    EXPECT_THAT(At(0, 0), Near(Pixel{128, 0, 127, 255}));
+}
+
+TEST_F(Drawing, SkipsWhatIsOutOfSightOrOnAnotherLayerAndMergesSprites) {
+    Add<MeshRenderer>({7, 0, 0}, kRed);
+    Add<MeshRenderer>({0, 0, -20}, kRed);
+    Add<MeshRenderer>({0, 0, 0}, kRed).Object().SetLayer(Layers::Of("Hidden"));
+    Add<MeshRenderer>({5.5f, 0, 0}, kRed);
+    camera.cullingMask = LayerMask::Except({"Hidden"});
+    const Asset<Picture> picture = White();
+    for (int i = 0; i < 20; ++i) {
+        Material& material = Add<SpriteRenderer>({0, i * 0.1f, 0}, kGreen).material;
+        material.picture = picture;
+        material.blend = i % 2 ? Blend::Additive : Blend::Alpha;
+    }
+    const DrawStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 42);
+}
+
+TEST_F(Drawing, SkinFollowsBonesByNameAndBlendShapesIntoSight) {
+    const auto mesh = Squares();
+    mesh->skins.resize(4);
+    mesh->boneNames = {"paw"};
+    mesh->inverseBindMatrices = {Mat4{1}};
+    mesh->blendShapes = {{"tall", {1, 2}, {{0, 4, 0}, {0, 4, 0}}, {Vec3{0}, Vec3{0}}}};
+    auto& sleeve = Add<SkinnedMeshRenderer>({50, 0, 0}, kGreen);
+    sleeve.SetMesh(mesh);
+    SceneObject::Create("paw", &sleeve.Object());
+    EXPECT_EQ(Draw().drawCalls, 0);
+
+    SceneObject& bear = SceneObject::Create("bear");
+    SceneObject::Create("paw", &bear).SetPosition({-3, 0, 0});
+    EXPECT_TRUE(sleeve.BindTo(bear));
+    sleeve.SetBlendShapeWeight(sleeve.BlendShapeIndex("tall"), 50);
+    Draw();
+    EXPECT_EQ(At(-3, 2.5f), kGreen);
+    EXPECT_EQ(At(-3, 3.5f), kDark);
+}
+
+TEST_F(Drawing, SpriteMasksKeepSpritesInsideOrOutsideTheirShape) {
+    SceneObject::Create("mask").Add<SpriteMask>().picture = TopAndBottom(kDark, {});
+    Add<SpriteRenderer>({0, 0, 0}, kRed).masking = Masking::Inside;
+    Add<SpriteRenderer>({0, 0, 0}, kBlue).masking = Masking::Outside;
+    Draw(Edges::Smooth);
+    EXPECT_EQ(At(0, 0.5f), kRed);
+    EXPECT_EQ(At(0, -0.5f), kBlue);
+}
+
+TEST_F(Drawing, OverlayMasksNestInvertAndLeaveNothingBehind) {
+    static constexpr std::array<std::uint32_t, 6> kCorners{0, 1, 2, 0, 2, 3};
+    static constexpr Rect kAll{0, 0, 100, 100};
+    SceneObject::Create("overlay").Add<Overlay>().submit = [](DrawList& list) {
+        list.Begin(kTransparentQueue, 0);
+        list.PushMask({}, Quad({0, 0, 50, 100}), kCorners);
+        list.PushMask({}, Quad({0, 50, 100, 50}), kCorners);
+        list.AddQuads({}, Quad(kAll, kRed));
+        list.AddQuads({.outsideMask = true}, Quad(kAll, kBlue));
+        list.PopMask();
+        list.PopMask();
+        list.PushMask({}, Quad({50, 0, 50, 100}), kCorners);
+        list.AddQuads({.clip = Rect{0, 0, 100, 50}}, Quad(kAll, kGreen));
+        list.PopMask();
+    };
+    Draw();
+    EXPECT_EQ(At(-2, 2), kRed);
+    EXPECT_EQ(At(-2, -2), kBlue);
+    EXPECT_EQ(At(2, -2), kGreen);
+    EXPECT_EQ(At(2, 2), kDark);
+}
+
+TEST_F(Drawing, EditedTexturesAreSentAgainAndPaintReadsBackWithStraightAlpha) {
+    const auto glyphs = Texture::Create(4, 4, TextureFormat::Alpha);
+    const auto paper = Texture::Create(4, 4, TextureFormat::Target);
+    const auto stamp = [&](DrawList& list) {
+        list.AddQuads({.texture = glyphs.get()}, Quad({0, 0, 4, 4}, kGreen));
+    };
+    Graphics::Paint(*paper, kClear, stamp);
+    glyphs->EditRows(1, 1)[1 * 4 + 2] = 128;
+    Graphics::Paint(*paper, std::nullopt, stamp);
+    const Bitmap painted = paper->ToBitmap();
+    EXPECT_THAT(painted.At(2, 1), Near(Pixel{0, 255, 0, 128}));
+    EXPECT_EQ(painted.At(2, 2), Pixel{});
+}
+
+TEST_F(Drawing, LinesHaveRoundEndsAndCornersWithoutOverlapOutside) {
+    auto& line = Add<LineRenderer>({0, 0, 0}, kRed);
+    line.points = {{-3, 3, 0}, {0, 3, 0}, {0, 3, 0}, {0, -2, 0}, {3, -2, 0}};
+    line.startWidth = line.endWidth = 2;
+    Draw();
+    for (const Vec2& on : {Vec2{-3.7f, 3}, Vec2{0.5f, 3.5f}, Vec2{-0.5f, -2.5f}, Vec2{3.7f, -2}}) {
+        EXPECT_EQ(At(on.x, on.y), kRed) << on.x;
+    }
+    for (const Vec2& off : {Vec2{-3.95f, 3.95f}, Vec2{0.95f, 3.95f}, Vec2{-0.95f, -2.95f}}) {
+        EXPECT_EQ(At(off.x, off.y), kDark) << off.x;
+    }
+}
+
+TEST_F(Drawing, ALaterCameraDrawsOverAnEarlierOneWhereItsArithmeticSays) {
+    Add<MeshRenderer>({0, 0, -8}, kBlue).Object().SetLocalScale(Vec3{9});
+    SceneObject& toy = Add<MeshRenderer>({102, 1, 0}, kRed).Object();
+    Camera& inset = SceneObject::Create("inset").Add<Camera>();
+    inset.Object().SetPose({100, 0, -9}, FromEuler({5, 4, 20}));
+    inset.depth = 1;
+    inset.clear = Camera::Clear::Depth;
+    inset.viewport = {0.4f, 0.5f, 0.6f, 0.5f};
+    Draw();
+    const Vec3 onScreen = inset.WorldToScreen(toy.Position());
+    EXPECT_EQ(frame.At(int(onScreen.x), 100 - int(onScreen.y)), kRed);
+    EXPECT_EQ(frame.At(43, 46), kBlue);
+    EXPECT_LT(glm::distance(inset.ScreenToWorld(onScreen), toy.Position()), 1e-3f);
+    const Ray ray = inset.ScreenToRay(onScreen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, toy.Position())), toy.Position()), 1e-2f);
+}
+
+TEST(EdgeGovernor, ForgivesStallsButNotASlowMachine) {
+    EdgeGovernor governor;
+    for (int frame = 0; frame < 600; ++frame) governor.Record(frame % 10 == 0 ? 0.3 : 0.008);
+    EXPECT_EQ(governor.Current(), Edges::Smooth);
+    for (int frame = 0; frame < 90; ++frame) governor.Record(0.025);
+    for (int frame = 0; frame < 600; ++frame) governor.Record(0.008);
+    EXPECT_EQ(governor.Current(), Edges::Plain);
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesDamage) {
+    Bitmap bitmap(3, 2, kBlue);
+    bitmap.At(2, 0) = {10, 20, 30, 40};
+    const AssetFile file{"", bitmap.EncodePng()};
+    EXPECT_EQ(Bitmap::Decode(file.Bytes())->pixels, bitmap.pixels);
+    EXPECT_FALSE(Bitmap::Decode(file.Bytes().first(40)));
+    EXPECT_FALSE(Bitmap::Decode({}));
+}
+
+}  // namespace
+}  // namespace mibbo

@@ -1,0 +1,91 @@
+#include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "preview/panels.h"
+#include "preview/stage.h"
+#include "studio/subject.h"
+
+namespace mibbo::preview {
+namespace {
+
+/// Long enough for layout to settle and for what pops up to have popped.
+constexpr float kSettleSeconds = 0.6f;
+
+Bounds BoundsOf(std::span<const Vec3> points) {
+    Bounds bounds;
+    for (const Vec3& point : points) bounds.Include(point);
+    return bounds;
+}
+
+Panel ShowScreen(const std::string& key, const Options& options) {
+    if (Camera::All().empty()) SceneObject::Create("Backdrop").Add<Camera>().background = options.background;
+    const DrawStats stats = Graphics::DrawFrame(Edges::Smooth);
+    return {fmt::format("{}  {} triangles in {} draws", key, stats.triangles, stats.drawCalls),
+            {{Graphics::ReadFrame(), ""}}};
+}
+
+void AddBlendShapeCells(Panel& panel, SceneObject& subject, Vec2 view, const Options& options) {
+    for (const Ref<SkinnedMeshRenderer>& renderer : subject.GetAllInChildren<SkinnedMeshRenderer>()) {
+        if (renderer->BlendShapeCount() == 0) continue;
+        studio::Photographer photographer(IVec2{options.cellPixels}, options.background);
+        Aim(photographer, PointsInFocus(options.focus.empty() ? renderer->Object() : subject, options), view,
+            options);
+        for (int shape = 0; shape < renderer->BlendShapeCount(); ++shape) {
+            const float before = renderer->BlendShapeWeight(shape);
+            renderer->SetBlendShapeWeight(shape, 100);
+            panel.cells.push_back({photographer.Shoot(), renderer->GetMesh()->blendShapes[shape].name});
+            renderer->SetBlendShapeWeight(shape, before);
+        }
+    }
+}
+
+}  // namespace
+
+Panel ShowObjects(const AssetName& asset, const Options& options) {
+    SceneObject& subject = PlaceSubject(asset, options);
+    const float front = studio::FrontYaw(subject);
+    if (asset.kind != Model::kKind) RunFor(options.seconds.value_or(kSettleSeconds));
+    const std::vector<Vec3> points = PointsInFocus(subject, options);
+    const bool bringsView = !Camera::All().empty() || points.empty();
+    if (bringsView && !options.cameraPosition && options.focus.empty()) return ShowScreen(asset.key, options);
+
+    const Vec3 size = points.empty() ? Vec3{0} : BoundsOf(points).Size();
+    Panel panel{fmt::format("{}  {} tris  {:.2f} x {:.2f} x {:.2f}", subject.Name(),
+                            studio::TriangleCount(subject), size.x, size.y, size.z)};
+    if (options.everyBlendShape) {
+        AddBlendShapeCells(panel, subject, options.views.front() + Vec2{front, 0}, options);
+        return panel;
+    }
+    studio::Photographer photographer(options.cameraPosition ? options.screen : IVec2{options.cellPixels},
+                                      options.background);
+    for (const Vec2& view : options.views) {
+        Aim(photographer, points, view + Vec2{front, 0}, options);
+        panel.cells.push_back({photographer.Shoot(), ""});
+        if (options.cameraPosition) break;
+    }
+    return panel;
+}
+
+Panel ShowTogether(const std::vector<AssetName>& assets, const Options& options) {
+    constexpr float kGap = 0.15f;
+    SceneObject& row = SceneObject::Create("row");
+    Panel panel;
+    float rowEnd = 0;
+    for (const AssetName& asset : assets) {
+        SceneObject& subject = PlaceSubject(asset, options);
+        subject.Rotate({0, studio::FrontYaw(subject), 0});
+        const Bounds bounds = BoundsOf(studio::ShownPoints(subject));
+        if (bounds.IsEmpty()) continue;
+        subject.SetPosition(subject.Position() + kRight * (rowEnd - bounds.min.x));
+        subject.SetParent(&row);
+        rowEnd += bounds.Size().x + kGap;
+        panel.title += subject.Name() + "  ";
+    }
+    RunFor(options.seconds.value_or(0));
+    studio::Photographer photographer(options.screen, options.background);
+    Aim(photographer, studio::ShownPoints(row), options.views.front(), options);
+    panel.cells.push_back({photographer.Shoot(), ""});
+    return panel;
+}
+
+}  // namespace mibbo::preview
