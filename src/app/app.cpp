@@ -1,0 +1,76 @@
+#include "app/app.h"
+
+#include <random>
+
+#include "app/start_up.h"
+#include "backend/local_service.h"
+#include "engine/core/application.h"
+#include "engine/core/date_time.h"
+#include "engine/core/frame.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/net/network.h"
+#include "engine/storage/storage.h"
+#include "engine/storage/stored_settings.h"
+#include "platform/configuration.h"
+#include "platform/device/device.h"
+#include "platform/device/locale.h"
+
+namespace mibbo::app {
+namespace {
+
+void ApplyPref(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    const std::optional<Json> value =
+        equals == std::string::npos ? std::nullopt : Json::TryParse(assignment.substr(equals + 1));
+    if (!value) throw std::invalid_argument("--pref " + assignment + ": expected KEY=JSON");
+    StoredSettings::SetFromJson(assignment.substr(0, equals), *value);
+}
+
+}  // namespace
+
+void SetWallClock(const std::string& localTime) {
+    const std::optional<DateTime> moment = DateTime::Parse(localTime);
+    if (!moment) throw std::invalid_argument("'" + localTime + "' is not a time like 2027-03-10T21:00:00");
+    WallClock::Set(WallClock::TimePoint(std::chrono::seconds(std::llround(moment->ToUnixSeconds()))));
+}
+
+App::EngineGuard::~EngineGuard() {
+    Frame::Shutdown();
+}
+
+App::App(Options chosen) : options(std::move(chosen)) {
+    Random::SeedAll(options.seed ? *options.seed : std::random_device()());
+    if (!options.now.empty()) SetWallClock(options.now);
+    Screen::SetWindowSize(options.size);
+    Application::SetDeveloperMode(options.developer);
+    platform::Locale::Set(options.locale);
+    platform::Device::SetClass(options.phone ? platform::DeviceClass::Phone : platform::DeviceClass::Tablet);
+
+    Storage::Open(options.dataDir);
+    for (const std::string& assignment : options.prefs) ApplyPref(assignment);
+    ConnectService();
+}
+
+App::~App() {
+    Application::Close();
+}
+
+void App::Start() {
+    StartUp(options);
+}
+
+void App::ConnectService() {
+    auto& configuration = platform::Configuration::Current();
+    configuration = platform::Configuration::Load(options.service);
+    if (!configuration.WantsLocalService()) {
+        Network::WatchService(configuration.service);
+        return;
+    }
+    service = std::make_unique<backend::LocalService>(
+        backend::ServiceOptions{Storage::RootFolder() / "service", Application::RootFolder() / "site"});
+    configuration.UseService(service->Origin());
+}
+
+}  // namespace mibbo::app

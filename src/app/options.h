@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace mibbo::app {
+
+struct Options {
+    /// Empty for the user's own folders.
+    std::filesystem::path dataDir;
+    IVec2 size{1280, 720};
+    /// Empty for the environment's.
+    std::string locale;
+    bool phone = false;
+    /// Empty for the local service.
+    std::string service;
+    bool developer = false;
+    /// At most one of these two is set.
+    std::string scene;
+    std::string game;
+
+    // Only the driver takes these.
+    std::optional<std::uint64_t> seed;
+    std::string now;
+    std::vector<std::string> prefs;
+};
+
+enum class Program { Window, Driver };
+
+/// Reads "1280x720". Throws std::invalid_argument for anything that a window could not be.
+IVec2 ParseSize(const std::string& text);
+
+/// The body of `main`: reads the options, answers --help and --version, and calls `run`. A bad option or an
+/// exception becomes one line on standard error and a status other than 0.
+int RunProgram(Program program, int argc, char** argv, const std::function<int(const Options&)>& run);
+
+}  // namespace mibbo::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "app/app.h"
+#include "drive/hand.h"
+#include "drive/targets.h"
+#include "engine/core/trace.h"
+#include "support/engine_test.h"
+
+namespace mibbo {
+
+/// For testing classes directly: the engine with a fresh data folder, the local service and all baked
+/// content, but no scene. Whole journeys belong in a Playthrough.
+class AppTest : public EngineTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    void TearDown() override {
+        app.reset();
+        EngineTest::TearDown();
+    }
+
+    /// Closes the app if it runs, and opens it again on the same data folder, with `options`.
+    void Launch() {
+        app.reset();
+        options.dataDir = folder.path;
+        app.emplace(options);
+        Jobs::SetPatience(std::chrono::seconds(30));
+        Trace::Start();
+        Trace::Take();
+    }
+
+    /// A real touch on an object, by name or path tail.
+    void Tap(const std::string& target) { hand.Tap(drive::PointToTouch(target)); }
+
+    /// The names of the trace entries of one kind since the last call. Entries of other kinds are dropped.
+    static std::vector<std::string> TakeTraced(std::string_view kind) {
+        std::vector<std::string> names;
+        for (const Json& entry : Trace::Take()) {
+            if (entry["kind"].AsString() == kind) names.push_back(entry["name"].AsString());
+        }
+        return names;
+    }
+
+    TemporaryFolder folder;
+    app::Options options{.locale = "en_US", .seed = 1, .now = "2027-03-10T10:00:00"};
+    std::optional<app::App> app;
+    drive::Hand hand;
+};
+
+}  // namespace mibbo
