@@ -2,6 +2,7 @@
 
 #include "drive/command.h"
 #include "drive/targets.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
 namespace mibbo::drive {

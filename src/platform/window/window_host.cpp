@@ -102,7 +102,7 @@ private:
     void Draw() {
         const Clock::time_point start = Clock::now();
         Graphics::DrawFrame(edges.Current());
-        Graphics::Present(Screen::WindowSize().x, Screen::WindowSize().y);
+        Graphics::Present();
         Graphics::Finish();
         edges.Record(std::chrono::duration<double>(Clock::now() - start).count());
         SDL_GL_SwapWindow(handle.get());
