@@ -1,0 +1,200 @@
+#include "engine/video/video_player.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "support/engine_test.h"
+#include "support/media.h"
+
+namespace mibbo {
+namespace {
+
+using enum VideoEvent;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Six seconds at ten pictures a second, each a brighter grey, with one beep at three seconds.
+constexpr const char* kFilm =
+    "-f lavfi -i 'nullsrc=s=100x50:r=10:d=6,geq=20+3*N:128:128' "
+    "-f lavfi -i \"aevalsrc='0.5*sin(2000*t)*between(t,3,3.3)':s=48000:d=6\" "
+    "-c:v libx264 -pix_fmt yuv420p -crf 5 -g 20 -sc_threshold 0 -c:a aac";
+
+class VideoTest : public EngineTest {
+protected:
+    VideoTest() {
+        player.onEvent.Connect([this](VideoEvent event) { events.push_back(event); });
+        server.set_mount_point("/", folder.path);
+        server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            if (request.path == "/silent.m3u8") testEnded.wait();
+            if (request.get_header_value("Cookie") == "key=1")
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 403;
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        origin = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+        serving = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+
+    ~VideoTest() override {
+        endTest.set_value();
+        server.stop();
+        serving.join();
+    }
+
+    void MakeStream(std::string_view segments = "mpegts") {
+        MakeMedia(fmt::format("{} -hls_time 2 -hls_playlist_type vod -hls_segment_type {}", kFilm, segments),
+                  folder.path / "film.m3u8");
+    }
+
+    void SetStream(const std::string& name = "film.m3u8") {
+        player.SetUrl(origin + name, {{"Cookie", "key=1"}});
+    }
+
+    /// The number of the picture on show, by its last pixel.
+    int Picture() const {
+        const auto pixels = player.GetTexture()->Pixels();
+        return int(std::lround((pixels[pixels.size() - 3] * 219 / 255.0 + 16 - 20) / 3 + 0.2));
+    }
+
+    std::vector<VideoEvent> TakeEvents() { return std::exchange(events, {}); }
+
+    TemporaryFolder folder;
+    httplib::Server server;
+    std::promise<void> endTest;
+    std::shared_future<void> testEnded = endTest.get_future();
+    std::thread serving;
+    std::string origin;
+    VideoPlayer& player = SceneObject::Create("screen").Add<VideoPlayer>();
+    std::vector<VideoEvent> events;
+};
+
+class EveryOrigin : public VideoTest, public testing::WithParamInterface<std::string> {
+protected:
+    EveryOrigin() {
+        if (GetParam() == "clip") {
+            player.SetClip(VideoClip::Decode({"film", MakeMedia(kFilm, folder.path / "film.mp4")}));
+        } else {
+            MakeStream(GetParam());
+            SetStream();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryOrigin, testing::Values("clip", "mpegts", "fmp4"),
+                         [](auto info) { return info.param; });
+
+TEST_P(EveryOrigin, PlaysPausesAndSeeksInStepWithTheGame) {
+    player.Prepare();
+    RunFor(1);
+    ASSERT_THAT(TakeEvents(), ElementsAre(Prepared)) << player.Error();
+    EXPECT_NEAR(player.Length(), 6, 0.1);
+    EXPECT_EQ(Picture(), 0);
+
+    player.Play();
+    RunFor(1.25);
+    EXPECT_EQ(Picture(), 12);
+    player.Pause();
+    RunFor(1);
+    EXPECT_NEAR(player.Position(), 1.25, 1e-6);
+
+    for (const double seconds : {5.35, 2.0, 0.0, 3.95}) {
+        player.Seek(1);
+        player.Seek(seconds);
+        Step();
+        EXPECT_EQ(Picture(), int(seconds * 10)) << player.Error();
+    }
+    TakeEvents();
+
+    player.Play();
+    RunFor(2);
+    EXPECT_TRUE(player.IsPlaying());
+    RunFor(0.2);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Ended));
+    EXPECT_EQ(Picture(), 59);
+
+    player.Play();
+    RunFor(0.15);
+    EXPECT_EQ(Picture(), 1) << "after the end it plays from the start";
+    player.Seek(100);
+    RunFor(0.2);
+    EXPECT_TRUE(player.HasEnded()) << player.Error();
+}
+
+TEST_P(EveryOrigin, SoundsWithItsPictureAlsoAfterASeek) {
+    AudioDevice::OpenLoopback();
+    player.volume = 0.5f;
+    player.Play();
+    for (int pass = 0; pass < 2; ++pass) {
+        while (player.IsSeeking() || player.Position() < 2.94) {
+            ASSERT_LT(PeakOf(Listen(1 / 60.0)), 0.05) << player.Position();
+            ASSERT_EQ(player.Error(), "");
+        }
+        EXPECT_NEAR(PeakOf(Listen(0.12)), 0.18, 0.04);
+        player.Pause();
+        Listen(0.05);
+        player.Seek(2.5);
+        player.Play();
+    }
+}
+
+TEST_F(VideoTest, AStreamThatIsCutPlaysWhatCameAndThenFails) {
+    MakeStream();
+    std::filesystem::remove(folder.path / "film1.ts");
+    SetStream();
+    player.Play();
+    RunFor(7);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Prepared, Started, Failed));
+    EXPECT_NEAR(Picture(), 18, 1);
+    EXPECT_THAT(player.Error(), HasSubstr("404"));
+}
+
+TEST_F(VideoTest, RefusesWhatItMustNotOrCannotOpen) {
+    MakeStream();
+    const std::string local = folder.path / "film0.ts";
+    std::ofstream(folder.path / "local.m3u8")
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nfile:" << local << "\n#EXT-X-ENDLIST\n";
+    std::ofstream(folder.path / "garbled.m3u8") << "<html>";
+    const std::pair<std::string, NamedValues> requests[] = {
+        {"", {}},
+        {local, {}},
+        {"file:" + local, {}},
+        {origin + "local.m3u8", {{"Cookie", "key=1"}}},
+        {origin + "garbled.m3u8", {{"Cookie", "key=1"}}},
+        {origin + "film.m3u8", {}},  // The headers of the address before must be gone.
+        {origin + "film.m3u8", {{"Cookie", "key=1\r\nOther: 2"}}},
+    };
+    for (const auto& [url, headers] : requests) {
+        player.SetUrl(url, headers);
+        player.Play();
+        Step();
+        EXPECT_THAT(TakeEvents(), ElementsAre(Failed)) << url;
+    }
+}
+
+TEST_F(VideoTest, GivesUpOnAServerThatNeverAnswers) {
+    Jobs::SetPatience(std::chrono::milliseconds(50));
+    SetStream("silent.m3u8");
+    player.Play();
+    RunFor(11);
+    EXPECT_THAT(TakeEvents(), ElementsAre(StartedBuffering, Failed));
+}
+
+TEST_F(VideoTest, AListenerMayStartTheNextVideo) {
+    MakeStream();
+    SetStream();
+    player.Play();
+    player.onEvent.Connect([&](VideoEvent event) {
+        if (event != Ended) return;
+        SetStream();
+        player.Play();
+    });
+    RunFor(7);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Prepared, Started, Ended, Prepared, Started));
+    EXPECT_NEAR(player.Position(), 1, 0.1);
+}
+
+}  // namespace
+}  // namespace mibbo
