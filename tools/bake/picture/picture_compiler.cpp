@@ -13,6 +13,7 @@ namespace mibbo::bake {
 namespace {
 
 constexpr int kLongestSharedSide = 512;
+constexpr std::string_view kSiteFolder = "site/";
 /// A picture on its way into an atlas, so that one changed drawing does not redraw its folder.
 constexpr const char* kRasterKind = "raster";
 
@@ -24,18 +25,29 @@ Json::Object Description(const Drawing& drawing) {
             {"pixelsPerUnit", drawing.pixelsPerUnit}};
 }
 
+bool IsForSite(const Drawing& drawing) {
+    return drawing.key.starts_with(kSiteFolder);
+}
+
 bool StandsAlone(const Drawing& drawing) {
-    return drawing.alone || std::max(drawing.Texels().x, drawing.Texels().y) > kLongestSharedSide;
+    return drawing.alone || IsForSite(drawing) || std::max(drawing.Texels().x, drawing.Texels().y) > kLongestSharedSide;
 }
 
 Item DrawingItem(const Source& source, const std::shared_ptr<const Drawing>& drawing) {
     const bool alone = StandsAlone(*drawing);
     Item item;
     item.source = &source;
-    item.assets = {{alone ? "picture" : kRasterKind, drawing->key}};
-    item.delivered = alone;
     item.hash.Add(drawing->svg.ToXml()).Add(fmt::format("{}", fmt::join(drawing->includes, " ")));
     for (const auto& [name, value] : drawing->parameters) item.hash.Add(name).Add(value);
+    if (IsForSite(*drawing)) {
+        item.run = [drawing](Job& job) {
+            job.WriteSiteFile(drawing->key.substr(kSiteFolder.size()) + ".png", Rasterize(*drawing, job).EncodePng());
+        };
+        item.hash.Add(drawing->key);
+        return item;
+    }
+    item.assets = {{alone ? "picture" : kRasterKind, drawing->key}};
+    item.delivered = alone;
     item.run = [drawing, alone, asset = item.assets[0]](Job& job) {
         const std::string png = Rasterize(*drawing, job).EncodePng();
         job.Write(asset, alone ? Json(Description(*drawing)).Dump() + "\n" + png : png);
