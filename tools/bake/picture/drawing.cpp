@@ -98,6 +98,26 @@ std::string Paint(const XmlElement& element, const std::string& paint, Content& 
                        std::lround(color->b * 255), color->a);
 }
 
+/// The rasterizer does not know feDropShadow, and would draw nothing of what wears one.
+void SpellOutDropShadow(XmlElement& filter) {
+    const auto found = std::ranges::find(filter.children, "feDropShadow", &XmlElement::name);
+    if (found == filter.children.end()) return;
+    if (std::ranges::count_if(filter.children, [](const XmlElement& child) { return !child.name.empty(); }) >
+        1) {
+        found->Refuse("feDropShadow must be alone in its filter");
+    }
+    auto given = found->attributes;
+    given.insert(
+        {{"dx", "2"}, {"dy", "2"}, {"stdDeviation", "2"}, {"flood-color", "#000"}, {"flood-opacity", "1"}});
+    filter.children = {
+        {"feGaussianBlur", {{"in", "SourceAlpha"}, {"stdDeviation", given["stdDeviation"]}}},
+        {"feOffset", {{"dx", given["dx"]}, {"dy", given["dy"]}, {"result", "shape"}}},
+        {"feFlood", {{"flood-color", given["flood-color"]}, {"flood-opacity", given["flood-opacity"]}}},
+        {"feComposite", {{"in2", "shape"}, {"operator", "in"}, {"result", "shadow"}}},
+        {"feComposite", {{"in", "SourceGraphic"}, {"in2", "shadow"}}},
+    };
+}
+
 /// `shared` definitions may hold the parameters of the file's other pictures.
 void FillIn(XmlElement& element, const Drawing& drawing, Content& content, bool shared) {
     if (element.name == "text") element.Refuse("draw letters as paths: fonts differ between machines");
@@ -119,6 +139,7 @@ void FillIn(XmlElement& element, const Drawing& drawing, Content& content, bool 
             element.attributes[attribute] = Paint(element, *paint, content);
     }
     for (auto& child : element.children) FillIn(child, drawing, content, shared);
+    if (element.name == "filter") SpellOutDropShadow(element);
 }
 
 }  // namespace

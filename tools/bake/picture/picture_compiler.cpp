@@ -30,7 +30,8 @@ bool IsForSite(const Drawing& drawing) {
 }
 
 bool StandsAlone(const Drawing& drawing) {
-    return drawing.alone || IsForSite(drawing) || std::max(drawing.Texels().x, drawing.Texels().y) > kLongestSharedSide;
+    return drawing.alone || IsForSite(drawing) ||
+           std::max(drawing.Texels().x, drawing.Texels().y) > kLongestSharedSide;
 }
 
 Item DrawingItem(const Source& source, const std::shared_ptr<const Drawing>& drawing) {
@@ -41,7 +42,8 @@ Item DrawingItem(const Source& source, const std::shared_ptr<const Drawing>& dra
     for (const auto& [name, value] : drawing->parameters) item.hash.Add(name).Add(value);
     if (IsForSite(*drawing)) {
         item.run = [drawing](Job& job) {
-            job.WriteSiteFile(drawing->key.substr(kSiteFolder.size()) + ".png", Rasterize(*drawing, job).EncodePng());
+            job.WriteSiteFile(drawing->key.substr(kSiteFolder.size()) + ".png",
+                              Rasterize(*drawing, job).EncodePng());
         };
         item.hash.Add(drawing->key);
         return item;
