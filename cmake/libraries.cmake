@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     bullet egl freetype2 glesv2 harfbuzz libavcodec libavformat libavutil libcrypto libcurl
     libswresample libswscale libzip openal spdlog stb)
-set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourCrowd tinygltf)
+set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourTileCache tinygltf)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET dbus-1 sdl2)
 set(MIBBO_PLATFORM_LIBRARIES PkgConfig::PlatformLibraries)
@@ -17,4 +17,4 @@ pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET
     fluidsynth freetype2 harfbuzz librsvg-2.0 libxml-2.0 libzip sndfile stb yaml-0.1)
 # FluidSynth passes on ncurses' feature macros, which contradict the precompiled header's.
 set_target_properties(PkgConfig::BakerLibraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")
-set(MIBBO_BAKER_LIBRARIES PkgConfig::BakerLibraries Detour Recast meshoptimizer tinygltf)
+set(MIBBO_BAKER_LIBRARIES PkgConfig::BakerLibraries Recast meshoptimizer tinygltf)
