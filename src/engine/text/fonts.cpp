@@ -16,6 +16,7 @@
 #include FT_STROKER_H
 
 #include "engine/core/faults.h"
+#include "engine/text/utf8.h"
 
 namespace mibbo {
 namespace {
@@ -140,6 +141,16 @@ void Fonts::UseFolder(std::filesystem::path folder) {
 bool Fonts::CanDraw(char32_t character) {
     const std::scoped_lock lock(TheTypeface().mutex);
     return IsBlank(character) || TheTypeface().FaceFor(character, false).has_value();
+}
+
+std::string Fonts::Undrawable(std::string_view text) {
+    std::string list;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (CanDraw(character)) continue;
+        list += fmt::format("{}'{}' (U+{:04X})", list.empty() ? "" : ", ", EncodeUtf8({&character, 1}),
+                            static_cast<uint32_t>(character));
+    }
+    return list;
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view text, bool chinese) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     static void UseFolder(std::filesystem::path folder);
 
     static bool CanDraw(char32_t character);
+    /// The characters of a UTF-8 text that no face draws, listed for a message; empty when all is well.
+    static std::string Undrawable(std::string_view text);
 
     /// Left to right. A character that no face draws is a fault, and takes no room. `chinese` draws all
     /// Han from the last resort: the Japanese face has only some of the simplified forms.

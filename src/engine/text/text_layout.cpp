@@ -1,0 +1,108 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/rich_text.h"
+
+namespace mibbo {
+namespace {
+
+// One line height for every script, so that a box that fits in one language fits in the others.
+constexpr float kLineEms = 1.24f;
+constexpr float kBaselineEms = 0.975f;
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == 0x3000;
+}
+
+bool StandsAlone(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst =
+        U"、。，．・：；！？）」』】〜～ー…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
+    constexpr std::u32string_view kNeverLast = U"（「『【(";
+    if (IsSpace(after)) return false;
+    if (IsSpace(before)) return true;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    return before == U'-' || StandsAlone(before) || StandsAlone(after);
+}
+
+}  // namespace
+
+ShapedText::ShapedText(std::string_view text, bool richText, bool chinese) {
+    const StyledText styled = richText ? StyledText::FromMarkup(text) : StyledText::Plain(text);
+    const std::u32string_view characters = styled.characters;
+    if (characters.empty()) return;
+    for (size_t begin = 0; begin <= characters.size();) {
+        const size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        Paragraph& paragraph = paragraphs.emplace_back();
+        for (const ShapedGlyph& glyph : Fonts::Shape(characters.substr(begin, end - begin), chinese)) {
+            const size_t at = begin + glyph.cluster;
+            paragraph.push_back({glyph, characters[at], styled.styles[at].scale, styled.styles[at].color});
+        }
+        begin = end + 1;
+    }
+}
+
+size_t ShapedText::EndOfLine(const Paragraph& items, size_t begin, float maxEms, bool& cutsWord) {
+    constexpr float kRoundingEms = 1e-3f;  // A box fitted to a text must not then wrap it.
+    float ems = 0;
+    size_t lastBreak = begin;
+    for (size_t i = begin; i < items.size(); ++i) {
+        if (i > begin && MayBreakBetween(items[i - 1].character, items[i].character)) lastBreak = i;
+        ems += items[i].glyph.advance * items[i].scale;
+        if (ems <= maxEms + kRoundingEms || IsSpace(items[i].character) || i == begin) continue;
+        if (lastBreak > begin) return lastBreak;
+        cutsWord = true;
+        return i;
+    }
+    return items.size();
+}
+
+TextBlock ShapedText::Set(float fontSize, float maxWidth, float lineSpacing) const {
+    TextBlock block;
+    float top = 0;
+    for (const Paragraph& items : paragraphs) {
+        size_t begin = 0;
+        do {
+            const size_t end = EndOfLine(items, begin, maxWidth / fontSize, block.cutsWord);
+            const std::span line(items.data() + begin, end - begin);
+            const float tallest =
+                fontSize * (line.empty() ? 1 : std::ranges::max(line, {}, &Item::scale).scale);
+            TextLine set{.glyphBegin = block.glyphs.size()};
+            Vec2 pen(0, -top - kBaselineEms * tallest);
+            for (const Item& item : line) {
+                const float size = fontSize * item.scale;
+                const Vec2 at = pen + size * Vec2(item.glyph.offsetX, item.glyph.offsetY);
+                pen.x += size * item.glyph.advance;
+                if (IsSpace(item.character)) continue;
+                block.glyphs.push_back({item.glyph.face, item.glyph.index, at, size, item.color});
+                set.width = pen.x;
+            }
+            set.glyphEnd = block.glyphs.size();
+            block.lines.push_back(set);
+            block.size = {std::max(block.size.x, set.width), top + kLineEms * tallest};
+            top += kLineEms * tallest * lineSpacing;
+            begin = end;
+        } while (begin < items.size());
+    }
+    return block;
+}
+
+TextBlock ShapedText::SetToFit(float minFontSize, float fontSize, Vec2 box, bool wrap,
+                               float lineSpacing) const {
+    constexpr float kStep = 0.95f;
+    constexpr float kSlack = 0.5f;
+    const float maxWidth = wrap ? box.x : std::numeric_limits<float>::infinity();
+    for (float size = fontSize;; size = std::max(size * kStep, minFontSize)) {
+        TextBlock block = Set(size, maxWidth, lineSpacing);
+        const bool fits = !block.cutsWord && block.size.x <= box.x + kSlack && block.size.y <= box.y + kSlack;
+        if (fits || size <= std::max(minFontSize, 1.0f)) return block;
+    }
+}
+
+}  // namespace mibbo
