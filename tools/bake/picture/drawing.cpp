@@ -142,6 +142,24 @@ void FillIn(XmlElement& element, const Drawing& drawing, Content& content, bool 
     if (element.name == "filter") SpellOutDropShadow(element);
 }
 
+void GatherIds(const XmlElement& element, std::set<std::string>& ids) {
+    if (const auto* id = element.Attribute("id")) ids.insert(*id);
+    for (const auto& child : element.children) GatherIds(child, ids);
+}
+
+/// A link to nothing would quietly leave its shape out.
+void CheckLinks(const XmlElement& element, const std::set<std::string>& ids) {
+    if (element.name == "defs") return;
+    for (const auto& [attribute, value] : element.attributes) {
+        const bool isLink = value.starts_with("url(#") || (attribute == "href" && value.starts_with('#'));
+        if (!isLink) continue;
+        const auto start = value.find('#') + 1;
+        const std::string id = value.substr(start, value.find(')') - start);
+        if (!ids.contains(id)) element.Refuse(fmt::format("nothing has the id '{}'", id));
+    }
+    for (const auto& child : element.children) CheckLinks(child, ids);
+}
+
 }  // namespace
 
 glm::ivec2 Drawing::Texels() const {
@@ -157,6 +175,9 @@ std::string Drawing::ToDocument(Content& content) const {
                              [](const XmlElement& child) { return child.name == "defs"; });
     }
     FillIn(root, *this, content, false);
+    std::set<std::string> ids;
+    GatherIds(root, ids);
+    CheckLinks(root, ids);
     root.attributes.erase("x");
     root.attributes.erase("y");
     root.attributes["xmlns"] = "http://www.w3.org/2000/svg";

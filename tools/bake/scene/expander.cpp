@@ -187,7 +187,8 @@ void Expander::AddChildren(const Json& list, const Parameters& parameters, Draft
             for (const Parameters& copy : Copies(node, parameters)) {
                 if (!IsWanted(node, copy)) continue;
                 parent.children.push_back(Object(node, copy));
-                if (!parent.children.back().properties.Has("name")) node.Refuse("an object needs a name");
+                const bool named = node.Has("name") || parent.children.back().properties.Has("name");
+                if (!named) node.Refuse("an object needs a name");
             }
         } catch (const DataError& error) {
             job.Report(error);
