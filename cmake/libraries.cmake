@@ -14,6 +14,7 @@ pkg_check_modules(BackendLibraries REQUIRED IMPORTED_TARGET cpp-httplib libcrypt
 set(MIBBO_BACKEND_LIBRARIES PkgConfig::BackendLibraries)
 
 pkg_check_modules(BakerLibraries REQUIRED IMPORTED_TARGET
+    libebur128 ogg samplerate vorbis vorbisenc
     fluidsynth freetype2 harfbuzz librsvg-2.0 libxml-2.0 libzip sndfile stb yaml-0.1)
 # FluidSynth passes on ncurses' feature macros, which contradict the precompiled header's.
 set_target_properties(PkgConfig::BakerLibraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")
