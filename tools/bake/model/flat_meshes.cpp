@@ -37,7 +37,9 @@ int ColorAt(const Panel& panel, Vec2 point) {
         const float line = std::round(tiles[axis]);
         if (line > 0 && std::abs(tiles[axis] - line) * panel.tileSize[axis] < panel.groutWidth / 2) return -1;
     }
-    return (static_cast<int>(tiles.x) + row) % static_cast<int>(panel.colors.size());
+    // Planks that kept step from row to row would draw stairs across the floor.
+    const int first = planks ? static_cast<int>(static_cast<unsigned>(row * row) * 2654435761u >> 24) : row;
+    return (static_cast<int>(tiles.x) + first) % static_cast<int>(panel.colors.size());
 }
 
 /// Where the line through `point` along `out` meets the surface.

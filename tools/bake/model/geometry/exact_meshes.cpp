@@ -121,7 +121,10 @@ std::vector<ProfilePoint> RightHalfOf(const Contour& section) {
 
 Surface MeshBall(Vec3 radii, float error) {
     const float largest = std::max({radii.x, radii.y, radii.z});
-    Surface surface = MeshOctants(Vec3(0), 1, ChordsInQuarter(largest, error, 2));
+    // The triangles in the middle of each eighth are larger than those along its edges.
+    const int chords =
+        std::max(ChordsInQuarter(largest, error, 2), ChordsInQuarter(largest, error * 0.6f, 1));
+    Surface surface = MeshOctants(Vec3(0), 1, chords);
     surface.Transform(Mat4(glm::mat3(radii.x, 0, 0, 0, radii.y, 0, 0, 0, radii.z)));
     return surface;
 }
