@@ -11,12 +11,6 @@ namespace {
 /// Long enough for layout to settle and for what pops up to have popped.
 constexpr float kSettleSeconds = 0.6f;
 
-Bounds BoundsOf(std::span<const Vec3> points) {
-    Bounds bounds;
-    for (const Vec3& point : points) bounds.Include(point);
-    return bounds;
-}
-
 Panel ShowScreen(const std::string& key, const Options& options) {
     if (Camera::All().empty()) SceneObject::Create("Backdrop").Add<Camera>().background = options.background;
     const DrawStats stats = Graphics::DrawFrame(Edges::Smooth);

@@ -13,7 +13,8 @@
 namespace mibbo::preview {
 namespace {
 
-constexpr std::array<std::string_view, 5> kKinds{"model", "template", "scene", "picture", "sound"};
+constexpr std::array<std::string_view, 7> kKinds{"model",  "template", "scene", "clip",
+                                                 "effect", "picture",  "sound"};
 
 /// A name is a key's tail or else a folder's, and may start with "kind:".
 std::vector<AssetName> AssetsNamed(std::string_view name) {
@@ -38,21 +39,37 @@ std::vector<AssetName> AssetsNamed(std::string_view name) {
     return named.empty() ? inFolder : named;
 }
 
+bool IsObjects(const AssetName& asset) {
+    return asset.kind == "model" || asset.kind == "template";
+}
+
 /// A few things are shown large and from all sides, many small and from one.
-void FillDefaults(Options& options, std::size_t assetCount) {
-    const bool few = assetCount <= 4;
-    if (options.cellPixels == 0) options.cellPixels = few && !options.everyBlendShape ? 480 : 324;
-    if (!options.views.empty()) return;
-    if (options.together || options.everyBlendShape) {
+Options WithDefaults(Options options, std::string_view kind, std::size_t assetCount) {
+    const bool strip = kind == "clip" || kind == "effect";
+    const bool few = assetCount <= 4 && !strip && !options.everyBlendShape;
+    if (options.cellPixels == 0) options.cellPixels = few ? 480 : strip ? 246 : 324;
+    if (!options.views.empty()) return options;
+    if (options.together || options.everyBlendShape || kind == "effect") {
         options.views = {{0, 8}};
     } else if (few) {
         options.views = {{0, 8}, {35, 22}, {90, 8}, {200, 22}};
     } else {
-        options.views = {{25, 18}};
+        options.views = {{25, strip ? 10 : 18}};
     }
+    return options;
+}
+
+AssetName ActorOf(const Options& options) {
+    if (options.actor.empty()) throw std::runtime_error("say with --on what acts the clip out");
+    const std::vector<AssetName> candidates = AssetsNamed(options.actor);
+    const auto actor = std::ranges::find_if(candidates, IsObjects);
+    if (actor == candidates.end()) throw std::runtime_error(options.actor + " is no model or template");
+    return *actor;
 }
 
 Panel Show(const AssetName& asset, const Options& options) {
+    if (asset.kind == "clip") return ShowClip(asset.key, ActorOf(options), options);
+    if (asset.kind == "effect") return ShowEffect(asset.key, options);
     if (asset.kind == "picture") return ShowPicture(asset.key, options);
     if (asset.kind == "sound") return ShowSound(asset.key);
     return ShowObjects(asset, options);
@@ -66,22 +83,27 @@ void StartAfresh(const Options& options) {
 
 }  // namespace
 
-bool WriteSheet(Options options) {
+bool WriteSheet(const Options& options) {
     std::vector<AssetName> assets;
     for (const std::string& name : options.names)
         std::ranges::move(AssetsNamed(name), std::back_inserter(assets));
-    FillDefaults(options, assets.size());
+    // A folder's clips need an actor, and should not spoil a look at the rest of it.
+    const auto isClip = [](const AssetName& asset) { return asset.kind == "clip"; };
+    if (options.actor.empty() && !std::ranges::all_of(assets, isClip)) std::erase_if(assets, isClip);
+    if (!options.actor.empty()) std::erase_if(assets, std::not_fn(isClip));
 
     std::vector<Panel> panels;
     if (options.together) {
         std::erase_if(
             assets, [](const AssetName& asset) { return asset.kind != "model" && asset.kind != "template"; });
         StartAfresh(options);
-        panels.push_back(ShowTogether(assets, options));
+        panels.push_back(ShowTogether(assets, WithDefaults(options, "model", assets.size())));
     } else {
         for (const AssetName& asset : assets) {
             StartAfresh(options);
-            Faults::Guard(asset.kind + " " + asset.key, [&] { panels.push_back(Show(asset, options)); });
+            Faults::Guard(asset.kind + " " + asset.key, [&] {
+                panels.push_back(Show(asset, WithDefaults(options, asset.kind, assets.size())));
+            });
         }
     }
 

@@ -48,6 +48,12 @@ void Aim(studio::Photographer& photographer, std::span<const Vec3> points, Vec2 
     }
 }
 
+Bounds BoundsOf(std::span<const Vec3> points) {
+    Bounds bounds;
+    for (const Vec3& point : points) bounds.Include(point);
+    return bounds;
+}
+
 void RunFor(float seconds) {
     for (long frame = 0; frame < std::lround(seconds * Time::kFramesPerSecond); ++frame) Frame::Step();
 }

@@ -15,6 +15,7 @@ SceneObject& PlaceSubject(const AssetName& asset, const Options& options);
 std::vector<Vec3> PointsInFocus(SceneObject& subject, const Options& options);
 /// `view` is a yaw and pitch in the world, used unless the options place the camera.
 void Aim(studio::Photographer& photographer, std::span<const Vec3> points, Vec2 view, const Options& options);
+Bounds BoundsOf(std::span<const Vec3> points);
 void RunFor(float seconds);
 
 }  // namespace mibbo::preview
