@@ -4,6 +4,7 @@
 
 #include "engine/particles/particle_quads.h"
 #include "engine/scene/running_set.h"
+#include "engine/ui/canvas.h"
 
 namespace mibbo {
 namespace {
@@ -171,11 +172,20 @@ void ParticleSystem::EmitFor(float seconds) {
     if (Loops() && runSeconds >= runLength) runSeconds = 0;
 }
 
+bool ParticleSystem::ShowsIn(const View& view) const {
+    return ParticleCount() > 0 && Drawable::ShowsIn(view) && !Object().GetInParents<Canvas>();
+}
+
 void ParticleSystem::Submit(DrawList& list) {
-    if (ParticleCount() == 0) return;
     list.Begin(kTransparentQueue, order, Object().Position());
+    AddQuadsTo(list, {}, kWhite);
+}
+
+void ParticleSystem::AddQuadsTo(DrawList& list, const Batch& batch, Color canvasTint) const {
+    Batch own = batch;
+    own.depthTest &= !onTop;
     for (const ParticleCloud& cloud : clouds)
-        AddParticleQuads(list, {.depthTest = !onTop}, cloud, CloudToWorld(), tint);
+        AddParticleQuads(list, own, cloud, CloudToWorld(), tint * canvasTint);
 }
 
 MIBBO_REGISTER(ParticleSystem);

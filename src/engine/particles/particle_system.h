@@ -1,4 +1,5 @@
-// Plays an effect at its object, scaled and turned with it.
+// Plays an effect at its object, scaled and turned with it. Under a canvas it is drawn in its place in the
+// tree.
 //
 // Particles advance at the end of every frame whether or not anything is drawn, and draw only on the cosmetic
 // generator. Play, Stop, Pause and Clear reach the systems below the object too. Switching the object or the
@@ -12,10 +13,11 @@
 #include "engine/core/frame.h"
 #include "engine/particles/particle_cloud.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/ui_painter.h"
 
 namespace mibbo {
 
-class ParticleSystem final : public Drawable {
+class ParticleSystem final : public Drawable, public ICanvasGuest {
 public:
     static void Describe(Fields<ParticleSystem>& fields);
 
@@ -58,7 +60,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool ShowsIn(const View& view) const override;
     void Submit(DrawList& list) override;
+    void AddQuadsTo(DrawList& list, const Batch& batch, Color canvasTint) const override;
 
     static void AdvanceAll();
     void Advance(float seconds);

@@ -57,6 +57,9 @@ void UiPainter::PaintObject(const SceneObject& object, Inherited inherited) {
     const auto* graphic = FindRunning<Graphic>(object);
     const auto* mask = graphic ? FindRunning<Mask>(object) : nullptr;
     if (graphic && (!mask || mask->showsImage)) PaintGraphic(*graphic, inherited);
+    if (const auto* guest = object.Find<ICanvasGuest>()) {
+        guest->AddQuadsTo(list, {.depthTest = batch.depthTest, .clip = inherited.clip}, inherited.tint);
+    }
     if (object.Children().empty()) return;
 
     if (const auto* rectMask = FindRunning<RectMask>(object)) {

@@ -12,6 +12,14 @@ class Canvas;
 class Graphic;
 class SceneObject;
 
+/// A component other than a graphic that a canvas draws, in its place in the tree.
+class ICanvasGuest {
+public:
+    virtual ~ICanvasGuest() = default;
+    /// Adds to the list's current group, with this batch's clipping and this tint.
+    virtual void AddQuadsTo(DrawList& list, const Batch& batch, Color tint) const = 0;
+};
+
 /// Walks one canvas and turns its graphics into quads. Graphics speak in their object's own space.
 class UiPainter final {
 public:

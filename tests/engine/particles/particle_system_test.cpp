@@ -36,7 +36,8 @@ TEST_F(ParticleSystemTest, ARunGivesOffItsBurstsAndEndsWithItsLastParticle) {
 }
 
 TEST_F(ParticleSystemTest, PauseStopAndSwitchingOffReachChildren) {
-    constexpr std::string_view kLoop = R"({"loop": true, "duration": 0.5, "emitters": [{"rate": 20, "life": 1}]})";
+    constexpr std::string_view kLoop =
+        R"({"loop": true, "duration": 0.5, "emitters": [{"rate": 20, "life": 1}]})";
     auto& parent = Put(kLoop);
     auto& child = Put(kLoop, &parent.Object());
     RunFor(3);
@@ -60,7 +61,8 @@ TEST_F(ParticleSystemTest, PauseStopAndSwitchingOffReachChildren) {
 
 TEST_F(ParticleSystemTest, BothSpacesScaleAndFallAlikeButOnlyOneFollows) {
     for (const bool world : {false, true}) {
-        auto& system = Put(R"({"emitters": [{"burst": 1, "life": 2, "toward": [0, 1, 0], "speed": 1, "gravity": 2}]})");
+        auto& system =
+            Put(R"({"emitters": [{"burst": 1, "life": 2, "toward": [0, 1, 0], "speed": 1, "gravity": 2}]})");
         system.worldSpace = world;
         system.Object().SetLocalPose({}, FromEuler({0, 0, -90}), Vec3{100});
         RunFor(1);

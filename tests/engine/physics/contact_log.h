@@ -27,11 +27,15 @@ private:
     void OnTriggerEnter(Collider& other) override { Note("enter", other); }
     void OnTriggerStay(Collider& other) override { Note("stay", other); }
     void OnTriggerExit(Collider& other) override { Note("exit", other); }
-    void OnCollisionEnter(const Collision& hit) override { Note(hit.normal.y > 0.9f ? "land" : "bump", hit.other); }
+    void OnCollisionEnter(const Collision& hit) override {
+        Note(hit.normal.y > 0.9f ? "land" : "bump", hit.other);
+    }
     void OnCollisionExit(const Collision& hit) override { Note("leave", hit.other); }
     void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
     void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
-    void OnCollisionEnter2D(const Collision2D& hit) override { Note(hit.normal.y > 0.9f ? "land" : "bump", hit.other); }
+    void OnCollisionEnter2D(const Collision2D& hit) override {
+        Note(hit.normal.y > 0.9f ? "land" : "bump", hit.other);
+    }
 
     std::vector<std::string> lines;
 };

@@ -17,7 +17,7 @@ TEST_F(Physics2DTest, QueriesAndTriggersRespectHollowsAtAnyScale) {
     for (const float scale : {0.0001f, 1.f, 300.f}) {
         SCOPED_TRACE(scale);
         SceneObject& canvas = SceneObject::Create("canvas");
-        Put<PolygonCollider2D>("cup", {}, &canvas).points = {{0, 0}, {30, 0}, {30, 30}, {20, 30},
+        Put<PolygonCollider2D>("cup", {}, &canvas).points = {{0, 0},   {30, 0},  {30, 30}, {20, 30},
                                                              {20, 10}, {10, 10}, {10, 30}, {0, 30}};
         Put<CircleCollider2D>("badge", {5, 5, 0}, &canvas).radius = 2;
         auto& sticker = Put<BoxCollider2D>("sticker", {15, 20, 5}, &canvas);
@@ -28,7 +28,8 @@ TEST_F(Physics2DTest, QueriesAndTriggersRespectHollowsAtAnyScale) {
 
         EXPECT_THAT(NamesOf(Physics2D::OverlapPoint(Vec2{6, 6} * scale)), ElementsAre("badge", "cup"));
         EXPECT_THAT(Physics2D::OverlapPoint(Vec2{15, 28} * scale), IsEmpty());
-        EXPECT_THAT(NamesOf(Physics2D::OverlapCircle(Vec2{15, 26} * scale, 5.5f * scale)), ElementsAre("cup", "sticker"));
+        EXPECT_THAT(NamesOf(Physics2D::OverlapCircle(Vec2{15, 26} * scale, 5.5f * scale)),
+                    ElementsAre("cup", "sticker"));
         EXPECT_THAT(NamesOf(Physics2D::AlongRay({Vec3{15, 20, -9} * scale})), ElementsAre("sticker"));
 
         Step();

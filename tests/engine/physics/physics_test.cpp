@@ -32,9 +32,11 @@ protected:
         return mesh;
     }
 
-    static std::vector<std::string> Hits(const Ray& ray, float reach = kInfinity, const QueryFilter& filter = {}) {
+    static std::vector<std::string> Hits(const Ray& ray, float reach = kInfinity,
+                                         const QueryFilter& filter = {}) {
         std::vector<std::string> names;
-        for (const RayHit& hit : Physics::RaycastAll(ray, reach, filter)) names.push_back(hit.Object().Name());
+        for (const RayHit& hit : Physics::RaycastAll(ray, reach, filter))
+            names.push_back(hit.Object().Name());
         return names;
     }
 };
@@ -127,7 +129,8 @@ TEST_F(PhysicsTest, TriggersMovedByHandEnterStayAndExitOnBothSides) {
     Step(3);
     tool.Object().SetPosition({10, 0, 0});
     Step();
-    EXPECT_THAT(toolLog.Take(), ElementsAre("enter first", "stay first", "stay first", "exit first", "enter second"));
+    EXPECT_THAT(toolLog.Take(),
+                ElementsAre("enter first", "stay first", "stay first", "exit first", "enter second"));
 
     tool.Object().SetActive(false);
     Step();

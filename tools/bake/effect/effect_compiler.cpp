@@ -9,6 +9,7 @@ template <class Resolve>
 void ResolveEach(Json& emitter, std::string_view key, Resolve resolve) {
     const Json* written = emitter.Find(key);
     if (!written) return;
+    if (written->IsArray() && written->Size() == 0) throw Refusal(*written, "expected at least one");
     Json resolved = Json::Array{};
     resolved.SetWhere(written->Where());
     for (const Json& item : written->IsArray() ? written->Items() : Json::Array{*written}) {

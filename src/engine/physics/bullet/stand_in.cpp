@@ -122,19 +122,19 @@ void StandIn::ReadBody() {
     }
     rigid->updateInertiaTensor();
     knownPose = pose;
-    ShortenStepThroughWalls();
+    MeetWallAhead();
 }
 
-// Bullet's own guard against tunnelling leaves out compound shapes.
-void StandIn::ShortenStepThroughWalls() {
+// Bullet's own guard against tunnelling leaves out compound shapes. A body that would get its middle through
+// a wall is put against it instead, with all its speed, so that this step already finds the contact.
+void StandIn::MeetWallAhead() {
     const Vec3 step = FromBullet(rigid->getLinearVelocity()) * Time::kFixedSeconds;
     const float length = glm::length(step);
     if (parts.empty() || length <= leastRadius) return;
     const Ray way{FromBullet(rigid->getCenterOfMassPosition()), step / length};
     for (const RayHit& hit : Physics::RaycastAll(way, length + leastRadius / 2, {LayerMask::All(), false})) {
         if (!ColliderAt(0).MayMeet(*hit.collider)) continue;
-        const float allowed = std::max(hit.distance - leastRadius / 2, 0.f);
-        rigid->setLinearVelocity(rigid->getLinearVelocity() * (allowed / length));
+        rigid->translate(ToBullet(way.direction * std::max(hit.distance - leastRadius / 2, 0.f)));
         return;
     }
 }

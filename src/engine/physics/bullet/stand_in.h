@@ -40,7 +40,7 @@ public:
     void Wake() { rigid->activate(true); }
 
 private:
-    void ShortenStepThroughWalls();
+    void MeetWallAhead();
 
     btDynamicsWorld& world;
     Ref<RigidBody> body;

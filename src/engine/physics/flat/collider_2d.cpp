@@ -3,6 +3,7 @@
 #include "engine/physics/flat/rigid_body_2d.h"
 #include "engine/physics/shown_bounds.h"
 #include "engine/scene/running_set.h"
+#include "engine/ui/ui_rect.h"
 
 namespace mibbo {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 RunningSet<Collider2D> colliders;
 
 Rect FittingRect(const SceneObject& object) {
+    if (const auto* rect = object.Find<UiRect>()) return rect->LocalRect();
     const Bounds shown = ShownBounds(object);
     if (shown.IsEmpty()) return {-0.5f, -0.5f, 1, 1};
     return Rect::FromCorners(Vec2(shown.min), Vec2(shown.max));

@@ -7,7 +7,9 @@ namespace {
 
 class EffectCompilerTest : public BakingTest {
 protected:
-    EffectCompilerTest() { Put("fx/dot.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)"); }
+    EffectCompilerTest() {
+        Put("fx/dot.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)");
+    }
 };
 
 TEST_F(EffectCompilerTest, PicturesAndColoursAreResolved) {
@@ -19,10 +21,12 @@ TEST_F(EffectCompilerTest, PicturesAndColoursAreResolved) {
 }
 
 TEST_F(EffectCompilerTest, MistakesAreRefusedAtTheirLine) {
-    for (const std::string emitter : {"picture: missing", "picture: []", "picture: dot, brust: 1", "picture: dot, life: 0",
-                                      "picture: dot, size: [2, 1]", "picture: dot, delay: 3", "picture: dot, color: mud"}) {
+    for (const std::string emitter :
+         {"picture: missing", "picture: []", "picture: dot, brust: 1", "picture: dot, life: 0",
+          "picture: dot, size: [2, 1]", "picture: dot, delay: 3", "picture: dot, color: mud"}) {
         Put("fx/all.effects.yaml", "pop:\n  emitters:\n    - {" + emitter + "}\n");
-        EXPECT_THAT(BakeAll().refusals, testing::ElementsAre(testing::HasSubstr("all.effects.yaml:3:"))) << emitter;
+        EXPECT_THAT(BakeAll().refusals, testing::ElementsAre(testing::HasSubstr("all.effects.yaml:3:")))
+            << emitter;
     }
 }
 

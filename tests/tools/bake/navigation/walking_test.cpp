@@ -7,7 +7,8 @@
 namespace mibbo::bake {
 namespace {
 
-MATCHER_P2(IsNear, expected, tolerance, fmt::format("is near {}, {}, {}", expected.x, expected.y, expected.z)) {
+MATCHER_P2(IsNear, expected, tolerance,
+           fmt::format("is near {}, {}, {}", expected.x, expected.y, expected.z)) {
     *result_listener << fmt::format("is {}, {}, {}", arg.x, arg.y, arg.z);
     return glm::distance(arg, expected) <= tolerance;
 }
@@ -85,7 +86,8 @@ TEST_F(WalkingTest, AnAgentKnowsItsDistanceAtOnceAndWalksRoundAndUp) {
 
     ASSERT_TRUE(agent.SetDestination({0, 0, 9}));
     EXPECT_TRUE(RunUntil([&] { return !agent.HasPath(); }));
-    EXPECT_NEAR(agent.Object().Position().z, 4.7f, 0.01f) << "it should stop at the edge that faces the island";
+    EXPECT_NEAR(agent.Object().Position().z, 4.7f, 0.01f)
+        << "it should stop at the edge that faces the island";
 }
 
 TEST_F(WalkingTest, AnObstacleTurnsAWalkerAsideUntilItIsSwitchedOff) {
