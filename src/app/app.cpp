@@ -4,6 +4,7 @@
 
 #include "app/start_up.h"
 #include "backend/local_service.h"
+#include "engine/assets/bundles.h"
 #include "engine/core/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/frame.h"
@@ -58,6 +59,11 @@ App::~App() {
 }
 
 void App::Start() {
+    // Whoever starts in the middle stands for a returning player, whose content is installed.
+    if (options.scene.empty() && options.game.empty()) {
+        Bundles::UseCache({.cacheFolder = Storage::RootFolder() / "bundles",
+                           .siteUrl = platform::Configuration::Current().contentDelivery});
+    }
     StartUp(options);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "support/baking_test.h"
 #include "tools/bake/toys.h"
 
@@ -55,6 +56,24 @@ objects:
     EXPECT_TRUE(Scenes::Find("big/flag"));
     EXPECT_FALSE(Scenes::Find("cart/flag"));
     EXPECT_FALSE(Scenes::Find("big/wheel_4"));
+}
+
+TEST_F(SceneCompilerTest, AModelBecomesObjectsThatPartsCanChange) {
+    Put("kit/props.shapes", R"(
+model toaster
+  sky box 0,.4,0 .3 .1
+  node lever pivot .5,.5,0
+    coral ball .6,.5,0 .1
+)");
+    Put("toaster.template.yaml", "{model: toaster, parts: {lever: {TestToy: {size: 4}}}}");
+    BakeCleanly();
+    Assets::Load<Template>("toaster")->Instantiate();
+
+    const auto lever = Scenes::Find("toaster(Clone)/lever");
+    EXPECT_EQ(lever->Position(), Vec3(0.5F, 0.5F, 0));
+    EXPECT_EQ(lever->Get<TestToy>()->size, 4);
+    EXPECT_NEAR(lever->Get<MeshRenderer>()->WorldBounds().Center().x, 0.6, 0.02);
+    EXPECT_NEAR(lever->Parent()->Get<MeshRenderer>()->WorldBounds().Center().y, 0.4, 0.02);
 }
 
 TEST_F(SceneCompilerTest, RefusesEveryMistakeInOneRunWithItsLine) {

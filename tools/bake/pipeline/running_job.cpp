@@ -6,13 +6,17 @@
 
 #include "bake/pipeline/job_asset_store.h"
 #include "engine/assets/manifest.h"
+#include "engine/core/faults.h"
 
 namespace mibbo::bake {
 
 std::optional<Outcome> RunningJob::Run() {
     const Item& planned = bakery.plan.items[item].item;
     if (planned.onMainThread) {
+        const int faultsBefore = Faults::Count();
         bakery.engineStore->Serve(*this, [&] { planned.run(*this); });
+        if (!refused && Faults::Count() > faultsBefore)
+            throw std::runtime_error("the engine met a fault; see the log");
     } else {
         planned.run(*this);
     }
