@@ -36,7 +36,8 @@ SceneObject& PlaceSubject(const AssetName& asset, const Options& options) {
 }
 
 std::vector<Vec3> PointsInFocus(SceneObject& subject, const Options& options) {
-    return studio::ShownPoints(options.focus.empty() ? subject : RequirePart(subject, options.focus));
+    return studio::ShownPoints(subject,
+                               options.focus.empty() ? nullptr : &RequirePart(subject, options.focus));
 }
 
 void Aim(studio::Photographer& photographer, std::span<const Vec3> points, Vec2 view,

@@ -30,6 +30,17 @@ class LenientReader final : public FieldReader {
     void Refuse(const DataError&) override {}
 };
 
+bool HangsFrom(const SkinnedMeshRenderer& renderer, std::size_t vertex, const SceneObject& part) {
+    if (!renderer.GetMesh()->IsSkinned()) return false;
+    const VertexSkin& skin = renderer.GetMesh()->skins[vertex];
+    float share = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Ref<SceneObject>& bone = renderer.Bones()[skin.joints[k]];
+        if (bone && bone->IsWithin(part)) share += skin.weights[k];
+    }
+    return share > 0.5f;
+}
+
 }  // namespace
 
 SceneObject& PlaceModel(const Asset<Model>& model) {
@@ -69,7 +80,7 @@ float FrontYaw(const SceneObject& subject) {
     return hips && hips->Forward().z > 0 ? 180 : 0;
 }
 
-std::vector<Vec3> ShownPoints(const SceneObject& subject) {
+std::vector<Vec3> ShownPoints(const SceneObject& subject, const SceneObject* part) {
     View seesAll;
     seesAll.worldToClip = Mat4{0};
     DrawList flatThings;
@@ -78,8 +89,14 @@ std::vector<Vec3> ShownPoints(const SceneObject& subject) {
     std::vector<Vec3> points;
     for (const Ref<Drawable>& drawable : subject.GetAllInChildren<Drawable>()) {
         if (!drawable->IsRunning()) continue;
+        const bool inPart = !part || drawable->Object().IsWithin(*part);
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(drawable.Get())) {
-            for (const PosedVertex& vertex : skinned->PosedVertices()) points.push_back(vertex.position);
+            const std::vector<PosedVertex> posed = skinned->PosedVertices();
+            for (std::size_t i = 0; i < posed.size(); ++i) {
+                if (inPart || HangsFrom(*skinned, i, *part)) points.push_back(posed[i].position);
+            }
+        } else if (!inPart) {
+            continue;
         } else if (const auto* rigid = dynamic_cast<const MeshRenderer*>(drawable.Get())) {
             if (!rigid->GetMesh()) continue;
             for (const Vec3& position : rigid->GetMesh()->positions) {

@@ -23,8 +23,9 @@ bool SetBlendShape(SceneObject& subject, std::string_view name, float weight);
 /// looking along +Z.
 float FrontYaw(const SceneObject& subject);
 
-/// Points in the world that outline what it shows now.
-std::vector<Vec3> ShownPoints(const SceneObject& subject);
+/// Points in the world that outline what it shows now. With a `part`, only what hangs from that: its own
+/// shapes, and the flesh of its bones.
+std::vector<Vec3> ShownPoints(const SceneObject& subject, const SceneObject* part = nullptr);
 int TriangleCount(const SceneObject& subject);
 
 }  // namespace mibbo::studio

@@ -14,7 +14,7 @@ public:
     void Submit(DrawList& list) override;
 
     Vec2 radius{0.6f};  ///< Along the object's X and Z, and scaled with it.
-    Color color{0.36f, 0.17f, 0.38f, 0.36f};
+    Color color{0.36f, 0.17f, 0.38f, 0.44f};
     /// The ground's height in the world. Without it, the ground is level with the object.
     std::optional<float> ground;
     /// What casts it, if not the object itself: a bone that hops, say.

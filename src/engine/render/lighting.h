@@ -10,7 +10,7 @@ struct Lighting {
     static void Describe(Fields<Lighting>& fields);
 
     Vec3 toSun = kToSun;
-    Color sunColor{1.03f, 1.01f, 0.99f};
+    Color sunColor{1.01f, 0.995f, 0.975f};
     Color shadeColor{0.66f, 0.55f, 0.72f};
     float highlight = 1;
     float rim = 0.14f;

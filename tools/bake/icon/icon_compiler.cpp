@@ -65,7 +65,7 @@ Bitmap DrawIcon(const Json& icon, Job& job) {
     subject.SetRotation(AngleAxis(ReadOr(icon["roll"], 0.f), FromEuler({view.y, view.x, 0}) * kForward) *
                         subject.Rotation());
     const std::vector<Vec3> points =
-        studio::ShownPoints(icon.Has("focus") ? PartOf(subject, icon["focus"]) : subject);
+        studio::ShownPoints(subject, icon.Has("focus") ? &PartOf(subject, icon["focus"]) : nullptr);
     if (points.empty()) throw Refusal(icon, "there is nothing to see");
 
     studio::Photographer photographer(size, kClear);

@@ -57,7 +57,7 @@ void main() {
     float wrap = dot(n, TO_SUN.xyz) * 0.5 + 0.5;
     float light = 0.22 + 0.78 * smoothstep(0.1, 0.92, wrap);
     light += (1.0 - light) * 0.3 * facing;
-    light *= (0.62 + 0.38 * sunlight) * (0.15 + 0.85 * openness);
+    light *= (0.66 + 0.34 * sunlight) * (0.24 + 0.76 * openness);
     vec3 lit = mix(shade, albedo * SUN_COLOR.rgb, light);
 
     float spot = max(dot(n, normalize(TO_SUN.xyz + toEye)), 0.0);

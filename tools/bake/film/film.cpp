@@ -1,0 +1,45 @@
+#include "bake/film/film.h"
+
+#include "bake/staging.h"
+
+namespace mibbo::bake {
+namespace {
+
+constexpr std::string_view kLanguageMark = "{language}";
+
+IVec2 ReadSize(const Json& node) {
+    const IVec2 size{ReadOr(node, Vec2{960, 540})};
+    if (glm::clamp(size, 16, 2048) != size || size.x % 2 != 0 || size.y % 2 != 0) {
+        throw Refusal(node, "a film's sides must be even, and from 16 to 2048 pixels");
+    }
+    return size;
+}
+
+}  // namespace
+
+std::string Film::Print::ClipKey(const std::string& language) const {
+    std::string key = target;
+    const std::size_t mark = key.find(kLanguageMark);
+    return mark == key.npos ? key : key.replace(mark, kLanguageMark.size(), language);
+}
+
+Film::Film(const Json& node) : written(&node) {
+    CheckKeys(node, {"scene", "seconds", "languages", "stream", "size", "thumbnailAt", "clips", "keepAspect",
+                     "music", "musicVolume", "timeline"});
+    seconds = Require(node, "seconds").AsFloat();
+    if (seconds < 0.1f || seconds > 300)
+        throw Refusal(node["seconds"], "a film lasts from 0.1 to 300 seconds");
+    languages = ReadOr(node["languages"], std::vector<std::string>{"en", "ko", "ja", "es", "pt"});
+    if (languages.empty()) throw Refusal(node["languages"], "a film needs a language");
+
+    if (node.Has("stream")) prints.push_back({ReadSize(node["size"]), node["stream"].AsString(), true});
+    for (const auto& [key, size] : node["clips"].Members()) {
+        if (languages.size() > 1 && key.find(kLanguageMark) == key.npos) {
+            throw Refusal(size, "with several languages, a clip's key needs {language} in it");
+        }
+        prints.push_back({ReadSize(size), key});
+    }
+    if (prints.empty()) throw Refusal(node, "a film needs 'stream' or 'clips'");
+}
+
+}  // namespace mibbo::bake
