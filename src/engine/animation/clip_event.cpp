@@ -3,6 +3,7 @@
 #include "engine/animation/animated_value.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/event.h"
 
 namespace mibbo {
@@ -16,6 +17,18 @@ AudioSource& SharedSource() {
     if (!source) source = SceneObject::Create("ClipSounds").Add<AudioSource>();
     source->group = soundGroup;
     return *source;
+}
+
+/// Beside the animated object rather than under it, so that it neither spins nor vanishes with that.
+void Burst(const Asset<Effect>& effect, SceneObject& root, Vec3 position) {
+    SceneObject& object = SceneObject::Create(std::string(effect->Name()), root.Parent());
+    object.SetLayer(root.Layer());
+    object.SetPosition(position);
+    const auto& particles = object.Add<ParticleSystem>([&](ParticleSystem& added) {
+        added.effect = effect;
+        added.loop = false;
+    });
+    object.Destroy(particles.Duration() + particles.LongestLifeSeconds());
 }
 
 BoundCall Bind(const Json& call, SceneObject& root, SourceLine where) {
@@ -37,6 +50,7 @@ ClipEvent::ClipEvent(const Json& data)
       volume(data["volume"].FloatOr(1)),
       part(data["part"].StringOr()) {
     if (data.Has("sound")) sound = Assets::Load<Sound>(data["sound"].AsString());
+    if (data.Has("effect")) effect = Assets::Load<Effect>(data["effect"].AsString());
 }
 
 void ClipEvent::SetSoundGroup(Ref<MixerGroup> group) {
@@ -50,6 +64,7 @@ void ClipEvent::Check(SceneObject& root) const {
 
 void ClipEvent::Fire(SceneObject& root) const {
     if (sound) SharedSource().PlayOneShot(sound, volume);
+    if (effect) Burst(effect, root, FindPart(root, part, where).Position());
     if (!call.IsNull()) Bind(call, root, where).Invoke();
 }
 
