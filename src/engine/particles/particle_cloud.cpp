@@ -7,6 +7,9 @@
 namespace mibbo {
 namespace {
 
+/// Going round by this share of a turn, particles never bunch up as they would by chance.
+constexpr float kGoldenStep = 0.381966f;
+
 float Draw(FloatRange range) {
     return Random::Cosmetic().Range(range.min, range.max);
 }
@@ -34,7 +37,11 @@ Vec3 Heading(const Emitter& emitter, Vec3 outward) {
     if (!emitter.direction) return outward;
     const Vec3 axis = *emitter.direction;
     const Vec3 aside = Normalized(outward - axis * glm::dot(outward, axis));
-    const float lean = glm::radians(emitter.spreadDegrees) * std::sqrt(Random::Cosmetic().Value());
+    // From a circle the cone is a flat fan, which is filled evenly by leaning as far as the start lies aside.
+    const float share = emitter.shape == EmitterShape::Circle
+                            ? std::asin(Clamp01(glm::dot(outward, aside))) / (kPi / 2)
+                            : std::sqrt(Random::Cosmetic().Value());
+    const float lean = glm::radians(emitter.spreadDegrees) * share;
     return axis * std::cos(lean) + aside * std::sin(lean);
 }
 
@@ -57,6 +64,9 @@ float PictureScale(const Mat4& matrix) {
     return (glm::length(Vec3(matrix[0])) + glm::length(Vec3(matrix[1]))) / 2;
 }
 
+ParticleCloud::ParticleCloud(const Emitter& emitter)
+    : emitter(&emitter), around(Random::Cosmetic().Value()) {}
+
 void ParticleCloud::EmitDue(float fromSeconds, float toSeconds, const Mat4& effectToCloud, Color color) {
     const float from = std::max(fromSeconds - emitter->delaySeconds, 0.f);
     const float to = std::max(toSeconds - emitter->delaySeconds, 0.f);
@@ -65,7 +75,7 @@ void ParticleCloud::EmitDue(float fromSeconds, float toSeconds, const Mat4& effe
     }
     owedByTime += (to - from) * emitter->perSecond;
     for (int count = TakeWhole(owedByTime); count > 0; --count) {
-        Spawn(effectToCloud, color, Random::Cosmetic().Value());
+        Spawn(effectToCloud, color, kGoldenStep);
     }
 }
 
@@ -76,22 +86,21 @@ void ParticleCloud::EmitAlong(Vec3 moved, const Mat4& effectToCloud, Color color
     const int count = TakeWhole(owedByDistance);
     for (int behind = count - 1; behind >= 0; --behind) {
         const Vec3 back = -moved * (static_cast<float>(behind) / static_cast<float>(count));
-        Spawn(glm::translate(Mat4{1}, back) * effectToCloud, color, Random::Cosmetic().Value());
+        Spawn(glm::translate(Mat4{1}, back) * effectToCloud, color, kGoldenStep);
     }
 }
 
 void ParticleCloud::Emit(int count, const Mat4& effectToCloud, Color color) {
-    Random& random = Random::Cosmetic();
-    const float start = random.Value();
     for (int index = 0; index < count; ++index) {
-        const float evenly = start + static_cast<float>(index) / static_cast<float>(count);
-        Spawn(effectToCloud, color, emitter->even ? evenly : random.Value());
+        Spawn(effectToCloud, color, emitter->even && index > 0 ? 1 / static_cast<float>(count) : kGoldenStep);
     }
 }
 
-void ParticleCloud::Spawn(const Mat4& effectToCloud, Color color, float around) {
+void ParticleCloud::Spawn(const Mat4& effectToCloud, Color color, float stepAround) {
     if (particles.size() >= kCapacity) return;
     Random& random = Random::Cosmetic();
+    around = Repeat(around + stepAround, 1);
+    ++spawned;
     const Vec3 outward = Outward(emitter->shape, around);
     const Vec3 heading = Heading(*emitter, outward);
     particles.push_back({
@@ -103,7 +112,7 @@ void ParticleCloud::Spawn(const Mat4& effectToCloud, Color color, float around) 
         .spinDegreesPerSecond = Draw(emitter->spinDegreesPerSecond),
         .tumblesPerSecond = Draw(emitter->tumblesPerSecond),
         .phase = random.Value(),
-        .color = random.Pick(emitter->colors) * color,
+        .color = emitter->colors[spawned % emitter->colors.size()] * color,
         .picture = random.Range(0, static_cast<int>(emitter->pictures.size())),
     });
 }

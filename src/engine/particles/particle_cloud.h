@@ -29,7 +29,7 @@ public:
     static constexpr std::size_t kCapacity = 600;
 
     /// `emitter` must outlive the cloud.
-    explicit ParticleCloud(const Emitter& emitter) : emitter(&emitter) {}
+    explicit ParticleCloud(const Emitter& emitter);
 
     /// Gives off what falls due from `fromSeconds` up to, but not including, `toSeconds` of the effect's run.
     void EmitDue(float fromSeconds, float toSeconds, const Mat4& effectToCloud, Color color);
@@ -50,11 +50,12 @@ public:
     std::span<const Particle> Particles() const { return particles; }
 
 private:
-    /// `around` is the place on a circle or disc, from 0 to 1.
-    void Spawn(const Mat4& effectToCloud, Color color, float around);
+    void Spawn(const Mat4& effectToCloud, Color color, float stepAround);
 
     const Emitter* emitter;
     std::vector<Particle> particles;
+    float around;  ///< Where on a circle or disc the last one started, from 0 to 1.
+    std::size_t spawned = 0;
     float owedByTime = 0;
     float owedByDistance = 0;
 };

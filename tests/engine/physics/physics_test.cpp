@@ -201,11 +201,13 @@ TEST_F(PhysicsTest, BodiesIgnoreEachOtherBounceAndNeverTunnel) {
     bullet.Body()->velocity = {0, -60, 0};
     auto& bouncy = drop({6, 2, 0});
     bouncy.surface = {.bounciness = 0.8f};
+    const auto& shapeless = Put<RigidBody>("shapeless", {9, 1, 0});
 
     RunFor(1.1);
     EXPECT_NEAR(upper.Object().Position().y, 0.1f, 0.015f);
     EXPECT_NEAR(bullet.Object().Position().y, 0.1f, 0.015f);
     EXPECT_GT(bouncy.Object().Position().y, 0.9f);
+    EXPECT_NEAR(shapeless.Object().Position().y, -5, 0.1f);
 }
 
 TEST_F(PhysicsTest, AKinematicBodyMovesInTheStepAndShovesASleeper) {

@@ -101,6 +101,31 @@ TEST_F(WalkingTest, AnObstacleTurnsAWalkerAsideUntilItIsSwitchedOff) {
     EXPECT_NEAR(agent.RemainingDistance(), 6, 0.01f);
 }
 
+TEST_F(WalkingTest, ACrowdedRoomKeepsItsOpenFloorAndNoMore) {
+    Random random(3);
+    const auto anywhere = [&] { return Vec3{random.Range(-9.f, 9.f), 0, random.Range(-4.f, 4.f)}; };
+    for (int layout = 0; layout < 20; ++layout) {
+        SceneObject& furniture = SceneObject::Create("furniture");
+        std::vector outlines{Outline::Rectangle({-1, -2, 2, 4})};
+        for (int count = 0; count < 20; ++count) {
+            auto& obstacle = SceneObject::Create("prop", &furniture).Add<WalkObstacle>();
+            obstacle.size = {random.Range(0.2f, 2.f), 1, random.Range(0.2f, 1.f)};
+            obstacle.round = count % 3 == 0;
+            obstacle.Object().SetPose(anywhere(), FromEuler({0, random.Range(0.f, 360.f), 0}));
+            outlines.push_back(obstacle.WorldFootprint().outline);
+        }
+        for (int probe = 0; probe < 200; ++probe) {
+            const Vec3 point = anywhere();
+            float room = kInfinity;
+            for (const Outline& outline : outlines)
+                room = std::min(room, outline.DistanceTo({point.x, point.z}));
+            if (room > 0.1f && room < 0.5f) continue;
+            ASSERT_EQ(Navigation::Sample(point, 0.001f).has_value(), room > 0.3f) << layout << ", " << room;
+        }
+        furniture.DestroyNow();
+    }
+}
+
 TEST_F(WalkingTest, AModelsUpwardFacesAreFloor) {
     auto mesh = std::make_shared<Mesh>();
     mesh->positions = {{0, 0.5f, 0}, {0, 0.5f, 9}, {9, 0.5f, 0}};
