@@ -144,8 +144,9 @@ void AnimatedValue::Write(Vec4 value) {
         case Channel::Rotation: return object->SetLocalRotation(glm::normalize(Unpacked(value)));
         case Channel::Scale: return object->SetLocalScale(value);
         case Channel::Shape:
-            return static_cast<SkinnedMeshRenderer*>(component)->SetBlendShapeWeight(shape,
-                                                                                     value.x * kFullShape);
+            // An ease that overshoots suits a limb, but would push an eyelid through the eye.
+            return static_cast<SkinnedMeshRenderer*>(component)->SetBlendShapeWeight(
+                shape, Clamp01(value.x) * kFullShape);
         default: std::memcpy(field, &value.x, fieldType->floatCount * sizeof(float));
     }
 }

@@ -6,6 +6,7 @@
 //     Tweens::Move(duck, {0, 1, 0}, 0.5f).SetEase(Ease::OutBack);
 //     Tweens::To(group, group->alpha, 0.f, 0.3f).OnComplete([this] { Close(); });
 //     Tweens::To(image, image->color.a, 1.f, 1).SetLoops(kForever, LoopKind::Yoyo);
+//     Tweens::FromTo(rect, from, to, 0.2f, [rect](Vec2 at) { rect->SetAnchoredPosition(at); });
 
 #include <type_traits>
 #include <vector>

@@ -8,6 +8,8 @@
 #include "bake/bake.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundles.h"
+#include "engine/core/trace.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -260,6 +262,25 @@ toy:
     PlayFor("vanish", 1);
     EXPECT_THAT(lamp->heard, ElementsAre("gone"));
     EXPECT_FALSE(toy->IsActive());
+}
+
+TEST_F(AnimatorTest, EventsPlaySoundsAndEffectsThatClearThemselvesAway) {
+    std::filesystem::create_directories(folder.path / "content");
+    std::ofstream(folder.path / "content/toy.sounds.yaml") << "pop: {tone: sine, hz: 600, seconds: 0.1}";
+    std::ofstream(folder.path / "content/dot.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle cx="4" cy="4" r="4"/></svg>)";
+    std::ofstream(folder.path / "content/toy.effects.yaml") << "puff: {emitters: [{picture: dot, burst: 3}]}";
+    Start("toy: {clips: {idle: {events: {0.5: [{sound: pop}, {effect: puff, part: lid}]}}}}");
+
+    Trace::Start();
+    RunFor(0.6);
+    EXPECT_THAT(Json(Trace::Take()).Dump(), HasSubstr(R"("kind":"sound","name":"pop")"));
+    const Ref<SceneObject> puff =
+        toy->FindNearest([](SceneObject& object) { return object.Name() == "puff"; });
+    ASSERT_TRUE(puff);
+    EXPECT_THAT(puff->Position(), IsNear(0, 1, 0));
+    EXPECT_EQ(puff->Get<ParticleSystem>()->ParticleCount(), 3);
+    EXPECT_TRUE(RunUntil([&] { return !puff; }, 5));
 }
 
 TEST_F(AnimatorTest, KeysFieldsAndSwitchesAndPutsThemBack) {
