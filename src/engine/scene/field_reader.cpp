@@ -12,6 +12,10 @@ std::shared_ptr<const AssetData> FieldReader::ReadAsset(const AssetKind& kind, c
     return Assets::Load(kind, reference.AsString());
 }
 
+std::string FieldReader::ReadKeyStem(const AssetKind&, const Json& reference, std::string_view) {
+    return reference.AsString();
+}
+
 Color FieldReader::ReadColor(const Json& text) {
     const std::optional<Color> color = Color::FromHex(text.AsString());
     if (!color) text.Refuse(fmt::format("unknown colour '{}'", text.AsString()));

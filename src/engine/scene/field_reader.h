@@ -18,6 +18,9 @@ public:
     virtual ~FieldReader() = default;
 
     virtual std::shared_ptr<const AssetData> ReadAsset(const AssetKind& kind, const Json& reference);
+    /// For a reference to a family of assets, such as "hello" for "hello_en" and "hello_ko": the start that
+    /// their whole keys share. `ending` is that of one member that must exist.
+    virtual std::string ReadKeyStem(const AssetKind& kind, const Json& reference, std::string_view ending);
     /// For colours given as text. The app knows only "#rrggbb"; the baker also knows the palette.
     virtual Color ReadColor(const Json& text);
     /// Hears of each mistake, after which reading goes on. Here it is a fault.

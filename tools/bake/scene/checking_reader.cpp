@@ -32,6 +32,14 @@ std::shared_ptr<const AssetData> CheckingReader::ReadAsset(const AssetKind& kind
     return asset;
 }
 
+std::string CheckingReader::ReadKeyStem(const AssetKind& kind, const Json& reference,
+                                        std::string_view ending) {
+    Json member = reference.AsString() + std::string(ending);
+    member.SetWhere(reference.Where());
+    const std::string key = job.Locate(kind.name, member);
+    return rewritten[&reference] = key.substr(0, key.size() - ending.size());
+}
+
 Color CheckingReader::ReadColor(const Json& text) {
     const Color color = job.ReadColor(text);
     rewritten[&text] = color.ToHex();

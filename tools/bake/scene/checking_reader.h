@@ -14,6 +14,7 @@ public:
     explicit CheckingReader(Job& job) : job(job) {}
 
     std::shared_ptr<const AssetData> ReadAsset(const AssetKind& kind, const Json& reference) override;
+    std::string ReadKeyStem(const AssetKind& kind, const Json& reference, std::string_view ending) override;
     Color ReadColor(const Json& text) override;
     void Refuse(const DataError& error) override { job.Report(error); }
 

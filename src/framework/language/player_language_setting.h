@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/table.h"
+#include "framework/language/system_language.h"
+
+namespace mibbo::framework {
+
+/// The interactive package's view of the content language. It checks nothing, and reading stores nothing.
+class PlayerLanguageSetting final : public Table {
+public:
+    static void Describe(Fields<PlayerLanguageSetting>& fields);
+
+    /// Empty, with an error logged, when the table is missing.
+    static Asset<PlayerLanguageSetting> Instance();
+    static SystemLanguage DefaultLanguage() { return Instance()->defaultLanguage; }
+    static std::vector<SystemLanguage> GetUsableLanuages() { return Instance()->usableLanguages; }
+    static bool IsUsableLanguage(SystemLanguage language);
+
+    /// The stored one, or else the device's.
+    static SystemLanguage ContentsLanguage();
+    static void SetLanguage(SystemLanguage language);
+
+private:
+    SystemLanguage defaultLanguage = SystemLanguage::English;
+    std::vector<SystemLanguage> usableLanguages;
+};
+
+}  // namespace mibbo::framework
