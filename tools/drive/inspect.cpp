@@ -2,8 +2,9 @@
 
 #include "drive/command.h"
 #include "drive/targets.h"
-#include "engine/scene/component.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 
 namespace mibbo::drive {
 
@@ -47,11 +48,15 @@ Json::Object DescribeObject(const std::string& name) {
         for (int twin = 2; fields.Has(key); ++twin) key = fmt::format("{}#{}", component->Type().name, twin);
         fields.Set(key, std::move(values));
     }
+    const Ref<Text> text = object->GetInChildren<Text>();
+    const Ref<Animator> animator = object->GetInChildren<Animator>();
     return {{"path", object->Path()},
             {"active", object->IsActive()},
             {"position", Codec<Vec3>::Write(object->Position())},
             {"rotation", Codec<Quat>::Write(object->Rotation())},
             {"scale", Codec<Vec3>::Write(object->LocalScale())},
+            {"text", text ? Json(text->text) : Json()},
+            {"state", animator ? Json(animator->CurrentState().name) : Json()},
             {"fields", std::move(fields)}};
 }
 
