@@ -52,7 +52,7 @@ Panel ShowClip(const std::string& key, const AssetName& actor, const Options& op
         std::ranges::copy(PointsInFocus(subject, options), std::back_inserter(points));
     }
 
-    Panel panel{fmt::format("{}  {:.2f} s{}", clip->Name(), clip->seconds, clip->loops ? "  loop" : "")};
+    Panel panel{fmt::format("{}  {:.2f} s{}", key, clip->seconds, clip->loops ? "  loop" : "")};
     studio::Photographer photographer(IVec2{options.cellPixels}, options.background);
     for (const Vec2& view : options.views) {
         Aim(photographer, points, view + Vec2{front, 0}, options);

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "preview/panels.h"
 #include "preview/stage.h"
 #include "studio/subject.h"
@@ -16,6 +17,25 @@ Panel ShowScreen(const std::string& key, const Options& options) {
     const DrawStats stats = Graphics::DrawFrame(Edges::Smooth);
     return {fmt::format("{}  {} triangles in {} draws", key, stats.triangles, stats.drawCalls),
             {{Graphics::ReadFrame(), ""}}};
+}
+
+/// A piece of the interface, put on a canvas and cut out with some room around it.
+Bitmap DrawWidget(SceneObject& widget, const Options& options) {
+    constexpr float kRoomPixels = 20;
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    widget.SetParent(&canvas, Keep::LocalPose);
+    RunFor(options.seconds.value_or(kSettleSeconds));
+
+    Bounds covered;
+    for (const Ref<UiRect>& rect : widget.GetAllInChildren<UiRect>()) {
+        covered.Include(Vec3{rect->ScreenRect().Min() - kRoomPixels, 0});
+        covered.Include(Vec3{rect->ScreenRect().Max() + kRoomPixels, 0});
+    }
+    const IVec2 min = glm::clamp(IVec2{covered.min}, IVec2{0}, options.screen - 1);
+    const IVec2 max = glm::clamp(IVec2{covered.max}, min + 1, options.screen);
+    const Bitmap screen = ShowScreen("", options).cells.front().picture;
+    return screen.Cropped(min.x, screen.height - max.y, max.x - min.x, max.y - min.y);
 }
 
 void AddBlendShapeCells(Panel& panel, SceneObject& subject, Vec2 view, const Options& options) {
@@ -37,6 +57,10 @@ void AddBlendShapeCells(Panel& panel, SceneObject& subject, Vec2 view, const Opt
 
 Panel ShowObjects(const AssetName& asset, const Options& options) {
     SceneObject& subject = PlaceSubject(asset, options);
+    const std::string name = asset.key.substr(asset.key.rfind('/') + 1);
+    if (subject.Find<UiRect>() && !subject.Find<Canvas>()) {
+        return {name, {{DrawWidget(subject, options), ""}}};
+    }
     const float front = studio::FrontYaw(subject);
     if (asset.kind != Model::kKind) RunFor(options.seconds.value_or(kSettleSeconds));
     const std::vector<Vec3> points = PointsInFocus(subject, options);
@@ -44,8 +68,8 @@ Panel ShowObjects(const AssetName& asset, const Options& options) {
     if (bringsView && !options.cameraPosition && options.focus.empty()) return ShowScreen(asset.key, options);
 
     const Vec3 size = points.empty() ? Vec3{0} : BoundsOf(points).Size();
-    Panel panel{fmt::format("{}  {} tris  {:.2f} x {:.2f} x {:.2f}", subject.Name(),
-                            studio::TriangleCount(subject), size.x, size.y, size.z)};
+    Panel panel{fmt::format("{}  {} tris  {:.2f} x {:.2f} x {:.2f}", name, studio::TriangleCount(subject),
+                            size.x, size.y, size.z)};
     if (options.everyBlendShape) {
         AddBlendShapeCells(panel, subject, options.views.front() + Vec2{front, 0}, options);
         return panel;

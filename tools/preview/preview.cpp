@@ -2,13 +2,16 @@
 
 #include <fstream>
 
+#include "engine/animation/clip.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/key_index.h"
 #include "engine/core/faults.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "preview/panels.h"
+#include "preview/stage.h"
 
 namespace mibbo::preview {
 namespace {
@@ -67,6 +70,28 @@ AssetName ActorOf(const Options& options) {
     return *actor;
 }
 
+/// Many things have a clip called "walk". The actor's own is meant, or else those whose parts it has.
+std::vector<AssetName> ClipsFor(const std::string& name, const Options& options) {
+    std::vector<AssetName> clips = AssetsNamed(name);
+    std::erase_if(clips, [](const AssetName& asset) { return asset.kind != Clip::kKind; });
+    const AssetName actor = ActorOf(options);
+    const std::string own = fmt::format("{}/{}", actor.key.substr(actor.key.rfind('/') + 1), name);
+    for (const AssetName& clip : clips) {
+        if (IsTailOf(own, clip.key)) return {clip};
+    }
+    if (clips.size() > 1) {
+        const SceneObject& subject = PlaceSubject(actor, options);
+        const auto lacksPart = [&](const Track& track) {
+            return !track.target.part.empty() && !subject.FindDescendant(track.target.part);
+        };
+        std::erase_if(clips, [&](const AssetName& clip) {
+            return std::ranges::any_of(Assets::Load<Clip>(clip.key)->tracks, lacksPart);
+        });
+    }
+    if (clips.empty()) throw std::runtime_error(fmt::format("no clip called '{}' fits {}", name, actor.key));
+    return clips;
+}
+
 Panel Show(const AssetName& asset, const Options& options) {
     if (asset.kind == "clip") return ShowClip(asset.key, ActorOf(options), options);
     if (asset.kind == "effect") return ShowEffect(asset.key, options);
@@ -86,11 +111,11 @@ void StartAfresh(const Options& options) {
 bool WriteSheet(const Options& options) {
     std::vector<AssetName> assets;
     for (const std::string& name : options.names)
-        std::ranges::move(AssetsNamed(name), std::back_inserter(assets));
+        std::ranges::move(options.actor.empty() ? AssetsNamed(name) : ClipsFor(name, options),
+                          std::back_inserter(assets));
     // A folder's clips need an actor, and should not spoil a look at the rest of it.
     const auto isClip = [](const AssetName& asset) { return asset.kind == "clip"; };
     if (options.actor.empty() && !std::ranges::all_of(assets, isClip)) std::erase_if(assets, isClip);
-    if (!options.actor.empty()) std::erase_if(assets, std::not_fn(isClip));
 
     std::vector<Panel> panels;
     if (options.together) {

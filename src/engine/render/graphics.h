@@ -54,7 +54,7 @@ public:
     /// Draws one camera, enabled or not, into its target now.
     static void DrawCamera(const Camera& camera);
     /// Draws flat triangles into a target texture now, in its pixels from the bottom left, over
-    /// what it holds or over `clear`.
+    /// what it holds or over `clear`. Masks have no effect there.
     static void Paint(const Texture& target, std::optional<Color> clear,
                       const std::function<void(DrawList&)>& submit);
     /// What a target texture holds.

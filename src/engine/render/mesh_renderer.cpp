@@ -13,15 +13,16 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields.Inherit<Renderer>();
     fields("model", &MeshRenderer::model);
     fields("node", &MeshRenderer::node);
+    fields("made", &MeshRenderer::made);
 }
 
 const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh() const {
-    if (!mesh && model) mesh = model->FindMesh(node);
+    if (!mesh) mesh = model ? model->FindMesh(node) : made.mesh;
     return mesh;
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
-    mesh = std::move(newMesh);
+    mesh = made.mesh = std::move(newMesh);
     model = {};
     subMeshPictures.clear();
 }

@@ -27,10 +27,21 @@ protected:
     void SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span<const PosedVertex> posed, Vec3 center);
 
 private:
+    /// A field only so that a clone shares it.
+    struct MadeMesh {
+        static MadeMesh FromJson(const Json& data) {
+            data.Refuse("only code can make a mesh: give a 'model'");
+        }
+        Json ToJson() const { return mesh != nullptr; }
+
+        std::shared_ptr<const Mesh> mesh;
+    };
+
     const Picture* PictureOf(std::size_t subMesh);
 
     Asset<Model> model;
     std::string node;
+    MadeMesh made;
     mutable std::shared_ptr<const Mesh> mesh;
     std::vector<Asset<Picture>> subMeshPictures;
 };

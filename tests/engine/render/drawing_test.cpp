@@ -142,7 +142,7 @@ TEST_F(Drawing, SkipsWhatIsOutOfSightOrOnAnotherLayerAndMergesSprites) {
     Add<MeshRenderer>({7, 0, 0}, kRed);
     Add<MeshRenderer>({0, 0, -20}, kRed);
     Add<MeshRenderer>({0, 0, 0}, kRed).Object().SetLayer(Layers::Of("Hidden"));
-    Add<MeshRenderer>({5.5f, 0, 0}, kRed);
+    Add<MeshRenderer>({9, 0, 0}, kRed).Object().Clone().SetPosition({5.5f, 0, 0});
     camera.cullingMask = LayerMask::Except({"Hidden"});
     const Asset<Picture> picture = White();
     for (int i = 0; i < 20; ++i) {
