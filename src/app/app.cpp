@@ -14,6 +14,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/terms.h"
 #include "platform/configuration.h"
 #include "platform/device/device.h"
 #include "platform/device/locale.h"
@@ -47,6 +48,7 @@ App::App(Options chosen) : options(std::move(chosen)) {
     Screen::SetWindowSize(options.size);
     Application::SetDeveloperMode(options.developer);
     platform::Locale::Set(options.locale);
+    Terms::SetDeviceLanguage(platform::Locale::Language());
     platform::Device::SetClass(options.phone ? platform::DeviceClass::Phone : platform::DeviceClass::Tablet);
 
     Storage::Open(options.dataDir);

@@ -116,6 +116,8 @@ struct Item {
     bool onMainThread = false;
     /// False for a step that only other jobs read.
     bool delivered = true;
+    /// Its site files go to share/mibbo/ instead, where the app can map them into memory.
+    bool shipsFiles = false;
     std::function<void(Job&)> run;
 };
 

@@ -15,6 +15,7 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include "engine/core/application.h"
 #include "engine/core/faults.h"
 #include "engine/text/utf8.h"
 
@@ -22,7 +23,7 @@ namespace mibbo {
 namespace {
 
 /// Ems added to the stems of the lighter faces, so that mixed scripts look equally bold.
-constexpr std::array<float, 4> kExtraWeight = {0.008f, 0.034f, 0.012f, 0.026f};
+constexpr std::array<float, 4> kExtraWeight = {0.008f, 0.036f, 0.024f, 0.026f};
 
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
@@ -47,7 +48,6 @@ bool IsHangul(char32_t c) {
 class Typeface final {
 public:
     std::mutex mutex;
-    std::filesystem::path folder;
 
     Typeface() {
         FT_Library opened = nullptr;
@@ -61,7 +61,9 @@ public:
         OpenFace& open = faces[static_cast<size_t>(face)];
         if (open.outlines) return open;
         std::filesystem::path file = Fonts::kInstalledFiles[static_cast<size_t>(face)];
-        if (!folder.empty() && exists(folder / file.filename())) file = folder / file.filename();
+        const std::filesystem::path shipped =
+            Application::RootFolder() / "share/mibbo/fonts" / file.filename();
+        if (exists(shipped)) file = shipped;
         FT_Face outlines = nullptr;
         if (FT_New_Face(library.get(), file.c_str(), 0, &outlines) != 0) {
             throw std::runtime_error(fmt::format("cannot read the font {}", file.string()));
@@ -132,11 +134,6 @@ FT_Pos ToFixed(float pixels) {
 }
 
 }  // namespace
-
-void Fonts::UseFolder(std::filesystem::path folder) {
-    const std::scoped_lock lock(TheTypeface().mutex);
-    TheTypeface().folder = std::move(folder);
-}
 
 bool Fonts::CanDraw(char32_t character) {
     const std::scoped_lock lock(TheTypeface().mutex);

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,16 +38,14 @@ struct GlyphBitmap {
 
 class Fonts final {
 public:
-    /// Where Debian installs the faces, in the order of `Face`. The baker copies them from there.
+    /// Where Debian installs the faces, in the order of `Face`. The baker copies them to
+    /// share/mibbo/fonts/, which is looked in first.
     static constexpr std::array<std::string_view, 4> kInstalledFiles = {
         "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
         "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
         "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",
         "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     };
-
-    /// Faces not yet opened are taken from this folder, if it has them, rather than from the system.
-    static void UseFolder(std::filesystem::path folder);
 
     static bool CanDraw(char32_t character);
     /// The characters of a UTF-8 text that no face draws, listed for a message; empty when all is well.

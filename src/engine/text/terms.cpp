@@ -31,9 +31,13 @@ struct State {
 };
 State state;
 
+Asset<TermTable> LoadTable() {
+    return Assets::Exists<TermTable>(Terms::kAssetName) ? Assets::Load<TermTable>(Terms::kAssetName)
+                                                        : nullptr;
+}
+
 const Json* FindTerm(std::string_view term) {
-    if (!state.table && Assets::Exists<TermTable>(Terms::kAssetName))
-        state.table = Assets::Load<TermTable>(Terms::kAssetName);
+    if (!state.table) state.table = LoadTable();
     return state.table ? state.table->terms.Find(term) : nullptr;
 }
 
@@ -89,6 +93,11 @@ void Terms::SetDeviceLanguage(std::string_view language) {
 
 bool Terms::Has(std::string_view term) {
     return FindTerm(term) != nullptr;
+}
+
+bool Terms::IsBaked(std::string_view term) {
+    const Asset<TermTable> table = LoadTable();
+    return table && table->terms.Has(term);
 }
 
 std::string Terms::Translate(std::string_view term) {

@@ -48,6 +48,8 @@ Signal<>& LanguageChanged();
 void SetDeviceLanguage(std::string_view language);
 
 bool Has(std::string_view term);
+/// The same for the baker: it asks for the asset afresh, so that the question is tracked.
+bool IsBaked(std::string_view term);
 /// An unknown term is a fault, and gives itself. An unknown language gives English.
 std::string Translate(std::string_view term);
 std::string Translate(std::string_view term, std::string_view language);

@@ -128,6 +128,7 @@ void LocalizedText::SetTerm(std::string newTerm) {
 
 void LocalizedText::Check() const {
     if (!Object().Find<Text>()) throw DataError("LocalizedText needs a Text on its object");
+    if (!term.empty() && !Terms::IsBaked(term)) throw DataError("there is no term '" + term + "'");
 }
 
 void LocalizedText::OnEnable() {

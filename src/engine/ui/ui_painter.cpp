@@ -31,7 +31,7 @@ UiPainter::UiPainter(DrawList& list, const Canvas& canvas)
 void UiPainter::PaintCanvas() {
     Inherited inherited;
     for (const SceneObject* above = canvas.Object().Parent(); above; above = above->Parent()) {
-        if (const auto* group = FindRunning<UiGroup>(*above)) inherited.tint.a *= Clamp01(group->alpha);
+        if (const auto* group = FindRunning<UiGroup>(*above)) inherited.look.alpha *= Clamp01(group->alpha);
         if (const auto* outer = above->Find<Canvas>(); outer && !outer->IsRunning()) return;
     }
     PaintObject(canvas.Object(), inherited);
@@ -40,11 +40,11 @@ void UiPainter::PaintCanvas() {
 void UiPainter::PaintObject(const SceneObject& object, Inherited inherited) {
     const Canvas* inner = object.Find<Canvas>();
     if (inner && inner != &canvas && (inner->ownOrder || !inner->IsRunning())) return;
-    if (const auto* group = FindRunning<UiGroup>(object)) inherited.tint.a *= Clamp01(group->alpha);
-    if (inherited.tint.a <= 0) return;
+    if (const auto* group = FindRunning<UiGroup>(object)) inherited.look.alpha *= Clamp01(group->alpha);
+    if (inherited.look.alpha <= 0) return;
 
     if (const auto* control = FindRunning<Control>(object)) {
-        if (!control->interactable) inherited.tint = inherited.tint * control->disabledTint;
+        if (!control->interactable) inherited.look.wash = control->lockedWash;
         if (const float scale = control->ShownScale(); scale != 1) {
             const Vec3 middle = TransformPoint(Squashed(object, inherited.squash),
                                                {control->GetRect().LocalRect().Center(), 0});
@@ -99,7 +99,7 @@ void UiPainter::PaintGraphic(const Graphic& graphic, const Inherited& inherited)
 
 void UiPainter::Build(const Graphic& graphic, const Inherited& inherited) {
     toWorld = Squashed(graphic.Object(), inherited.squash);
-    tint = inherited.tint;
+    look = inherited.look;
     graphic.Paint(*this);
 }
 
@@ -130,7 +130,8 @@ void UiPainter::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corne
                         const std::array<Vec2, 4>& uvs, Color color) {
     if (texture != shape.texture && !buildsMask) Flush();
     shape.texture = texture;
-    const Pixel pixel = ToPixel(buildsMask ? kWhite : color * tint);
+    const Color shown = Lerp(color, look.wash, look.wash.a).WithAlpha(color.a * look.alpha);
+    const Pixel pixel = ToPixel(buildsMask ? kWhite : shown);
     for (std::size_t i = 0; i < 4; ++i)
         shape.quads.push_back({TransformPoint(toWorld, {corners[i], 0}), uvs[i], pixel});
 }

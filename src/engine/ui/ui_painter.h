@@ -38,9 +38,13 @@ public:
     Vec2 SnapToPixel(Vec2 point) const;
 
 private:
+    struct Look {
+        float alpha = 1;
+        Color wash = kClear;
+    };
     /// What an object hands down to those below it.
     struct Inherited {
-        Color tint = kWhite;
+        Look look;
         std::optional<Rect> clip;
         std::optional<Mat4> squash;
     };
@@ -61,7 +65,7 @@ private:
     float pixelsPerUnit;
     Batch batch;
     Mat4 toWorld{1};
-    Color tint;
+    Look look;
     bool buildsMask = false;
     Shape shape;
     std::vector<Shape> masks;

@@ -143,7 +143,8 @@ void Deliver(const Bakery& bakery, const fs::path& out) {
     OutputFolder site(out / "site");
     for (std::size_t index = 0; index < bakery.plan.items.size(); ++index) {
         if (const Outcome* outcome = bakery.OutcomeOf(index)) {
-            for (const auto& file : outcome->siteFiles) site.Put(file.path, file.blob, bakery.cache);
+            OutputFolder& folder = bakery.plan.items[index].item.shipsFiles ? share : site;
+            for (const auto& file : outcome->siteFiles) folder.Put(file.path, file.blob, bakery.cache);
         }
     }
     const std::string siteManifest = PutBundles(parcels, false, bakery, site).ToText();

@@ -7,7 +7,7 @@ namespace mibbo {
 void Control::Describe(Fields<Control>& fields) {
     fields("interactable", &Control::interactable);
     fields("pressedScale", &Control::pressedScale);
-    fields("disabledTint", &Control::disabledTint);
+    fields("lockedWash", &Control::lockedWash);
 }
 
 bool Control::IsInteractable() const {

@@ -7,7 +7,7 @@
 namespace mibbo {
 
 /// Base of buttons and their kin. It needs a graphic that takes touches, on its object or below. A press
-/// squashes it on a spring, and a locked one is tinted; both only in drawing, so they disturb no tween.
+/// squashes it on a spring, and a locked one pales; both only in drawing, so they disturb no tween.
 /// One that overrides `OnUpdate` or `OnDisable` must call this one's too.
 class Control : public UiComponent, public IPointerDown, public IPointerUp {
 public:
@@ -23,7 +23,8 @@ public:
 
     bool interactable = true;
     float pressedScale = 0.9f;
-    Color disabledTint{0.8f, 0.77f, 0.84f, 1};
+    /// The colours of a locked one move towards this, as far as its alpha says.
+    Color lockedWash{0.86f, 0.84f, 0.91f, 0.65f};
 
 protected:
     void OnCreate() override { GetRect(); }
