@@ -58,7 +58,8 @@ void UiPainter::PaintObject(const SceneObject& object, Inherited inherited) {
     const auto* mask = graphic ? FindRunning<Mask>(object) : nullptr;
     if (graphic && (!mask || mask->showsImage)) PaintGraphic(*graphic, inherited);
     if (const auto* guest = object.Find<ICanvasGuest>()) {
-        guest->AddQuadsTo(list, {.depthTest = batch.depthTest, .clip = inherited.clip}, inherited.tint);
+        guest->AddQuadsTo(list, {.depthTest = batch.depthTest, .clip = inherited.clip},
+                          kWhite.WithAlpha(inherited.look.alpha));
     }
     if (object.Children().empty()) return;
 
