@@ -25,6 +25,10 @@ Bitmap DrawWidget(SceneObject& widget, const Options& options) {
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.Add<Canvas>();
     widget.SetParent(&canvas, Keep::LocalPose);
+    if (UiRect& rect = *widget.Find<UiRect>(); !rect.GetAnchor().Stretches()) {
+        rect.SetAnchor({});
+        rect.SetAnchoredPosition(Vec2{0});
+    }
     RunFor(options.seconds.value_or(kSettleSeconds));
 
     Bounds covered;
