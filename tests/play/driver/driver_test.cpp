@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/playthrough.h"
+
+namespace mibbo {
+namespace {
+
+using testing::HasSubstr;
+using DriverTest = Playthrough;
+
+TEST_F(DriverTest, ATouchReachesAnimationSoundAndText) {
+    Start({"--scene", "Workshop"});
+    Do("until idle\ntap btn_cheer\nuntil sound cheer 1\nuntil active praise 1");
+    EXPECT_EQ(Get("bear")["state"], "cheer");
+    EXPECT_EQ(Get("praise")["text"], "Hooray!");
+
+    std::vector<std::string> targets;
+    const Json reply = Do("targets");
+    for (const Json& target : reply["targets"].Items())
+        targets.push_back(target["name"].AsString() + " " + target["kind"].AsString());
+    EXPECT_THAT(targets, testing::IsSupersetOf({"btn_cheer ui", "bear world"}));
+}
+
+TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
+    const auto run = [&] {
+        const TemporaryFolder data;
+        Start({"--scene", "Workshop", "--seed", "7", "--data-dir", data.path});
+        Do("until idle\nmonkey 20\nshot " + (data.path / "end.png").string());
+        std::ostringstream record;
+        record << Json(Traced("sound")).Dump() << Get("block_5").Dump()
+               << std::ifstream(data.path / "end.png").rdbuf();
+        Quit();
+        return record.str();
+    };
+    const std::string first = run();
+    EXPECT_THAT(first, HasSubstr("cheer"));
+    EXPECT_TRUE(first == run());
+}
+
+TEST_F(DriverTest, AMalformedCommandIsRefusedAndPlayGoesOn) {
+    Start({"--scene", "Workshop"});
+    Do("until idle");
+    for (const char* command :
+         {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap nobody", "tap 1,", "tap \"open", "up",
+          "drag 1 5,5", "until active nobody 0.1", "until maybe x", "resize 0x0", "clock never", "net maybe",
+          "stats 0", "shot /no/such/folder.png", "tree now"}) {
+        const Json reply = Try(command);
+        EXPECT_FALSE(reply["ok"].AsBool()) << command;
+        EXPECT_TRUE(reply.Has("error")) << command;
+    }
+    Do("tap btn_cheer\nuntil sound cheer 1");
+}
+
+TEST_F(DriverTest, SettingsKeepTheirTypesAcrossARestart) {
+    Start({"--scene", "Workshop", "--pref", "a=3", "--pref", "b=3.0", "--pref", "c=\"3\""});
+    Start({"--scene", "Workshop"});
+    EXPECT_EQ(Pref("a").Dump() + Pref("b").Dump() + Pref("c").Dump(), "33.0\"3\"");
+}
+
+TEST_F(DriverTest, ABadStartEndsWithOneLine) {
+    Start({"--scene", "Workshop"});
+    Do("until idle");
+    const std::string fresh = " --data-dir " + (folder.path / "fresh").string();
+    for (const std::string& command :
+         {"mibbo-drive --no-such-option" + fresh, "mibbo-drive --size big" + fresh,
+          "mibbo-drive --scene Nowhere" + fresh, "mibbo" + fresh,
+          std::string("mibbo-drive --data-dir /proc/unwritable"),
+          "mibbo-drive --data-dir " + folder.path.string()}) {
+        const std::string errors = folder.path / "errors.txt";
+        const std::string line = fmt::format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent {}/bin/{} </dev/null 2>{}",
+            Application::RootFolder().string(), command, errors);
+        const int status = std::system(line.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << command;
+        std::ifstream lines(errors);
+        EXPECT_EQ(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'), 1) << command;
+    }
+}
+
+}  // namespace
+}  // namespace mibbo
