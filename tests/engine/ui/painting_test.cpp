@@ -1,0 +1,74 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/interface_test.h"
+#include "engine/ui/text.h"
+
+namespace mibbo {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+
+class PaintingTest : public InterfaceTest {
+protected:
+    /// The red of each point, in tenths.
+    static std::vector<int> RedAt(std::initializer_list<IVec2> points) {
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+        const Bitmap frame = Graphics::ReadFrame();
+        std::vector<int> reds;
+        for (const IVec2& point : points)
+            reds.push_back((frame.At(point.x, frame.height - 1 - point.y)[0] + 12) / 25);
+        return reds;
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(PaintingTest, MasksCutInsideOrOutsideAndGroupsFade) {
+    SceneObject& hole = Box({50, 50, 100, 100});
+    hole.Add<Mask>().showsImage = false;
+    Image& cover = *Box({-50, -50, 400, 200}, &hole, kRed).Get<Image>();
+    EXPECT_THAT(RedAt({{100, 100}, {10, 10}}), ElementsAre(10, 0));
+    cover.outsideMask = true;
+    EXPECT_THAT(RedAt({{100, 100}, {10, 10}}), ElementsAre(0, 10));
+    RectOf(hole).SetSize({0, 0});
+    EXPECT_THAT(RedAt({{100, 100}}), ElementsAre(10)) << "a closed hole";
+    cover.outsideMask = cover.maskable = false;
+    hole.Add<UiGroup>().alpha = 0.5f;
+    canvas->Object().Add<UiGroup>().alpha = 0.4f;
+    EXPECT_THAT(RedAt({{300, 150}}), ElementsAre(2));
+}
+
+TEST_F(PaintingTest, ARectMaskClipsUnderACameraToo) {
+    canvas->camera = SceneObject::Create("eye").Add<Camera>();
+    canvas->camera->background = kBlack;
+    canvas->mode = CanvasMode::Camera;
+    SceneObject& window = Box({50, 20, 100, 50}, nullptr, kClear);
+    window.Add<RectMask>();
+    Box({-50, -20, 400, 200}, &window, kRed);
+    EXPECT_THAT(RedAt({{52, 22}, {148, 68}, {48, 40}, {100, 72}}), ElementsAre(10, 10, 0, 0));
+}
+
+TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
+    Image& image = *Box({0, 0, 200, 200}, nullptr, kRed).Get<Image>();
+    image.fillAmount = 0.3f;
+    image.fill = ImageFill::Top;
+    EXPECT_THAT(RedAt({{100, 143}, {100, 137}}), ElementsAre(10, 0));
+    image.fill = ImageFill::Clockwise;
+    EXPECT_THAT(RedAt({{195, 195}, {190, 80}, {190, 60}, {90, 190}}), ElementsAre(10, 10, 0, 0));
+}
+
+TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {
+    auto& text = SceneObject::Create("words", &canvas->Object()).Add<Text>();
+    text.GetRect().FillParent();
+    text.align = Anchor::FromJson("top-right");
+    text.text = "I";
+    text.size = 100;
+    text.color = kRed;
+    const IVec2 middle = text.Object().ToWorld({text.ShownRect().Center(), 0});
+    EXPECT_GT(middle.x, 370);
+    EXPECT_THAT(RedAt({middle, middle - IVec2(25, 0), middle - IVec2(0, 50)}), ElementsAre(10, 0, 0));
+}
+
+}  // namespace
+}  // namespace mibbo
