@@ -1,0 +1,48 @@
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "platform/overlay/dialogs.h"
+#include "platform/overlay/toasts.h"
+#include "support/app_test.h"
+
+namespace mibbo::platform {
+namespace {
+
+using OverlayTest = AppTest;
+
+std::string TextOf(std::string_view path) { return Scenes::Find(path)->Get<Text>()->text; }
+
+TEST_F(OverlayTest, DialogsAreAnsweredInTurnByTouchAtTimeScaleZeroAndAcrossASceneLoad) {
+    Time::SetScale(0);
+    const Future<bool> first = Dialogs::Show({.title = "First", .okLabel = "Yes", .cancelLabel = "No"});
+    const Future<bool> second = Dialogs::Show({.message = "Second"});
+    Toasts::Show("A toast takes no touches");
+    Step(30);
+    const SceneLoad load = Scenes::Load("InterfaceKit");
+    ASSERT_TRUE(RunUntil([&] { return load.Result().Succeeded(); }));
+
+    EXPECT_EQ(TextOf("Panel/Title"), "First");
+    Tap("Buttons/btn_close");
+    EXPECT_FALSE(first.Value());
+    EXPECT_FALSE(second.IsDone());
+    Step(30);
+    EXPECT_EQ(TextOf("Panel/Message"), "Second");
+    EXPECT_FALSE(Scenes::Find("Buttons/btn_close"));
+    Tap("Buttons/btn_ok");
+    EXPECT_TRUE(second.Value());
+
+    RunFor(3);
+    EXPECT_FALSE(Scenes::Find("DeviceDialog(Clone)"));
+    EXPECT_FALSE(Scenes::Find("DeviceToast(Clone)"));
+}
+
+TEST_F(OverlayTest, AnEndlessMessageLeavesTheButtonWithinReach) {
+    std::string message;
+    for (int line = 0; line < 60; ++line) message += "One more line from the server.\n";
+    const Future<bool> answer = Dialogs::Show({.title = "News", .message = message, .okLabel = "OK"});
+    Step(30);
+    Tap("Buttons/btn_ok");
+    EXPECT_TRUE(answer.IsDone());
+}
+
+}  // namespace
+}  // namespace mibbo::platform
