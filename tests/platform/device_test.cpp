@@ -48,14 +48,16 @@ protected:
         MoveToDay(day);
     }
     static DateTime Day(double day) { return DateTime(2027, 6, 1).AddDays(day); }
-    static void MoveToDay(double day) { WallClock::Set(std::chrono::system_clock::from_time_t(std::lround(Day(day).ToUnixSeconds()))); }
+    static void MoveToDay(double day) {
+        WallClock::Set(std::chrono::system_clock::from_time_t(std::lround(Day(day).ToUnixSeconds())));
+    }
 
     std::vector<std::string> reached;
 };
 
 TEST_F(DeviceTest, OnlySafeLinksReachTheOpener) {
-    for (const char* link : {"", "file:///etc/passwd", "FILE:/x", "/etc/passwd", "example.org/a:b", "--help", "-a:b", ":x",
-                             " https://example.org", "https://example.org/\nrm"}) {
+    for (const char* link : {"", "file:///etc/passwd", "FILE:/x", "/etc/passwd", "example.org/a:b", "--help",
+                             "-a:b", ":x", " https://example.org", "https://example.org/\nrm"}) {
         EXPECT_FALSE(Links::Open(link)) << link;
         EXPECT_FALSE(Links::CanOpen(link)) << link;
     }
@@ -65,8 +67,9 @@ TEST_F(DeviceTest, OnlySafeLinksReachTheOpener) {
 }
 
 TEST_F(DeviceTest, ReadsLocaleNames) {
-    const std::pair<const char*, const char*> cases[] = {{"ko_KR.UTF-8", "ko KR"}, {"pt-br", "pt BR"}, {"ja", "ja "},
-                                                         {"zh-Hans-CN", "zh CN"},  {"C.UTF-8", "en US"}, {"POSIX", "en US"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR.UTF-8", "ko KR"}, {"pt-br", "pt BR"},   {"ja", "ja "},
+        {"zh-Hans-CN", "zh CN"},  {"C.UTF-8", "en US"}, {"POSIX", "en US"}};
     for (const auto& [name, expected] : cases) {
         Locale::Set(name);
         EXPECT_EQ(Locale::Language() + " " + Locale::Country(), expected);
@@ -95,7 +98,8 @@ TEST_F(DeviceTest, NotificationsWaitAcrossRunsAndShowOnce) {
     Permissions::Set(Permission::Notifications, true);
     EXPECT_FALSE(Notifications::Schedule({9, "ok", "", Day(1)}));
     Notifications::Schedule({5, "ok", "replaced", Day(5)});
-    for (const int day : {5, 1, 3}) ASSERT_TRUE(Notifications::Schedule({day, "ok", "day " + std::to_string(day), Day(day)}));
+    for (const int day : {5, 1, 3})
+        ASSERT_TRUE(Notifications::Schedule({day, "ok", "day " + std::to_string(day), Day(day)}));
     Notifications::Schedule({7, "no service", "day 7", Day(7)});
     Notifications::Schedule({8, "ok", "refused", Day(8)});
 

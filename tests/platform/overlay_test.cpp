@@ -9,7 +9,9 @@ namespace {
 
 using OverlayTest = AppTest;
 
-std::string TextOf(std::string_view path) { return Scenes::Find(path)->Get<Text>()->text; }
+std::string TextOf(std::string_view path) {
+    return Scenes::Find(path)->Get<Text>()->text;
+}
 
 TEST_F(OverlayTest, DialogsAreAnsweredInTurnByTouchAtTimeScaleZeroAndAcrossASceneLoad) {
     Time::SetScale(0);

@@ -27,7 +27,8 @@ std::vector<Notification> Load() {
     if (!stored.IsArray()) return loaded;
     for (const Json& entry : stored.Items()) {
         if (const auto due = DateTime::ParseExact(entry["due"].StringOr(), kDuePattern)) {
-            loaded.push_back({entry["id"].IntOr(0), entry["title"].StringOr(), entry["text"].StringOr(), *due, entry["data"].StringOr()});
+            loaded.push_back({entry["id"].IntOr(0), entry["title"].StringOr(), entry["text"].StringOr(), *due,
+                              entry["data"].StringOr()});
         } else {
             Log::Warning("[Notifications] Skipped a damaged entry");
         }
@@ -41,8 +42,11 @@ std::vector<Notification> Load() {
 bool Store(const std::vector<Notification>& notifications) {
     Json::Array entries;
     for (const Notification& each : notifications) {
-        entries.push_back(Json::Object{{"id", each.id}, {"title", each.title}, {"text", each.text},
-                                       {"due", each.due.Format(kDuePattern)}, {"data", each.data}});
+        entries.push_back(Json::Object{{"id", each.id},
+                                       {"title", each.title},
+                                       {"text", each.text},
+                                       {"due", each.due.Format(kDuePattern)},
+                                       {"data", each.data}});
     }
     return WriteDeviceFile(kFile, entries);
 }
@@ -85,7 +89,9 @@ bool Schedule(Notification notification) {
 
     waiting = std::move(changed);
     Trace::Record("notification", notification.text,
-                  {{"id", notification.id}, {"due", notification.due.Format(kDuePattern)}, {"title", notification.title}});
+                  {{"id", notification.id},
+                   {"due", notification.due.Format(kDuePattern)},
+                   {"title", notification.title}});
     return true;
 }
 

@@ -20,7 +20,9 @@ constexpr std::array<std::string_view, 4> kNames = {"camera", "microphone", "sto
 std::optional<Json> answers;
 std::array<Future<bool>, kNames.size()> prompts;
 
-std::string_view NameOf(Permission permission) { return kNames[static_cast<size_t>(permission)]; }
+std::string_view NameOf(Permission permission) {
+    return kNames[static_cast<size_t>(permission)];
+}
 
 Json& Answers() {
     if (!answers) answers = ReadDeviceFile(kFile);
@@ -47,9 +49,13 @@ const FrameHook kShutdown{Phase::Shutdown, Shutdown};
 
 }  // namespace
 
-bool IsGranted(Permission permission) { return Answers()[NameOf(permission)].BoolOr(false); }
+bool IsGranted(Permission permission) {
+    return Answers()[NameOf(permission)].BoolOr(false);
+}
 
-bool IsAnswered(Permission permission) { return Answers()[NameOf(permission)].IsBool(); }
+bool IsAnswered(Permission permission) {
+    return Answers()[NameOf(permission)].IsBool();
+}
 
 Future<bool> Request(Permission permission) {
     if (IsGranted(permission)) {

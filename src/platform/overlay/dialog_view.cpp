@@ -37,7 +37,8 @@ private:
         if (!dialog) return Object().DestroyNow();
         Show(*dialog);
         shownSeconds += Time::UnscaledDelta();
-        panel->SetLocalScale(Vec3(std::lerp(popFromScale, 1.f, Eased(Ease::OutBack, shownSeconds / popSeconds))));
+        panel->SetLocalScale(
+            Vec3(std::lerp(popFromScale, 1.f, Eased(Ease::OutBack, shownSeconds / popSeconds))));
     }
 
     void Show(const Dialog& dialog) {
@@ -83,8 +84,8 @@ namespace {
 Ref<SceneObject> view;
 
 const FrameHook kOpenView{Phase::Animation, [] {
-    if (Dialogs::Current()) EnsureOverlayView(view, "platform/DeviceDialog");
-}};
+                              if (Dialogs::Current()) EnsureOverlayView(view, "platform/DeviceDialog");
+                          }};
 
 }  // namespace
 

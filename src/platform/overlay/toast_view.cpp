@@ -25,7 +25,8 @@ private:
         if (label->text != toast->text) Fit(toast->text);
 
         bubble->alpha = std::min(std::min(toast->shownSeconds, toast->remainingSeconds) / fadeSeconds, 1.f);
-        bubble->Object().SetLocalScale(Vec3(std::lerp(popFromScale, 1.f, Eased(Ease::OutBack, toast->shownSeconds / fadeSeconds))));
+        bubble->Object().SetLocalScale(
+            Vec3(std::lerp(popFromScale, 1.f, Eased(Ease::OutBack, toast->shownSeconds / fadeSeconds))));
     }
 
     void Fit(const std::string& text) {
@@ -48,8 +49,8 @@ namespace {
 Ref<SceneObject> view;
 
 const FrameHook kOpenView{Phase::Animation, [] {
-    if (Toasts::Current()) EnsureOverlayView(view, "platform/DeviceToast");
-}};
+                              if (Toasts::Current()) EnsureOverlayView(view, "platform/DeviceToast");
+                          }};
 
 }  // namespace
 
