@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/running_set.h"
@@ -9,6 +10,9 @@ namespace mibbo {
 namespace {
 
 RunningSet<Canvas> canvases;
+
+/// So that touches and updates see a screen that was resized since the last frame.
+const FrameHook kFitEarly{Phase::Input, Canvas::FitAll};
 
 }  // namespace
 

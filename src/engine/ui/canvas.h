@@ -62,6 +62,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    /// Once more, since its camera may have been enabled after it.
+    void OnStart() override { Fit(); }
     void OnDisable() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/interface_test.h"
+#include "engine/ui/pointers.h"
 #include "engine/ui/text.h"
 
 namespace mibbo {
@@ -47,6 +48,20 @@ TEST_F(PaintingTest, ARectMaskClipsUnderACameraToo) {
     window.Add<RectMask>();
     Box({-50, -20, 400, 200}, &window, kRed);
     EXPECT_THAT(RedAt({{52, 22}, {148, 68}, {48, 40}, {100, 72}}), ElementsAre(10, 10, 0, 0));
+}
+
+TEST_F(PaintingTest, AWorldCanvasIsTouchedWhereItIsDrawn) {
+    canvas->mode = CanvasMode::World;
+    canvas->camera = SceneObject::Create("eye").Add<Camera>();
+    canvas->camera->background = kBlack;
+    canvas->Object().SetLocalPose({1, 0, 6}, FromEuler({0, 40, 0}), Vec3{0.01f});
+    SceneObject& box = Box({100, 0, 200, 200}, nullptr, kRed);
+    const Rect shown = RectOf(box).ScreenRect();
+    const Vec2 inside(shown.x + 3, 100);
+    const Vec2 outside(shown.x - 3, 100);
+    EXPECT_THAT(RedAt({inside, outside}), ElementsAre(10, 0));
+    EXPECT_EQ(Pointers::TopmostAt(inside), &box);
+    EXPECT_FALSE(Pointers::TopmostAt(outside));
 }
 
 TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
