@@ -54,7 +54,8 @@ Routine AdmobManager::Load() {
 }
 
 void AdmobManager::ReLoadInterstitialAd() {
-    if (++interstitialAdReLoadCount <= kMostRetries) StartAfter(kRetrySeconds, [this] { LoadInterstitialAd(); });
+    if (++interstitialAdReLoadCount <= kMostRetries)
+        StartAfter(kRetrySeconds, [this] { LoadInterstitialAd(); });
 }
 
 void AdmobManager::ShowInterstitialAd(std::function<void()> onClosed) {

@@ -17,8 +17,8 @@ Signal<CommonConstant::GameName>& OnResultUIShowed();
 
 /// Counts finished games, and shows an interstitial at the first trigger point after enough of them.
 ///
-/// `onClosed` may be empty. It runs at once when nothing is shown, else in a later frame: by then its scene may
-/// be gone, so let it hold Refs.
+/// `onClosed` may be empty. It runs at once when nothing is shown, else in a later frame: by then its scene
+/// may be gone, so let it hold Refs.
 class AdsManager final : public framework::PersistentSingleton<AdsManager> {
 public:
     static constexpr int interstitialAdTriggerCondition = 8;

@@ -13,7 +13,9 @@ namespace {
 
 class InvitationList final : public Table {
 public:
-    static void Describe(Fields<InvitationList>& fields) { fields("templates", &InvitationList::templates).Required(); }
+    static void Describe(Fields<InvitationList>& fields) {
+        fields("templates", &InvitationList::templates).Required();
+    }
 
     /// Keys, so that only the next one is in memory.
     std::vector<std::string> templates;
@@ -33,8 +35,8 @@ public:
         screen = std::exchange(picture, {})->Instantiate().Get<InvitationScreen>();
         screen->onClicked.Connect(Later(&Invitation::clicked));
         screen->onClosed.Connect(Later(&Invitation::closed));
-        Later(&Invitation::opened)();
-        Later(&Invitation::impressionRecorded)();
+        Later (&Invitation::opened)();
+        Later (&Invitation::impressionRecorded)();
     }
 
 private:
@@ -70,7 +72,8 @@ Future<std::shared_ptr<InterstitialAd>> InvitationKit::LoadInterstitial() {
     if (loadCount == 0) loadCount = Random::Cosmetic().Range(0, static_cast<int>(list->templates.size()));
     const std::string& key = list->templates[loadCount++ % list->templates.size()];
     Assets::LoadAsync<Template>(key).Then([loaded](const Future<Asset<Template>>& load) {
-        load.Failed() ? loaded.Fail(load.Error()) : loaded.Succeed(std::make_shared<Invitation>(load.Value()));
+        load.Failed() ? loaded.Fail(load.Error())
+                      : loaded.Succeed(std::make_shared<Invitation>(load.Value()));
     });
     return loaded.GetFuture();
 }

@@ -74,19 +74,23 @@ void FirebaseAnalyticsManager::LogPropTouch(std::string_view sceneName, std::str
     LogEvent("prop_touch", parameters);
 }
 
-void FirebaseAnalyticsManager::LogVideoPlay(std::string_view videoKey, std::string_view videoType, std::string_view videoTitle) {
+void FirebaseAnalyticsManager::LogVideoPlay(std::string_view videoKey, std::string_view videoType,
+                                            std::string_view videoTitle) {
     LogEvent("video_play", VideoParameters(videoKey, videoType, videoTitle));
 }
 
-void FirebaseAnalyticsManager::LogVideoComplete(std::string_view videoKey, std::string_view videoType, std::string_view videoTitle) {
+void FirebaseAnalyticsManager::LogVideoComplete(std::string_view videoKey, std::string_view videoType,
+                                                std::string_view videoTitle) {
     LogEvent("video_complete", VideoParameters(videoKey, videoType, videoTitle));
 }
 
-void FirebaseAnalyticsManager::LogVideoUpper50(std::string_view videoKey, std::string_view videoType, std::string_view videoTitle) {
+void FirebaseAnalyticsManager::LogVideoUpper50(std::string_view videoKey, std::string_view videoType,
+                                               std::string_view videoTitle) {
     LogEvent("video_upper50", VideoParameters(videoKey, videoType, videoTitle));
 }
 
-void FirebaseAnalyticsManager::LogVideoUnder50(std::string_view videoKey, std::string_view videoType, std::string_view videoTitle) {
+void FirebaseAnalyticsManager::LogVideoUnder50(std::string_view videoKey, std::string_view videoType,
+                                               std::string_view videoTitle) {
     LogEvent("video_under50", VideoParameters(videoKey, videoType, videoTitle));
 }
 
@@ -128,7 +132,8 @@ void FirebaseAnalyticsManager::MarkInitialized() {
 MIBBO_REGISTER(FirebaseAnalyticsManager);
 
 void OrvFirebaseManager::InitRuntime() {
-    if (!AnalyticsFile::IsAvailable()) Log::Error("[FirebaseAnalytics] Not available: no data folder is open");
+    if (!AnalyticsFile::IsAvailable())
+        Log::Error("[FirebaseAnalytics] Not available: no data folder is open");
 }
 
 }  // namespace mibbo::services

@@ -12,7 +12,8 @@ namespace mibbo::services {
 class FirebaseAnalyticsManager final : public LastingService<FirebaseAnalyticsManager> {
 public:
     void LogEvent(std::string_view eventName);
-    /// `LogEvent("ui_click", {{"ui", "map"}})`. Texts and numbers keep their kind; anything else becomes text.
+    /// `LogEvent("ui_click", {{"ui", "map"}})`. Texts and numbers keep their kind; anything else becomes
+    /// text.
     void LogEvent(std::string_view eventName, Json::Object parameters);
 
     void LogSceneEnter(std::string_view sceneName);

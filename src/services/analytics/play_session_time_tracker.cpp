@@ -40,7 +40,8 @@ void PlaySessionTimeTracker::TrySendPendingPlaySession() {
     } else {
         const std::string_view label = GetActiveTimeSegmentLabel(seconds);
         Log::Info("[PlaySession] Sending {} s, {}", seconds, label);
-        FirebaseAnalyticsManager::Instance()->LogEvent("play_session", {{"active_time_sec", seconds}, {"active_time_segment", label}});
+        FirebaseAnalyticsManager::Instance()->LogEvent(
+            "play_session", {{"active_time_sec", seconds}, {"active_time_segment", label}});
     }
     ClearPendingSnapshot();
 }

@@ -6,8 +6,8 @@
 
 namespace mibbo::services {
 
-/// Measures foreground time since the living room was last entered. An app on its way to the background cannot
-/// count on sending anything, so the time is stored then, and reported at the next title scene.
+/// Measures foreground time since the living room was last entered. An app on its way to the background
+/// cannot count on sending anything, so the time is stored then, and reported at the next title scene.
 class PlaySessionTimeTracker final : public LastingService<PlaySessionTimeTracker> {
 public:
     /// Counts from 0 again.

@@ -27,18 +27,38 @@ inline constexpr char PROJECT_AUDIO_FOLDER[] = "Audio";
 inline constexpr char PROJECT_PHOTO_FOLDER[] = "Photo";
 inline constexpr char PHOTO_NAME[] = "UserPhoto";
 
-inline std::string CDN_URL_PRODUCTION() { return platform::Configuration::Current().contentDelivery; }
-inline std::string CDN_URL_TEST() { return platform::Configuration::Current().contentDeliveryTest; }
-inline std::string CDN_URL() { return CDN_URL_PRODUCTION(); }
-inline std::string URL_VIDEO_DOWNLOAD() { return CDN_URL() + '/' + CDN_PROJECT_FOLDER + '/' + PROJECT_VIDEO_FOLDER; }
+inline std::string CDN_URL_PRODUCTION() {
+    return platform::Configuration::Current().contentDelivery;
+}
+inline std::string CDN_URL_TEST() {
+    return platform::Configuration::Current().contentDeliveryTest;
+}
+inline std::string CDN_URL() {
+    return CDN_URL_PRODUCTION();
+}
+inline std::string URL_VIDEO_DOWNLOAD() {
+    return CDN_URL() + '/' + CDN_PROJECT_FOLDER + '/' + PROJECT_VIDEO_FOLDER;
+}
 
-inline std::filesystem::path DEVICE_DOWNLOAD_PATH() { return Storage::DataFolder(); }
-inline std::filesystem::path PATH_USER_PHOTO() { return DEVICE_DOWNLOAD_PATH() / PROJECT_PHOTO_FOLDER / PHOTO_NAME; }
-inline std::filesystem::path PATH_USER_PHOTO_PNG() { return PATH_USER_PHOTO().concat(".png"); }
+inline std::filesystem::path DEVICE_DOWNLOAD_PATH() {
+    return Storage::DataFolder();
+}
+inline std::filesystem::path PATH_USER_PHOTO() {
+    return DEVICE_DOWNLOAD_PATH() / PROJECT_PHOTO_FOLDER / PHOTO_NAME;
+}
+inline std::filesystem::path PATH_USER_PHOTO_PNG() {
+    return PATH_USER_PHOTO().concat(".png");
+}
 
 // The first two give raw bytes, the last the MD5 digest in hexadecimal.
-inline std::string GetHashByMD5(std::string_view text) { return Md5(text); }
-inline std::string GetHashBySHA256(std::string_view text) { return Sha256(text); }
-inline std::string GetHashString(std::string_view text) { return ToHex(Md5(text)); }
+inline std::string GetHashByMD5(std::string_view text) {
+    return Md5(text);
+}
+inline std::string GetHashBySHA256(std::string_view text) {
+    return Sha256(text);
+}
+inline std::string GetHashString(std::string_view text) {
+    return ToHex(Md5(text));
+}
 
 }  // namespace mibbo::services::Define

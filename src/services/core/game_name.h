@@ -4,7 +4,20 @@
 
 namespace mibbo::services::CommonConstant {
 
-enum class GameName { None, Tracing, Coloring, Organizing, Cooking, Washing, Dressup, ToycarWash, Bathe, Brushing, Camera };
-MIBBO_ENUM(GameName, None, Tracing, Coloring, Organizing, Cooking, Washing, Dressup, ToycarWash, Bathe, Brushing, Camera);
+enum class GameName {
+    None,
+    Tracing,
+    Coloring,
+    Organizing,
+    Cooking,
+    Washing,
+    Dressup,
+    ToycarWash,
+    Bathe,
+    Brushing,
+    Camera
+};
+MIBBO_ENUM(GameName, None, Tracing, Coloring, Organizing, Cooking, Washing, Dressup, ToycarWash, Bathe,
+           Brushing, Camera);
 
 }  // namespace mibbo::services::CommonConstant

@@ -14,11 +14,13 @@ std::string SceneNameHelper::Normalize(std::string_view rawName, std::string_vie
     std::string name(rawName);
     for (const std::string_view noise : {"scene", "_Scene", "_Space"}) name = ReplaceAll(name, noise, "");
     name = ReplaceAll(name, "__", "_");
-    if (name.find("GamePlayer") != std::string::npos) return gameKey.empty() ? "Game" : "Game_" + std::string(gameKey);
+    if (name.find("GamePlayer") != std::string::npos)
+        return gameKey.empty() ? "Game" : "Game_" + std::string(gameKey);
 
     std::vector<std::string> parts;
     for (const auto part : std::views::split(name, '_')) parts.emplace_back(part.begin(), part.end());
-    const auto marker = std::ranges::find_if(parts, [](const std::string& part) { return part == "Ingame" || part == "InGame"; });
+    const auto marker = std::ranges::find_if(
+        parts, [](const std::string& part) { return part == "Ingame" || part == "InGame"; });
     if (marker == parts.end()) return name;
 
     const auto game = marker + 1;

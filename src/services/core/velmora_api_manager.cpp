@@ -22,7 +22,8 @@ void VelmoraAPIManager::OnStart() {
 
 void VelmoraAPIManager::OnPause(bool paused) {
     if (!paused) return;
-    StartRoutine(VelmoraLogSender::SendEventLog("app_to_background", {{"last_context", GetAppBackgroundLastContext()}}));
+    StartRoutine(VelmoraLogSender::SendEventLog("app_to_background",
+                                                {{"last_context", GetAppBackgroundLastContext()}}));
 }
 
 MIBBO_REGISTER(VelmoraAPIManager);

@@ -16,7 +16,9 @@ public:
     static void InitApplication() { Instance(); }
 
     /// Names the game that was launched last; an empty key counts as "Unknown".
-    void SetCurrentGameKey(std::string_view dataKey) { currentGameKey = dataKey.empty() ? "Unknown" : dataKey; }
+    void SetCurrentGameKey(std::string_view dataKey) {
+        currentGameKey = dataKey.empty() ? "Unknown" : dataKey;
+    }
     /// Where the child is now: "ad", or the scene's short name.
     std::string GetAppBackgroundLastContext() const;
 

@@ -39,7 +39,8 @@ std::vector<Entry> ReadFile() {
     try {
         std::vector<Entry> entries;
         for (const Json& item : file->At("failed_event").Items())
-            entries.push_back({{item.At("name").AsString(), item["data"].Members(), item.At("time").AsString()}});
+            entries.push_back(
+                {{item.At("name").AsString(), item["data"].Members(), item.At("time").AsString()}});
         return entries;
     } catch (const DataError& error) {
         SetDamagedFileAside(FilePath(), error.what());

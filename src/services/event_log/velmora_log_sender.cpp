@@ -33,7 +33,8 @@ std::string BodyOf(const EventLogList& records) {
 
 HttpCall Post(const UnsentLogs::Batch& batch) {
     const std::string body = BodyOf(batch.records);
-    HttpCall call = Http::Post(platform::Configuration::Current().eventLog, body, "application/x-www-form-urlencoded");
+    HttpCall call =
+        Http::Post(platform::Configuration::Current().eventLog, body, "application/x-www-form-urlencoded");
     call.Then([batchId = batch.id, body](const HttpResponse& reply) {
         const bool accepted = reply.Ok() && reply.status == 200;
         if (accepted) {
@@ -69,7 +70,8 @@ Routine SendEventLog(EventLogList eventLogList) {
 
 void SetUserData() {
     std::string country = VelmoraNativeManager::GetCountryCodeFromNative();
-    std::ranges::transform(country, country.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    std::ranges::transform(country, country.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
     const bool tablet = VelmoraSettingAppInfomation::GetdeviceType() == DeviceType::Tablet;
 
     *userData = Json::Object{

@@ -11,13 +11,21 @@
 namespace mibbo::services::VelmoraNativeManager {
 
 /// "ko"
-inline std::string GetLanguageCodeFromNative() { return platform::Locale::Language(); }
+inline std::string GetLanguageCodeFromNative() {
+    return platform::Locale::Language();
+}
 /// "KR"
-inline std::string GetCountryCodeFromNative() { return platform::Locale::Country(); }
-inline std::string GetOsVersion() { return platform::Device::SystemVersion(); }
+inline std::string GetCountryCodeFromNative() {
+    return platform::Locale::Country();
+}
+inline std::string GetOsVersion() {
+    return platform::Device::SystemVersion();
+}
 
 /// Whether some app would take the link.
-inline bool DetectAppInstalled(std::string_view urlscheme) { return platform::Links::CanOpen(urlscheme); }
+inline bool DetectAppInstalled(std::string_view urlscheme) {
+    return platform::Links::CanOpen(urlscheme);
+}
 inline bool DetectAppInstalledAndOpen(std::string_view urlscheme) {
     return DetectAppInstalled(urlscheme) && platform::Links::Open(urlscheme);
 }

@@ -36,18 +36,21 @@ void ShowPopup(VelmoraNativePopupDesc desc) {
 }
 
 void ShowPopupCustom(std::string title, std::string msg, std::optional<std::string> okText,
-                     std::optional<std::string> cancelText, std::function<void()> ok, std::function<void()> cancel) {
+                     std::optional<std::string> cancelText, std::function<void()> ok,
+                     std::function<void()> cancel) {
     ShowPopup({std::move(title), std::move(msg), okText ? *okText : TextOf(kOkTerm),
                cancelText ? *cancelText : TextOf(kCancelTerm), std::move(ok), std::move(cancel)});
 }
 
 void ShowPopupNormal(std::string_view titleKey, std::string_view msgKey, std::function<void()> ok,
                      std::function<void()> cancel) {
-    ShowPopup({TextOf(titleKey), TextOf(msgKey), ok ? TextOf(kOkTerm) : "", cancel ? TextOf(kCancelTerm) : "", ok, cancel});
+    ShowPopup({TextOf(titleKey), TextOf(msgKey), ok ? TextOf(kOkTerm) : "", cancel ? TextOf(kCancelTerm) : "",
+               ok, cancel});
 }
 
 void ShowToast(std::string msg, bool isLong) {
-    platform::Toasts::Show(std::move(msg), isLong ? platform::ToastLength::Long : platform::ToastLength::Short);
+    platform::Toasts::Show(std::move(msg),
+                           isLong ? platform::ToastLength::Long : platform::ToastLength::Short);
 }
 
 void ShowPermissionNotice() {

@@ -25,7 +25,8 @@ namespace VelmoraNativePopupController {
 void ShowPopup(VelmoraNativePopupDesc desc);
 /// From literal texts. An absent label is the usual word in the current language.
 void ShowPopupCustom(std::string title, std::string msg, std::optional<std::string> okText,
-                     std::optional<std::string> cancelText, std::function<void()> ok, std::function<void()> cancel = {});
+                     std::optional<std::string> cancelText, std::function<void()> ok,
+                     std::function<void()> cancel = {});
 /// From terms, which may be empty. A button has a label only if it has a callback.
 void ShowPopupNormal(std::string_view titleKey, std::string_view msgKey, std::function<void()> ok,
                      std::function<void()> cancel = {});

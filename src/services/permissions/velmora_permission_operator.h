@@ -18,7 +18,9 @@ public:
 
     /// The answer is stored even if the caller stops waiting.
     Routine corPermissionRequest(PermissionType type);
-    PermissionState CheckPermission(PermissionType type) const { return orvPermission->CheckPermission(type); }
+    PermissionState CheckPermission(PermissionType type) const {
+        return orvPermission->CheckPermission(type);
+    }
     void OpenAppSettings() { orvPermission->OpenAppSettings(); }
 
 private:

@@ -46,11 +46,13 @@ void PushAgreeDialog::ShowPushAgreeDialog(std::function<void()> completion) {
         };
     };
     VelmoraNativePopupController::ShowPopupCustom(InKorean("marketing_title"), InKorean("marketing_question"),
-        InKorean("marketing_agree"), InKorean("marketing_decline"), answer(true), answer(false));
+                                                  InKorean("marketing_agree"), InKorean("marketing_decline"),
+                                                  answer(true), answer(false));
 }
 
 void PushAgreeDialog::ClickAgreeDialogBtn(bool isAgree) {
-    const std::string receipt = fmt::format("{} {}\n{}\n{}", DateTime::Now().Format("yyyy.MM.dd"), Terms::Translate("App_Name"),
+    const std::string receipt = fmt::format(
+        "{} {}\n{}\n{}", DateTime::Now().Format("yyyy.MM.dd"), Terms::Translate("App_Name"),
         InKorean(isAgree ? "marketing_agreed" : "marketing_declined"), InKorean("marketing_how_to_change"));
     VelmoraNativePopupController::ShowToast(receipt, true);
     StoredSettings::SetInt(PushAgreeKey, isAgree ? 1 : 0);

@@ -19,7 +19,8 @@ public:
     /// The hook for remote notifications, of which the app has none.
     virtual void InitPushNotificationModule(bool /*isEnable*/) {}
     virtual bool IsPushEnabled() const = 0;
-    virtual bool AddPushNotification(int id, DateTime fireTime, std::string msg, std::string localizationKey) = 0;
+    virtual bool AddPushNotification(int id, DateTime fireTime, std::string msg,
+                                     std::string localizationKey) = 0;
     /// An empty title is the app's name.
     virtual bool SendImmediateNotification(int id, std::string title, std::string msg) = 0;
     /// The notification whose tap opened the app, on a device where one can.

@@ -23,7 +23,8 @@ constexpr Reminder kReminders[] = {{1, 1, 10}, {2, 3, 10}, {3, 5, 10}, {4, 7, 17
 RunState<std::unique_ptr<PushNotificationManager>> instance;
 
 void LogReceived(int id) {
-    FirebaseAnalyticsManager::Instance()->LogPushNotiReceived(FirebaseAnalyticsManager::GetPushTypeFromId(id));
+    FirebaseAnalyticsManager::Instance()->LogPushNotiReceived(
+        FirebaseAnalyticsManager::GetPushTypeFromId(id));
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void PushNotificationManager::SettingBaseLocalNotification() {
     StoredSettings::Save();
 }
 
-bool PushNotificationManager::AddLocalPushNotification(int id, DateTime fireTime, std::string message, std::string textKey) {
+bool PushNotificationManager::AddLocalPushNotification(int id, DateTime fireTime, std::string message,
+                                                       std::string textKey) {
     return implementation->AddPushNotification(id, fireTime, std::move(message), std::move(textKey));
 }
 
@@ -65,7 +67,8 @@ void PushNotificationManager::SendImmediate(int id, std::string message, std::st
 Routine PushNotificationManager::CorCheckAndLogTappedNotification() {
     if (!implementation) co_return;
     if (const std::optional<int> id = implementation->TappedNotificationId(); id && IsPushEnabled())
-        FirebaseAnalyticsManager::Instance()->LogPushNotiTapped(FirebaseAnalyticsManager::GetPushTypeFromId(*id));
+        FirebaseAnalyticsManager::Instance()->LogPushNotiTapped(
+            FirebaseAnalyticsManager::GetPushTypeFromId(*id));
     co_await NextFrame{};
 }
 
@@ -90,7 +93,8 @@ std::string PushNotificationManager::EnsureCorrectLanguage() {
     return std::string(Terms::LanguageName());
 }
 
-std::string PushNotificationManager::GetTranslationForLocalPush(std::string_view key, std::string_view fallback) {
+std::string PushNotificationManager::GetTranslationForLocalPush(std::string_view key,
+                                                                std::string_view fallback) {
     EnsureCorrectLanguage();
     return Terms::Has(key) ? Terms::Translate(key) : std::string(fallback.empty() ? key : fallback);
 }

@@ -17,7 +17,9 @@ public:
     static PushNotificationManager* Instance();
     void SetImplementation(std::unique_ptr<IPushNotification> other) { implementation = std::move(other); }
 
-    Routine CorCheckPushNotificationPermission() { return implementation->CorCheckPushNotificationPermission(); }
+    Routine CorCheckPushNotificationPermission() {
+        return implementation->CorCheckPushNotificationPermission();
+    }
     bool IsPushEnabled() const { return implementation && implementation->IsPushEnabled(); }
     void InitRemotePushNotification(bool isEnable) { implementation->InitPushNotificationModule(isEnable); }
 

@@ -16,7 +16,8 @@ void LogArrival(const platform::Notification& notification) {
     if (!notification.data.starts_with(kKeyPrefix)) return;
     const std::string key = notification.data.substr(kKeyPrefix.size());
     if (!Terms::Has(key)) return;
-    Log::Info("[PushNotification] Received notification with key: {}, translated: {}", key, Terms::Translate(key));
+    Log::Info("[PushNotification] Received notification with key: {}, translated: {}", key,
+              Terms::Translate(key));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ bool VelmoraAndroidPushNotification::IsPushEnabled() const {
     return platform::Permissions::IsGranted(platform::Permission::Notifications);
 }
 
-bool VelmoraAndroidPushNotification::AddPushNotification(int id, DateTime fireTime, std::string msg, std::string localizationKey) {
+bool VelmoraAndroidPushNotification::AddPushNotification(int id, DateTime fireTime, std::string msg,
+                                                         std::string localizationKey) {
     return platform::Notifications::Schedule({
         .id = id,
         .title = Terms::Translate("App_Name"),

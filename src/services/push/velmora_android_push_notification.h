@@ -12,7 +12,8 @@ public:
 
     Routine CorCheckPushNotificationPermission() override;
     bool IsPushEnabled() const override;
-    bool AddPushNotification(int id, DateTime fireTime, std::string msg, std::string localizationKey) override;
+    bool AddPushNotification(int id, DateTime fireTime, std::string msg,
+                             std::string localizationKey) override;
     bool SendImmediateNotification(int id, std::string title, std::string msg) override;
 };
 
