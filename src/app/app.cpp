@@ -15,6 +15,7 @@
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/terms.h"
+#include "framework/resources/bundle_address_wrapper.h"
 #include "platform/configuration.h"
 #include "platform/device/device.h"
 #include "platform/device/locale.h"
@@ -64,7 +65,7 @@ void App::Start() {
     // Whoever starts in the middle stands for a returning player, whose content is installed.
     if (options.scene.empty() && options.game.empty()) {
         Bundles::UseCache({.cacheFolder = Storage::RootFolder() / "bundles",
-                           .siteUrl = platform::Configuration::Current().contentDelivery});
+                           .siteUrl = framework::BundleAddressWrapper::remotePath()});
     }
     StartUp(options);
 }
