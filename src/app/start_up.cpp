@@ -3,19 +3,90 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/ui/pointers.h"
+#include "platform/device/permissions.h"
+#include "platform/overlay/dialogs.h"
+#include "services/ads/ads_manager.h"
 #include "services/start_up.h"
+#include "shell/collection/data_manager.h"
+#include "shell/common/common_constant.h"
+#include "shell/common/common_utilities.h"
+#include "shell/games/game_data_key.h"
+#include "shell/games/game_player.h"
+#include "shell/hud/ui_root_canvas.h"
+#include "shell/praise/praise_motion_panel_ctrl.h"
+#include "shell/transition/transition_manager.h"
 
 namespace mibbo::app {
+namespace {
+
+constexpr char kFirstScene[] = "Intro_Scene";
+
+/// What is already stored, or was given with --pref, stands.
+void AnswerFirstRunQuestions() {
+    for (const char* key : {"policy_agree", "permissionNotice", "isPushAgree", "FIRST_INSTALL_DONE"}) {
+        if (!StoredSettings::HasKey(key)) StoredSettings::SetInt(key, 1);
+    }
+    platform::Permissions::Set(platform::Permission::Notifications, true);
+}
+
+Routine OpenOncePrizesAreKnown(SceneLoad load) {
+    load.Hold(true);
+    co_await While{[] { return shell::DataManager::Instance()->IsLoadingTables(); }};
+    load.Hold(false);
+}
+
+/// Does at once what the intro and the title would have done.
+void StartAsReturningPlayer(const std::string& scene) {
+    AnswerFirstRunQuestions();
+    services::AdsManager::Instance()->InitializeAds();
+    Assets::Load<Template>("LongLivedObjects")->Instantiate();
+    StartTask(OpenOncePrizesAreKnown(Scenes::Load(scene)));
+}
+
+bool IsLoadingOrCovered() {
+    const auto transition = shell::TransitionManager::Instance();
+    const auto hud = shell::UIRootCanvas::Instance();
+    const auto host = shell::GamePlayer::Instance();
+    return Scenes::IsLoading() || shell::PraiseMotionPanelCtrl::IsLoading() || (host && host->IsLoading()) ||
+           (hud && hud->IsLoadingPanel()) ||
+           (transition && (transition->IsLoading() || transition->IsMaskShowing()));
+}
+
+/// Something other than the room's own controls, which show whether or not touches are locked.
+bool IsPanelWaiting() {
+    if (platform::Dialogs::Current()) return true;
+    const auto hud = shell::UIRootCanvas::Instance();
+    if (hud && hud->HasOpenPopup()) return true;
+    return std::ranges::any_of(Pointers::Targets(), [](const Pointers::Target& target) {
+        const std::string& name = target.object->Name();
+        return name == "btn_ok" || name == "btn_close" || name == "btn_next" || name == "btn_replay";
+    });
+}
+
+}  // namespace
 
 void StartUp(const Options& options) {
-    const std::string scene = options.scene.empty() ? "Intro_Scene" : options.scene;
+    std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!options.game.empty()) {
+        if (!Assets::Exists<shell::GameData>(options.game))
+            throw std::invalid_argument("there is no game " + options.game);
+        shell::GameDataKey::DataKey = options.game;
+        scene = shell::CommonConstant::GamePlayerScene;
+    }
     if (!Assets::Exists<SceneData>(scene)) throw std::invalid_argument("there is no scene " + scene);
+
     services::StartUp();
-    Scenes::Load(scene);
+    if (options.scene.empty() && options.game.empty()) {
+        Scenes::Load(scene);
+    } else {
+        StartAsReturningPlayer(scene);
+    }
 }
 
 bool IsIdle() {
-    return !Scenes::IsLoading();
+    return !IsLoadingOrCovered() && (shell::CommonUtilities::canTouch || IsPanelWaiting());
 }
 
 }  // namespace mibbo::app
