@@ -1,0 +1,110 @@
+#include "characters/speech/speech_bubble_manager.h"
+
+#include "characters/character_names.h"
+#include "characters/emotions/emotion_control.h"
+#include "characters/movement/player_movement_joystick.h"
+#include "characters/speech/speech_bubble.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "shell/hud/ui_root_canvas.h"
+#include "shell/transition/transition_manager.h"
+
+namespace mibbo::characters {
+namespace {
+
+Ref<SpeechBubbleManager> instance;
+
+}  // namespace
+
+MIBBO_REGISTER(SpeechBubbleManager);
+
+void SpeechBubbleManager::Describe(Fields<SpeechBubbleManager>& fields) {
+    fields("routines", &SpeechBubbleManager::routines).Required();
+    fields("idleCount", &SpeechBubbleManager::idleCount);
+    fields("_timerIsHolding", &SpeechBubbleManager::_timerIsHolding);
+}
+
+Ref<SpeechBubbleManager> SpeechBubbleManager::Instance() {
+    return instance;
+}
+
+Ref<SceneObject> SpeechBubbleManager::FindHiddenByName(std::string_view name) {
+    return Scenes::Find(name, Inactive::Include);
+}
+
+void SpeechBubbleManager::OnCreate() {
+    instance = this;
+    _player = Object().Get<PlayerMovementJoystick>();
+}
+
+void SpeechBubbleManager::OnStart() {
+    // A prop that leads out of the room holds the timer for good.
+    if (const auto transitions = shell::TransitionManager::Instance())
+        transitions->LoadFailed.Connect(this, [this](const std::string&) { RestartCheckSpeechBubble(); });
+    StartCheckSpeechBubbleStatus();
+}
+
+int SpeechBubbleManager::GetTodayIndex() const {
+    return Random::Game().Range(0, static_cast<int>(routines->gameTable.size()));
+}
+
+Ref<SpeechBubble> SpeechBubbleManager::GetSpeechBubble() const {
+    const Ref<SceneObject> object = FindHiddenByName(kBubbleName);
+    return object ? object->Get<SpeechBubble>() : nullptr;
+}
+
+void SpeechBubbleManager::StartCheckSpeechBubbleStatus() {
+    m_CorCheckSpeechBubbleStatus.Stop();
+    m_CorCheckSpeechBubbleStatus = StartRoutine(CheckStatus());
+}
+
+void SpeechBubbleManager::StopCheckSpeechBubble() {
+    idleCount = 0;
+    _timerIsHolding = true;
+}
+
+void SpeechBubbleManager::HideSpeechBubble() {
+    const Ref<SpeechBubble> bubble = GetSpeechBubble();
+    if (bubble && bubble->isShowing && !closing.IsRunning()) closing = StartRoutine(Close(bubble));
+}
+
+Routine SpeechBubbleManager::CheckStatus() {
+    const Ref<SpeechBubble> bubble = GetSpeechBubble();
+    while (bubble) {
+        if (bubble->isShowing || _timerIsHolding) {
+            co_await NextFrame{};
+        } else if (!_player->IsPlayerIdle() || EmotionControl::isOpen()) {
+            idleCount = 0;
+        } else if (++idleCount >= SPEECH_BUBBLE_IDLE_MAX) {
+            idleCount = 0;
+            Suggest(*bubble);
+        }
+        co_await Seconds{1};
+    }
+}
+
+const SpeechBubbleActivity& SpeechBubbleManager::DueActivity() const {
+    const auto hud = shell::UIRootCanvas::Instance();
+    const std::vector<int>& routine = routines->gameTable.at(hud->speechBubbleRoutineIndex);
+    if (hud->speechBubbleGameIndex >= std::ssize(routine)) hud->speechBubbleGameIndex = 0;
+    return routines->activities[routine.at(hud->speechBubbleGameIndex)];
+}
+
+void SpeechBubbleManager::Suggest(SpeechBubble& bubble) const {
+    bubble.UpdateImages(DueActivity());
+    _player->anim->Play(bubble.GetAnimationName());
+    bubble.ShowAt(_player->mainCamera->WorldToScreen(Object().Position()).x);
+    bubble.PlayEffectSound();
+}
+
+Routine SpeechBubbleManager::Close(Ref<SpeechBubble> bubble) {
+    _player->anim->Play(kLocomotionState);
+    bubble->PlayCloseAnimation();
+    co_await Seconds{1};
+    bubble->Object().SetActive(false);
+    bubble->isShowing = false;
+}
+
+}  // namespace mibbo::characters

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace mibbo::rooms {
+
+/// A component that answers a finger on its object's collider. `TouchManager` calls it, even for a finger on
+/// the interface. Points are in the world.
+class ITouchable {
+public:
+    virtual ~ITouchable() = default;
+
+    virtual void OnTouch(Vec3 point) = 0;
+    virtual void OnTouchUp() {}
+    virtual void OnTouchDrag(Vec3 /*point*/) {}
+    virtual bool IsTouchable() { return true; }
+};
+
+namespace ITouchableExtensions {
+
+/// The click of a tapped item. Silent without a sound manager.
+void PlayItemButtonSound();
+
+}  // namespace ITouchableExtensions
+
+}  // namespace mibbo::rooms
