@@ -31,7 +31,7 @@ Routine EmotionVFXPlayer::Play(Ref<EmotionVFX> effect) {
 }
 
 SceneObject& EmotionVFXPlayer::TakeInstance(const Template& vfx) {
-    auto& idle = _pool[vfx.Key()];
+    auto& idle = _pool[vfx.key];
     if (idle.empty()) return vfx.Instantiate(&Object());
     SceneObject& instance = *idle.front();
     idle.pop_front();
@@ -42,7 +42,7 @@ void EmotionVFXPlayer::ReturnCurrentToPool() {
     const Ref<SceneObject> instance = std::exchange(_currentInstance, nullptr);
     if (!instance) return;
     instance->SetActive(false);
-    auto& idle = _pool[_currentTemplate->Key()];
+    auto& idle = _pool[_currentTemplate->key];
     if (maxPoolSizePerTemplate <= 0 || std::ssize(idle) < maxPoolSizePerTemplate) {
         idle.push_back(instance);
     } else {
