@@ -58,9 +58,9 @@ void ReadSetting(Configuration& configuration, std::string_view line, SourceLine
 
     if (key == "service") {
         configuration.service = value == "local" ? "" : CheckedAddress(value, where);
-    } else if (key == "interstitials") {
+    } else if (key == "interstitials" || key == "account_kit") {
         if (value != "on" && value != "off") throw DataError("expected on or off", where);
-        configuration.interstitials = value == "on";
+        (key == "interstitials" ? configuration.interstitials : configuration.accountKit) = value == "on";
     } else if (const auto* address = std::ranges::find(kAddresses, key, &Address::key);
                address != std::end(kAddresses)) {
         configuration.*address->field =

@@ -25,6 +25,7 @@ struct Configuration final {
 
     std::string service;
     bool interstitials = true;
+    bool accountKit = true;
 
     std::string eventLog;
     std::string versionFile;

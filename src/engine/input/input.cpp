@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/frame.h"
+#include "engine/core/time.h"
 
 namespace mibbo::Input {
 namespace {
@@ -21,6 +22,7 @@ struct State {
     float wheel = 0;
     KeySet held, pressed, released, typed;
     std::string text;
+    std::int64_t typingUntilFrame = -1;
 } state;
 
 Touch* TouchOf(int finger) {
@@ -165,7 +167,12 @@ bool KeyTyped(std::string_view key) {
     return state.typed.contains(key);
 }
 
+void ClaimKeysForTyping() {
+    state.typingUntilFrame = Time::FrameCount() + 1;
+}
+
 Vec2 KeyDirection() {
+    if (Time::FrameCount() <= state.typingUntilFrame) return Vec2{0};
     return {Axis("left", "a", "right", "d"), Axis("down", "s", "up", "w")};
 }
 

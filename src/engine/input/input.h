@@ -54,6 +54,8 @@ bool KeyReleased(std::string_view key);
 bool KeyTyped(std::string_view key);
 /// From the arrow keys and WASD, each axis -1, 0 or 1.
 Vec2 KeyDirection();
+/// Keeps KeyDirection at rest for this frame and the next, so that typing walks nobody about.
+void ClaimKeysForTyping();
 /// UTF-8 typed this frame.
 const std::string& TypedText();
 

@@ -14,6 +14,7 @@ void TextField::Describe(Fields<TextField>& fields) {
     fields("placeholder", &TextField::placeholder);
     fields("caret", &TextField::caret);
     fields("maxLength", &TextField::maxLength);
+    fields("secret", &TextField::secret);
     fields("onValueChanged", &TextField::onValueChanged);
     fields("onEndEdit", &TextField::onEndEdit);
 }
@@ -30,22 +31,27 @@ void TextField::SetValueQuietly(std::string_view newValue) {
     if (maxLength > 0) characters = characters.substr(0, maxLength);
     value = EncodeUtf8(characters);
     label->richText = false;
-    label->text = value;
+    label->text = secret ? EncodeUtf8(std::u32string(characters.size(), U'•')) : value;
     if (placeholder) placeholder->SetActive(value.empty());
     ShowCaret();
 }
 
 void TextField::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
-    if (!IsInteractable()) return;
+    if (IsInteractable()) SetFocused(true);
+}
+
+void TextField::SetFocused(bool on) {
     selected = !focused && !value.empty();
-    focused = true;
+    focused = on;
     blinkStart = Time::UnscaledNow();
+    ShowCaret();
 }
 
 void TextField::OnUpdate() {
     Control::OnUpdate();
     if (!focused) return;
+    Input::ClaimKeysForTyping();
     ReadKeys();
     const bool pressedElsewhere = Input::PointerPressed() && !IsPressed();
     if (pressedElsewhere || Input::KeyPressed("return") || Input::KeyPressed("escape") || !IsInteractable())

@@ -19,6 +19,8 @@ public:
     void SetValue(std::string_view newValue);
     void SetValueQuietly(std::string_view newValue);
     bool IsFocused() const { return focused; }
+    /// Gives it the keyboard as a press would, or takes it away without raising `onEndEdit`.
+    void SetFocused(bool on);
 
     void OnPointerDown(const PointerEvent& event) override;
 
@@ -28,6 +30,8 @@ public:
     /// A child of the label. It blinks after the last character, or covers them all while they are selected.
     Ref<UiRect> caret;
     int maxLength = 0;  ///< In characters; 0 is any.
+    /// Shows a dot for each character.
+    bool secret = false;
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
 

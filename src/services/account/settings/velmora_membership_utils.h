@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mibbo::services::VelmoraMembershipUtils {
+
+bool CheckNetworkState();
+/// The same, but offline it also tells the parent so.
+bool IsEnableInternet();
+
+/// False while offline, even if a parent is signed in.
+bool IsAuthorized();
+bool IsFirstLogin();
+
+void SetGeoIP(bool state);
+bool isAvailableCountry();
+
+}  // namespace mibbo::services::VelmoraMembershipUtils

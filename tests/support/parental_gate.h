@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "engine/core/json.h"
+
+namespace mibbo {
+
+/// The driver's commands that pass the parental gate, read off its words as an English or Korean parent
+/// would: `Do(GateAnswer(Get("txt_digits")))`.
+inline std::string GateAnswer(const Json& words) {
+    static constexpr std::array<std::string_view, 20> kWords{
+        "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+        "영",   "일",  "이",  "삼",    "사",   "오",   "육",  "칠",    "팔",    "구"};
+    std::string commands = "wait 0.4\n";
+    std::istringstream text(words["text"].AsString());
+    for (std::string word; std::getline(text >> std::ws, word, ',');)
+        commands +=
+            "tap key_" + std::to_string((std::ranges::find(kWords, word) - kWords.begin()) % 10) + '\n';
+    return commands + "wait 0.5";
+}
+
+}  // namespace mibbo
