@@ -1,6 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "framework/sound/loc_sound_data.h"
+#include "framework/sound/pooled_player.h"
+
+namespace mibbo {
+class Animator;
+}
 
 namespace mibbo::services {
 
@@ -14,8 +19,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { speech.Stop(); }
+    void Speak();
     void Click();
     void Close();
+
+    /// For children, who cannot read the headline.
+    framework::SpokenLine line;
+    Ref<Animator> picture;
+    framework::PlayingSound speech;
 };
 
 }  // namespace mibbo::services
