@@ -24,7 +24,8 @@ void InvitationScreen::OnCreate() {
 
 void InvitationScreen::Speak() {
     speech.Stop();
-    if (const auto sounds = framework::OrvSoundManager::Instance()) speech = sounds->PlaySound(line.InContentLanguage());
+    if (const auto sounds = framework::OrvSoundManager::Instance())
+        speech = sounds->PlaySound(line.InContentLanguage());
 }
 
 void InvitationScreen::Click() {

@@ -2,19 +2,23 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/screen.h"
+#include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/terms.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/resources/orv_resource_loader.h"
+#include "services/account/membership_manager.h"
 
 namespace mibbo::services {
 namespace {
 
 // Each is also the term of its caption.
-constexpr std::string_view kPictureNames[] = {"orvpermission_internet", "orvpermission_network_state", "orvpermission_camera",
-                                              "orvpermission_record", "orvpermission_write_external"};
+constexpr std::string_view kPictureNames[] = {"orvpermission_internet", "orvpermission_network_state",
+                                              "orvpermission_camera", "orvpermission_record",
+                                              "orvpermission_write_external"};
 constexpr float kEmptyListHeight = 30;
 constexpr float kEntryHeight = 221;
 constexpr float kPortraitMatch = 0.38f;
@@ -38,8 +42,10 @@ void PermissionNoticeBase::OnCreate() {
     button->onClick.Connect(this, &PermissionNoticeBase::Confirm);
 
     const PermissionFlags flags = Flags();
-    const Selection required{flags.RequireInternet, flags.RequireNetworkState, flags.RequireCamera, flags.RequireRecord, flags.RequireWriteExternal};
-    const Selection optional{flags.OptionalInternet, flags.OptionalNetworkState, flags.OptionalCamera, flags.OptionalRecord, flags.OptionalWriteExternal};
+    const Selection required{flags.RequireInternet, flags.RequireNetworkState, flags.RequireCamera,
+                             flags.RequireRecord, flags.RequireWriteExternal};
+    const Selection optional{flags.OptionalInternet, flags.OptionalNetworkState, flags.OptionalCamera,
+                             flags.OptionalRecord, flags.OptionalWriteExternal};
     if (optional == Selection{}) {
         if (required == Selection{}) return Object().Destroy();
         for (const std::string_view name : {"Optional_title", "Optional_desc", "Optional_offset"}) {
@@ -52,14 +58,14 @@ void PermissionNoticeBase::OnCreate() {
     PlacePictures(*optionalList, optional);
     noticeImage->SetActive(true);
     noticeText->SetActive(false);
-
 }
 
 void PermissionNoticeBase::PlacePictures(UiRect& list, const Selection& selection) {
     float height = kEmptyListHeight;
     for (std::size_t entry = 0; entry < selection.size(); ++entry) {
         if (!selection[entry]) continue;
-        SceneObject& row = SceneObject::Create(fmt::format("Permission_{}", kPictureNames[entry]), &list.Object());
+        SceneObject& row =
+            SceneObject::Create(fmt::format("Permission_{}", kPictureNames[entry]), &list.Object());
         Image& image = row.Add<Image>();
         image.picture = PictureOf(entry);
         if (image.picture) image.SetNativeSize();
@@ -96,7 +102,12 @@ Asset<Picture> Permission::VelmoraPermissionNotice::PictureOf(std::size_t entry)
     return Assets::Load<Picture>(fmt::format("PermissionNotice/Images/{}", kPictureNames[entry]));
 }
 
-void Permission::VelmoraPermissionNotice::OnConfirmed() {}
+void Permission::VelmoraPermissionNotice::OnConfirmed() {
+    MembershipManager::ShowKidsLock([](const BooleanResultData& gate) {
+        if (gate.Result())
+            framework::OrvResourceLoader::Load<Template>("Prefabs/PopupLoginInfo_portrait")->Instantiate();
+    });
+}
 MIBBO_REGISTER_AS(Permission::VelmoraPermissionNotice, "VelmoraPermissionNoticeWithAccount");
 
 }  // namespace mibbo::services

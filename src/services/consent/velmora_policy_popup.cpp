@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "services/account/click_sound.h"
+#include "services/account/settings/velmora_vid_wrapper.h"
 
 namespace mibbo::services {
 namespace {
@@ -16,9 +17,9 @@ struct Agreement {
 };
 
 constexpr Agreement kAgreements[] = {
-    {"privacy", nullptr},
-    {"terms", nullptr},
-    {"terms_app", nullptr},
+    {"privacy", VelmoraVIDWrapper::OpenPrivacyPolicy},
+    {"terms", VelmoraVIDWrapper::OpenTerms},
+    {"terms_app", VelmoraVIDWrapper::OpenTermsApp},
 };
 constexpr int nMaxCheckCount = std::size(kAgreements);
 constexpr Color kBackground{253 / 255.f, 244 / 255.f, 179 / 255.f};
@@ -28,7 +29,8 @@ Ref<VelmoraPolicyPopup> instance;
 template <class T>
 T& Part(const SceneObject& popup, const std::string& path) {
     const Ref<SceneObject> object = popup.FindChild("root/" + path);
-    if (!object || !object->Find<T>()) throw DataError(fmt::format("root/{} needs a {}", path, TypeOf<T>().name));
+    if (!object || !object->Find<T>())
+        throw DataError(fmt::format("root/{} needs a {}", path, TypeOf<T>().name));
     return *object->Find<T>();
 }
 
@@ -40,7 +42,8 @@ T& PartOfRow(const SceneObject& popup, const Agreement& agreement, std::string_v
 }  // namespace
 
 void VelmoraPolicyPopup::Open(std::function<void(bool)> callback) {
-    instance = Assets::Load<Template>("PolicyScene/Prefabs/PolicyCanvas")->Instantiate().Get<VelmoraPolicyPopup>();
+    instance =
+        Assets::Load<Template>("PolicyScene/Prefabs/PolicyCanvas")->Instantiate().Get<VelmoraPolicyPopup>();
     instance->result = std::move(callback);
     instance->Prepare();
 }
@@ -59,14 +62,16 @@ void VelmoraPolicyPopup::Check() const {
 
 void VelmoraPolicyPopup::Prepare() {
     if (const Ref<Camera> camera = Camera::Main()) {
-        previousCameraLook = {std::exchange(camera->clear, Camera::Clear::Color), std::exchange(camera->background, kBackground)};
+        previousCameraLook = {std::exchange(camera->clear, Camera::Clear::Color),
+                              std::exchange(camera->background, kBackground)};
     }
     confirmButton = Part<Button>(Object(), "ok_btn");
     confirmButton->interactable = false;
     confirmButton->onClick.Connect(this, &VelmoraPolicyPopup::Confirm);
     for (const Agreement& agreement : kAgreements) {
         PartOfRow<Button>(Object(), agreement, "link_btn").onClick.Connect(this, agreement.openDocument);
-        PartOfRow<Toggle>(Object(), agreement, "check_btn").onValueChanged.Connect(this, &VelmoraPolicyPopup::Tick);
+        PartOfRow<Toggle>(Object(), agreement, "check_btn")
+            .onValueChanged.Connect(this, &VelmoraPolicyPopup::Tick);
     }
 }
 

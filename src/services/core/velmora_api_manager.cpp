@@ -3,6 +3,8 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored_settings.h"
+#include "services/account/membership_manager.h"
+#include "services/account/sdk_config.h"
 #include "services/ads/admob_manager.h"
 #include "services/core/scene_name_helper.h"
 #include "services/event_log/velmora_log_sender.h"
@@ -13,6 +15,20 @@ namespace mibbo::services {
 std::string VelmoraAPIManager::GetAppBackgroundLastContext() const {
     if (AdmobManager::Instance()->InterstitialFullScreenVisible()) return "ad";
     return SceneNameHelper::Normalize(Scenes::CurrentName(), currentGameKey);
+}
+
+void VelmoraAPIManager::RefreshToken() {
+    constexpr float kDelaySeconds = 2;
+    StartAfter(kDelaySeconds, [] {
+        MembershipManager::PerformActionWithFreshTokens([](const VIDCallbackResult&) {
+            Log::Info("[VelmoraAPIManager] Authorized: {}", MembershipManager::IsAuthorized());
+        });
+    });
+}
+
+void VelmoraAPIManager::OnBecomeInstance() {
+    MembershipManager::SetupSDK(SDKConfigFactory::GetMembershipSDKConfiguration());
+    RefreshToken();
 }
 
 void VelmoraAPIManager::OnStart() {

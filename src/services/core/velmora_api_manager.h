@@ -7,8 +7,8 @@
 
 namespace mibbo::services {
 
-/// Reports the app's start and each move to the background. As it outlasts every scene, others start their
-/// event-log routines on it:
+/// Sets up the account, and reports the app's start and each move to the background. As it outlasts every
+/// scene, others start their event-log routines on it:
 ///
 ///     VelmoraAPIManager::Instance()->StartRoutine(VelmoraLogSender::SendEventLog("enter_livingroom"));
 class VelmoraAPIManager final : public LastingService<VelmoraAPIManager> {
@@ -22,7 +22,11 @@ public:
     /// Where the child is now: "ad", or the scene's short name.
     std::string GetAppBackgroundLastContext() const;
 
+    /// Renews the account's tokens after a moment, as at start.
+    void RefreshToken();
+
 private:
+    void OnBecomeInstance() override;
     void OnStart() override;
     void OnPause(bool paused) override;
 

@@ -7,7 +7,13 @@ namespace mibbo::services {
 namespace Util {
 
 enum class VelmoraPermissionDefine {
-    Camera = 1, Mic = 2, StorageWrite = 4, StorageRead = 8, Notification = 16, DeviceConnect = 32, Network = 64,
+    Camera = 1,
+    Mic = 2,
+    StorageWrite = 4,
+    StorageRead = 8,
+    Notification = 16,
+    DeviceConnect = 32,
+    Network = 64,
 };
 
 namespace VelmoraPermissionAnnounceManager {
@@ -17,7 +23,8 @@ inline void RequestPermissionAndroid(VelmoraPermissionDefine permission) {
     using enum VelmoraPermissionDefine;
     if (permission == Camera) platform::Permissions::Request(platform::Permission::Camera);
     if (permission == Mic) platform::Permissions::Request(platform::Permission::Microphone);
-    if (permission == StorageWrite || permission == StorageRead) platform::Permissions::Request(platform::Permission::Storage);
+    if (permission == StorageWrite || permission == StorageRead)
+        platform::Permissions::Request(platform::Permission::Storage);
 }
 
 }  // namespace VelmoraPermissionAnnounceManager
