@@ -62,7 +62,13 @@ void PlayerReturnPosition::Store(const shell::PlayerPositionData& pose, const st
 }
 
 void PlayerReturnPosition::OnTouch() const {
-    Store(m_PlayerReturnPosition, Scenes::CurrentName());
+    Store(GetPlayerReturnPositionData(), Scenes::CurrentName());
+}
+
+shell::PlayerPositionData PlayerReturnPosition::GetPlayerReturnPositionData() const {
+    if (m_PlayerReturnPosition) return *m_PlayerReturnPosition;
+    const Ref<SceneObject> player = Scenes::FindWithTag("Player", Inactive::Include);
+    return {player->Position(), player->Rotation()};
 }
 
 }  // namespace mibbo::rooms

@@ -12,15 +12,16 @@ public:
 
     /// `OnTouch` of that object's return point, if it has one.
     static void StoreFor(const SceneObject& object);
-    /// Hands a pose to the transition manager. It is kept only if a scene change starts in this frame, and
-    /// only until another room than `room` opens.
+    /// Hands a pose to the transition manager. It is kept only if a scene change starts in this frame, and only
+    /// until another room than `room` opens.
     static void Store(const shell::PlayerPositionData& pose, const std::string& room);
 
     /// Call it before starting the scene change: during one it does nothing.
     void OnTouch() const;
-    const shell::PlayerPositionData& GetPlayerReturnPositionData() const { return m_PlayerReturnPosition; }
+    shell::PlayerPositionData GetPlayerReturnPositionData() const;
 
-    shell::PlayerPositionData m_PlayerReturnPosition;
+    /// Left out, it is wherever he stands at the tap.
+    std::optional<shell::PlayerPositionData> m_PlayerReturnPosition;
 };
 
 }  // namespace mibbo::rooms

@@ -11,6 +11,7 @@ void Portal::Describe(Fields<Portal>& fields) {
     fields("sceneName", &Portal::sceneName).Required();
     fields("sceneSpawnId", &Portal::sceneSpawnId);
     fields("m_TargetPlayerPosition", &Portal::m_TargetPlayerPosition);
+    fields("onEntered", &Portal::onEntered);
 }
 MIBBO_REGISTER(Portal);
 
@@ -31,6 +32,7 @@ void Portal::OnTouch(Vec3) {
         PlayerReturnPosition::Store(m_TargetPlayerPosition, leadsToRoom ? sceneName : Object().SceneName());
     }
     LeaveFor(sceneName);
+    onEntered.Emit();
 }
 
 }  // namespace mibbo::rooms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "rooms/touch/touchable.h"
 #include "shell/transition/player_position_data.h"
 
@@ -19,6 +19,8 @@ public:
     std::string sceneSpawnId;
     /// Unless it is at the origin, he arrives here instead.
     shell::PlayerPositionData m_TargetPlayerPosition;
+    /// For the door to swing open.
+    Event<> onEntered;
 };
 
 }  // namespace mibbo::rooms

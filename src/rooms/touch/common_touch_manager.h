@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace mibbo::rooms {
+
+/// Takes a tap of the first finger to the nearest portal or prop under it, looking through Mibbo and the
+/// scenery. It leaves the touch lock to them; one that refuses still shields what is behind it.
+class CommonTouchManager final : public Component {
+public:
+    void CheckTouch(Vec2 screenPosition);
+
+private:
+    void OnStart() override { mainCamera = Camera::Main(); }
+    void OnUpdate() override;
+
+    Ref<Camera> mainCamera;
+};
+
+}  // namespace mibbo::rooms
