@@ -84,7 +84,8 @@ Routine WatchUntilIdle(Ref<Animator> animator, std::string expectedState) {
     Log::Info("Animation returned to Idle state. Stopping monitor.");
 }
 
-void ShowProp(const SceneObject& prop, bool shown, const Ref<SceneObject>& standIn, std::string_view markerName) {
+void ShowProp(const SceneObject& prop, bool shown, const Ref<SceneObject>& standIn,
+              std::string_view markerName) {
     const auto set = [&](Component& part, bool on) {
         if (!standIn || !part.Object().IsWithin(*standIn)) part.SetEnabled(on);
     };
@@ -104,7 +105,8 @@ bool IsInsideZone(const SceneObject& player, const Ref<SceneObject>& zone) {
         Log::Warning("Perfume spawn point requires BoxCollider");
         return false;
     }
-    const bool inside = glm::all(glm::lessThanEqual(glm::abs(zone->ToLocal(player.Position())), box->size / 2.f));
+    const bool inside =
+        glm::all(glm::lessThanEqual(glm::abs(zone->ToLocal(player.Position())), box->size / 2.f));
     Log::Info("Player {} perfume trigger box", inside ? "inside" : "outside");
     return inside;
 }

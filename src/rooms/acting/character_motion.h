@@ -51,7 +51,8 @@ Routine WatchUntilIdle(Ref<Animator> animator, std::string expectedState);
 
 /// Switches a prop's renderers and colliders, but not those of a stand-in within it. Renderers on objects
 /// named `markerName` are never switched on.
-void ShowProp(const SceneObject& prop, bool shown, const Ref<SceneObject>& standIn, std::string_view markerName);
+void ShowProp(const SceneObject& prop, bool shown, const Ref<SceneObject>& standIn,
+              std::string_view markerName);
 
 /// Whether `player` is within the size of the zone's box collider, measured about the zone's own origin.
 bool IsInsideZone(const SceneObject& player, const Ref<SceneObject>& zone);

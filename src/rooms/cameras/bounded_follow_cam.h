@@ -6,8 +6,8 @@
 
 namespace mibbo::rooms {
 
-/// Base of the small rooms' cameras. They keep the offset from their target with which the scene starts, never
-/// turn, and stay within bounds that suit the shape of the screen.
+/// Base of the small rooms' cameras. They keep the offset from their target with which the scene starts,
+/// never turn, and stay within bounds that suit the shape of the screen.
 class BoundedFollowCam : public Component {
 public:
     /// About 3:2, squarer than that, and wider.

@@ -17,7 +17,8 @@ void CameraCollisionFollow::OnLateUpdate() {
     constexpr float kLeastDistance = 0.1f;
     if (!target) return;
     const Ray outward{target->Position(), Normalized(offset)};
-    const std::optional<RayHit> hit = Physics::Raycast(outward, glm::length(offset), {.layers = collisionMask});
+    const std::optional<RayHit> hit =
+        Physics::Raycast(outward, glm::length(offset), {.layers = collisionMask});
     const Vec3 goal =
         hit ? outward.At(std::max(hit->distance - safeDistance, kLeastDistance)) : outward.origin + offset;
     Object().SetPosition(Lerp(Object().Position(), goal, followSpeed * Time::Delta()));

@@ -23,7 +23,8 @@ void HallwayFollowCam::OnCreate() {
 void HallwayFollowCam::OnStart() {
     if (limitX) IsInHallway() ? LimitZPosForHallway() : LimitXPos();
     if (limitZ) LimitZPos();
-    services::FirebaseAnalyticsManager::Instance()->LogEvent(services::FunnelConstants::USER_FLOW_HallwayROOM_SCEME);
+    services::FirebaseAnalyticsManager::Instance()->LogEvent(
+        services::FunnelConstants::USER_FLOW_HallwayROOM_SCEME);
 }
 
 void HallwayFollowCam::LimitZPosForHallway() {

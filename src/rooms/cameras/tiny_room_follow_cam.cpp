@@ -10,7 +10,8 @@ using BoundsByAspect = BoundedFollowCam::BoundsByAspect;
 constexpr BoundsByAspect kHallwayBounds{{{-4, 13.7f, -12.6f, 13}, {-4, 12.7f, -10, 13}, {-1, 12, -12.5f, 3}}};
 constexpr BoundsByAspect kBabyRoomBounds{
     {{26.8f, 47.8f, -44.6f, -10.73f}, {26.8f, 47.8f, -44.6f, -10.73f}, {32, 43.9f, -44.6f, -10.73f}}};
-constexpr BoundsByAspect kBathroomBounds{{{50, 63, 3.15f, 13.4f}, {50, 63, 3.4f, 13.4f}, {50, 63, 4.68f, 11.9f}}};
+constexpr BoundsByAspect kBathroomBounds{
+    {{50, 63, 3.15f, 13.4f}, {50, 63, 3.4f, 13.4f}, {50, 63, 4.68f, 11.9f}}};
 constexpr Vec3 kBabyRoomOffset{0, 6.05f, -18.63f};
 
 bool IsInBabyRoom() {

@@ -122,7 +122,8 @@ void CharacterMotionEffect::PlayLinkedAt(LinkedPosition position) const {
 
 void CharacterMotionEffect::PlayLeadAnimation() {
     // A hidden animator would keep the trigger, and play the hint in place of its next motion.
-    if (perfumeAnimator && perfumeAnimator->IsRunning() && !IsPerforming()) perfumeAnimator->SetTrigger(kLeadTrigger);
+    if (perfumeAnimator && perfumeAnimator->IsRunning() && !IsPerforming())
+        perfumeAnimator->SetTrigger(kLeadTrigger);
 }
 
 }  // namespace mibbo::rooms

@@ -1,7 +1,7 @@
 #pragma once
 
-// The effects in which Mibbo teleports to the prop and a stand-in acts. The touch lock stays open meanwhile, but
-// no second such motion starts.
+// The effects in which Mibbo teleports to the prop and a stand-in acts. The touch lock stays open meanwhile,
+// but no second such motion starts.
 
 #include "characters/movement/player_vfx.h"
 #include "rooms/acting/end_position.h"

@@ -23,7 +23,8 @@ void TouchableEffectSystem::OnTouch() {
     if (isSyncPlaybackSound) PlaySound();
     for (const Ref<ITouchEffect>& effect : effects) {
         if (ITouchEffect* present = effect.Get()) {
-            Faults::Guard("Error handling effect " + Types::ShortName(typeid(*present)), [&] { present->Handle(); });
+            Faults::Guard("Error handling effect " + Types::ShortName(typeid(*present)),
+                          [&] { present->Handle(); });
         }
     }
     onTouched.Emit();

@@ -35,8 +35,8 @@ public:
     std::string dataKey;
 };
 
-/// Enters a game even while touches are locked. Without a game, it plays the sound of the current scene's table
-/// whose index is its own among its siblings.
+/// Enters a game even while touches are locked. Without a game, it plays the sound of the current scene's
+/// table whose index is its own among its siblings.
 class GameEntryProp : public Component, public ITouchable {
 public:
     static void Describe(Fields<GameEntryProp>& fields);

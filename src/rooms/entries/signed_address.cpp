@@ -26,7 +26,8 @@ std::optional<SignedAddress> SignedAddress::Parse(std::string_view signedUrl) {
     const SignedAddress address{std::string(signedUrl.substr(0, signedUrl.find('?'))), values["Policy"],
                                 values["Key-Pair-Id"], values["Signature"]};
     const auto isControl = [](unsigned char letter) { return letter < ' ' || letter == 0x7f; };
-    if (std::ranges::any_of(address.policy + address.keyPairId + address.signature, isControl)) return std::nullopt;
+    if (std::ranges::any_of(address.policy + address.keyPairId + address.signature, isControl))
+        return std::nullopt;
     return address;
 }
 

@@ -7,14 +7,16 @@ namespace mibbo::rooms {
 namespace {
 
 std::vector<Ref<Animator>> Shown(std::vector<Ref<Animator>> animators) {
-    std::erase_if(animators, [](const auto& animator) { return !animator || !animator->Object().IsActiveSelf(); });
+    std::erase_if(animators,
+                  [](const auto& animator) { return !animator || !animator->Object().IsActiveSelf(); });
     return animators;
 }
 
 bool IsIdleState(const Animator& animator) {
     const AnimatorStateInfo state = animator.CurrentState();
     const std::string name = state.clip ? framework::StringUtils::ToLower(state.clip->Name()) : "";
-    return name.find("idle") != std::string::npos || name.find("close") != std::string::npos || name.find("open") != std::string::npos;
+    return name.find("idle") != std::string::npos || name.find("close") != std::string::npos ||
+           name.find("open") != std::string::npos;
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace mibbo::rooms {
 
-/// Once started, has a prop hint at long, even intervals, touched or not. A prop that is busy misses its turn.
+/// Once started, has a prop hint at long, even intervals, touched or not. A prop that is busy misses its
+/// turn.
 class TouchLeadManager final : public Component {
 public:
     static void Describe(Fields<TouchLeadManager>& fields);

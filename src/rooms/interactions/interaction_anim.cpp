@@ -36,9 +36,7 @@ void AnimParam::Describe(Fields<AnimParam>& fields) {
 
 bool AnimParam::Advance() {
     switch (animParamType) {
-        case AnimParamType::Trigger:
-            animator->SetTrigger(animParamName);
-            break;
+        case AnimParamType::Trigger: animator->SetTrigger(animParamName); break;
         case AnimParamType::Bool:
             parameterValueBool = !parameterValueBool;
             animator->SetBool(animParamName, parameterValueBool);
@@ -114,7 +112,8 @@ void InteractionAnim::ReleaseCharacter() {
     if (m_OtherAnim) m_OtherAnim->ResetAnimatorController();
     m_PlayerMovement->EnableAgent(true);
     ShowHandParts(m_PlayerMovement->Object(), true);
-    if (Object().Name().find("zelppiano") != std::string::npos) m_PlayerMovement->Object().SetPosition(kBesideThePiano);
+    if (Object().Name().find("zelppiano") != std::string::npos)
+        m_PlayerMovement->Object().SetPosition(kBesideThePiano);
 }
 
 }  // namespace mibbo::rooms

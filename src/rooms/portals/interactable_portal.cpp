@@ -71,9 +71,10 @@ void InteractablePortal::StartInteraction() {
     ClosePrompt();
 
     const Ref<InteractablePortal> self = this;
-    shell::ContentResourceManager::Instance()->LoadScene(destinationSceneKey, {}, [self](const std::string& error) {
-        if (self) self->OnLoadFailed(error);
-    });
+    shell::ContentResourceManager::Instance()->LoadScene(destinationSceneKey, {},
+                                                         [self](const std::string& error) {
+                                                             if (self) self->OnLoadFailed(error);
+                                                         });
 }
 
 void InteractablePortal::OnLoadFailed(const std::string& error) {
@@ -85,7 +86,8 @@ void InteractablePortal::OnLoadFailed(const std::string& error) {
 void InteractablePortal::HoldPlayer(bool held) const {
     if (!playerTransform) return;
     if (const auto agent = playerTransform->Get<WalkAgent>()) agent->isStopped = held;
-    if (const auto movement = playerTransform->Get<characters::PlayerMovement>()) movement->SetIsInteracting(held);
+    if (const auto movement = playerTransform->Get<characters::PlayerMovement>())
+        movement->SetIsInteracting(held);
 }
 
 }  // namespace mibbo::rooms

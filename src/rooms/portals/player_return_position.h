@@ -12,8 +12,8 @@ public:
 
     /// `OnTouch` of that object's return point, if it has one.
     static void StoreFor(const SceneObject& object);
-    /// Hands a pose to the transition manager. It is kept only if a scene change starts in this frame, and only
-    /// until another room than `room` opens.
+    /// Hands a pose to the transition manager. It is kept only if a scene change starts in this frame, and
+    /// only until another room than `room` opens.
     static void Store(const shell::PlayerPositionData& pose, const std::string& room);
 
     /// Call it before starting the scene change: during one it does nothing.

@@ -26,7 +26,8 @@ struct Perfume {
 
 Perfume DrawPerfume(const Prop& ctx) {
     const std::array<Perfume, 3> perfumes{{
-        {ctx.perfumeBlue, ctx.mibboPerfumeBlue, ctx.charcterAnimationTriggerBlue, "ch_baby_bathroom_perfume_blue"},
+        {ctx.perfumeBlue, ctx.mibboPerfumeBlue, ctx.charcterAnimationTriggerBlue,
+         "ch_baby_bathroom_perfume_blue"},
         {ctx.perfumeYellow, ctx.mibboPerfumeYellow, ctx.charcterAnimationTriggerYel,
          "ch_baby_bathroom_perfume_yellow"},
         {ctx.perfumeGreen, ctx.mibboPerfumeGreen, ctx.charcterAnimationTriggerGreen,

@@ -99,8 +99,9 @@ private:
     Routine UnlockAfterReaction();
 };
 
-MIBBO_ENUM(CommonTouchableSystem::EffectType, Motion, Particle, Activity_Tooth, Activity_Shower, Motion_WaterGun,
-           Motion_Reward, Video_Linked, Video_LinkedAlt, Charcter_Perfume, Charcter_Poo, Charcter_Difu, Portal,
-           Charcter_BabyRoom, Motion_With_Particle, RandomMotion, Motion_With_Toggle_Particle, Game);
+MIBBO_ENUM(CommonTouchableSystem::EffectType, Motion, Particle, Activity_Tooth, Activity_Shower,
+           Motion_WaterGun, Motion_Reward, Video_Linked, Video_LinkedAlt, Charcter_Perfume, Charcter_Poo,
+           Charcter_Difu, Portal, Charcter_BabyRoom, Motion_With_Particle, RandomMotion,
+           Motion_With_Toggle_Particle, Game);
 
 }  // namespace mibbo::rooms

@@ -6,7 +6,8 @@
 
 namespace mibbo::rooms {
 
-std::unique_ptr<IEffectHandler> EffectHandlerFactory::GetHandler(CommonTouchableSystem::EffectType effectType) {
+std::unique_ptr<IEffectHandler> EffectHandlerFactory::GetHandler(
+    CommonTouchableSystem::EffectType effectType) {
     switch (effectType) {
         using enum CommonTouchableSystem::EffectType;
         case Motion: return std::make_unique<MotionEffectHandler>();

@@ -1,7 +1,7 @@
 #include "rooms/props/motion_handlers.h"
 
-#include "framework/text/string_utils.h"
 #include "engine/scene/scenes.h"
+#include "framework/text/string_utils.h"
 #include "rooms/props/prop_motions.h"
 #include "rooms/props/reward_effect_player.h"
 
@@ -22,7 +22,8 @@ bool NameHas(const CommonTouchableSystem& ctx, std::string_view word) {
 void PlayBathroomReward(const CommonTouchableSystem& ctx) {
     const auto reward = ctx.Object().GetInChildren<RewardEffectPlayer>();
     if (!reward) {
-        Log::Warning("[MotionRewardEffectHandler] RewardEffectPlayer를 찾을 수 없습니다: {}", ctx.Object().Name());
+        Log::Warning("[MotionRewardEffectHandler] RewardEffectPlayer를 찾을 수 없습니다: {}",
+                     ctx.Object().Name());
     } else if (NameHas(ctx, "sticker")) {
         reward->PlayRewardEffectAll();
     } else if (NameHas(ctx, "brush")) {
@@ -74,11 +75,13 @@ void RandmoMotionEffectHandler::Handle(CommonTouchableSystem& ctx) {
 
 void MotionRewardEffectHandler::Handle(CommonTouchableSystem& ctx) {
     const std::string& scene = Scenes::CurrentName();
-    if (scene.find("BathRoom") != std::string::npos || scene.find("Bathroom") != std::string::npos) return PlayBathroomReward(ctx);
+    if (scene.find("BathRoom") != std::string::npos || scene.find("Bathroom") != std::string::npos)
+        return PlayBathroomReward(ctx);
     if (const auto reward = ctx.Object().Get<RewardEffectPlayer>()) return reward->PlayRewardEffect();
 
     if (ctx.animator && !ctx.animationTrigger.empty()) ctx.animator->SetTrigger(ctx.animationTrigger);
-    Log::Info("[MotionRewardEffectHandler] RewardEffectPlayer가 없어 기본 애니메이션만 재생합니다: {}", ctx.Object().Name());
+    Log::Info("[MotionRewardEffectHandler] RewardEffectPlayer가 없어 기본 애니메이션만 재생합니다: {}",
+              ctx.Object().Name());
 }
 
 }  // namespace mibbo::rooms

@@ -1,7 +1,7 @@
 #include "rooms/props/prop_log.h"
 
-#include "framework/text/string_utils.h"
 #include "engine/scene/scenes.h"
+#include "framework/text/string_utils.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "shell/common/common_utilities.h"
 
@@ -13,7 +13,8 @@ std::string CurrentRoomName() {
 }
 
 void LogPropTouch(const SceneObject& prop) {
-    services::FirebaseAnalyticsManager::Instance()->LogPropTouch(CurrentRoomName(), framework::StringUtils::ToLower(prop.Name()));
+    services::FirebaseAnalyticsManager::Instance()->LogPropTouch(
+        CurrentRoomName(), framework::StringUtils::ToLower(prop.Name()));
 }
 
 void LogObjectTouch(const SceneObject& prop) {

@@ -13,8 +13,8 @@ void PropSound::Play(const SceneObject& prop) const {
     if (soundKey.empty() || !soundData || !audioSource) return;
     const framework::SoundClip* entry = soundData->GetSoundClipByName(soundKey);
     if (!entry || soundType != framework::SoundType::SFX) {
-        Faults::Report(fmt::format("[CommonTouchableSystem] '{}'에서 '{}' 클립을 찾을 수 없습니다. ({})", prop.Name(),
-                                   soundKey, EnumName(soundType)));
+        Faults::Report(fmt::format("[CommonTouchableSystem] '{}'에서 '{}' 클립을 찾을 수 없습니다. ({})",
+                                   prop.Name(), soundKey, EnumName(soundType)));
     } else if (!audioSource->IsPlaying() || audioSource->Clip() != entry->clip) {
         Restart();
     }

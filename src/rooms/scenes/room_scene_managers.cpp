@@ -40,7 +40,8 @@ void RecordFirstInstall() {
     if (StoredSettings::GetInt("FIRST_INSTALL_DONE") != 0) return;
     StoredSettings::SetInt("DOWNLOADING", 0);
     StoredSettings::SetInt("FIRST_INSTALL_DONE", 1);
-    services::VelmoraAPIManager::Instance()->StartRoutine(services::VelmoraLogSender::SendEventLog("enter_livingroom"));
+    services::VelmoraAPIManager::Instance()->StartRoutine(
+        services::VelmoraLogSender::SendEventLog("enter_livingroom"));
 }
 
 }  // namespace
@@ -83,8 +84,8 @@ void MainSceneManager::OnCreate() {
 void MainSceneManager::OnStart() {
     services::PlaySessionTimeTracker::Instance()->BeginMainPlaySession();
     if (std::exchange(state->isFirstAppOpen, false)) {
-        FirebaseAnalyticsManager::Instance()->LogEvent("scene_enter",
-                                                       {{"scene", "first_livingroom"}, {"enter_type", "initial"}});
+        FirebaseAnalyticsManager::Instance()->LogEvent(
+            "scene_enter", {{"scene", "first_livingroom"}, {"enter_type", "initial"}});
     }
     LogVisit(Funnel::USER_FLOW_LIVINGROOM_SCEME);
     RecordFirstInstall();

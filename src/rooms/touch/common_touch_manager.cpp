@@ -56,8 +56,8 @@ void CommonTouchManager::CheckTouch(Vec2 screenPosition) {
     if (Pointers::IsOverInterface() || !mainCamera) return;
     const QueryFilter filter{.layers = LayerMask::Except({"SpawnPoint"})};
     for (const RayHit& hit : Physics::RaycastAll(mainCamera->ScreenToRay(screenPosition), kReach, filter)) {
-        Log::Info("[TouchManager] Raycast hit: {} at ({:.2f}, {:.2f}, {:.2f})", hit.Object().Name(), hit.point.x,
-                  hit.point.y, hit.point.z);
+        Log::Info("[TouchManager] Raycast hit: {} at ({:.2f}, {:.2f}, {:.2f})", hit.Object().Name(),
+                  hit.point.x, hit.point.y, hit.point.z);
         if (Offer(hit.Object())) return;
     }
 }
