@@ -85,7 +85,7 @@ public:
                             OnDone onComplete = {}, OnFailed onFailed = {});
     Future<> DownloadBundle(std::vector<std::string> keys, OnProgress onProgress = {}, OnDone onComplete = {},
                             OnFailed onFailed = {});
-    /// These two delete downloaded content. Persistent assets stay loaded.
+    /// These two delete downloaded content, and are done when they return. Persistent assets stay loaded.
     Future<> ClearCache(std::string key, OnDone onComplete = {}, OnFailed onFailed = {});
     Future<> ClearAllCache(OnDone onComplete = {}, OnFailed onFailed = {});
 

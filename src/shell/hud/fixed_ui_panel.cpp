@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "framework/sound/orv_sound_manager.h"
+#include "services/account/membership_manager.h"
 #include "shell/common/common_sound_names.h"
 #include "shell/common/common_utilities.h"
 #include "shell/common/shell_analytics.h"
@@ -44,6 +45,11 @@ void FixedUIPanel::OpenPanel(const std::string& ui, const std::string& contentKe
 
 void FixedUIPanel::OpenSettings() {
     if (!Accept("settings")) return;
+    services::MembershipManager::ShowKidsLock([](const services::BooleanResultData& gate) {
+        if (!gate.Result()) return;
+        if (const auto settings = Assets::Load<Template>("Prefabs/PopupLoginInfo_landscape"))
+            settings->Instantiate();
+    });
 }
 
 }  // namespace mibbo::shell
