@@ -16,6 +16,7 @@
 #include "shell/games/game_player.h"
 #include "shell/hud/ui_root_canvas.h"
 #include "shell/praise/praise_motion_panel_ctrl.h"
+#include "shell/title/app_initializer.h"
 #include "shell/transition/transition_manager.h"
 
 namespace mibbo::app {
@@ -41,6 +42,7 @@ Routine OpenOncePrizesAreKnown(SceneLoad load) {
 void StartAsReturningPlayer(const std::string& scene) {
     AnswerFirstRunQuestions();
     services::AdsManager::Instance()->InitializeAds();
+    SceneObject::Create("AppInitializer").Add<shell::AppInitializer>().Init();
     Assets::Load<Template>("LongLivedObjects")->Instantiate();
     StartTask(OpenOncePrizesAreKnown(Scenes::Load(scene)));
 }

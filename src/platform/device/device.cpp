@@ -1,6 +1,9 @@
 #include "platform/device/device.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <optional>
 
 #include "engine/core/frame.h"
 #include "engine/core/trace.h"
@@ -17,6 +20,7 @@ constexpr std::string_view kIdentityFile = "identity.json";
 struct State {
     DeviceClass deviceClass = DeviceClass::Tablet;
     std::string id;
+    std::optional<int> memoryMb;
     bool keptAwake = false;
 } state;
 
@@ -57,6 +61,14 @@ std::string SystemName() {
 
 std::string SystemVersion() {
     return System().release;
+}
+
+int MemoryMb() {
+    return state.memoryMb.value_or(static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20));
+}
+
+void SetMemoryMb(int megabytes) {
+    state.memoryMb = megabytes;
 }
 
 void Vibrate(int milliseconds) {

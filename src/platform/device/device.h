@@ -18,6 +18,9 @@ std::string Id();
 std::string Model();
 std::string SystemName();
 std::string SystemVersion();
+/// The machine's total memory, unless start-up says otherwise.
+int MemoryMb();
+void SetMemoryMb(int megabytes);
 
 /// A desktop has nothing to shake, so this shows only in the trace.
 void Vibrate(int milliseconds = 400);
