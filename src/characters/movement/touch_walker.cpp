@@ -6,6 +6,7 @@
 #include "engine/navigation/walk_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "rooms/props/common_touchable_system.h"
 #include "shell/common/common_utilities.h"
 
 namespace mibbo::characters {
@@ -38,6 +39,10 @@ void TouchWalker::OnUpdate() {
 void TouchWalker::OnTap(const Touch& touch) {
     const auto hit = Physics::Raycast(mainCamera->ScreenToRay(touch.position));
     if (!hit) return;
+    if (const auto prop = hit->Object().Get<rooms::CommonTouchableSystem>(); prop && prop->BlocksPlayerMove) {
+        Log::Info("[{}]은 이동 금지 오브젝트입니다. 이동하지 않습니다.", hit->Object().Name());
+        return;
+    }
     const auto goal = Navigation::Sample(hit->point, NAV_TOUCH_DISTANCE);
     if (!goal) return;
 
