@@ -14,7 +14,7 @@ namespace mibbo {
 class BundleArchive;
 
 /// The shipped bundles and those of the site, wherever the latter are kept. Thread-safe.
-class BundleStore final : public AssetStore {
+class BundleStore : public AssetStore {
 public:
     /// `root` holds share/ and site/. With no `cacheFolder`, site/'s bundles are read where they are.
     BundleStore(const std::filesystem::path& root, std::filesystem::path cacheFolder);
@@ -29,7 +29,7 @@ public:
 
     bool IsLabel(std::string_view name);
     /// Whether the name is a label, or a key as `Bundles` takes them.
-    bool Knows(std::string_view name);
+    virtual bool Knows(std::string_view name);
     /// The site's bundles that these keys and labels need, with all that they depend on.
     std::vector<Manifest::Bundle> BundlesFor(std::span<const std::string> names);
     bool Holds(const Manifest::Bundle& bundle) const;

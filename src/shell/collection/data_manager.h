@@ -2,8 +2,8 @@
 
 // The prizes there are, those that the child has, and those that may come next.
 //
-// Every change is saved at once. The tables are empty until their asset has arrived; a load that failed is
-// tried again after each download and scene load.
+// Every change is saved at once. The tables are empty until their asset has arrived. They are loaded
+// again after each download, and after a failure also with each new scene.
 
 #include <optional>
 

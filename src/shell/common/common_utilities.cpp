@@ -39,10 +39,13 @@ bool Contains(std::string_view text, std::string_view part) {
 
 Routine SetOrientation(Screen::Orientation orientation, std::function<void()> complete, float delay) {
     Screen::SetOrientation(orientation);
-    for (float waited = 0; Screen::CurrentOrientation() != orientation && waited < OrientationTimeoutSeconds;
-         waited += Time::Delta()) {
+    // At least a frame, as a real screen takes: a scene that turns it as it starts must not open the mask
+    // before its own load has ended.
+    float waited = 0;
+    do {
         co_await NextFrame{};
-    }
+        waited += Time::Delta();
+    } while (Screen::CurrentOrientation() != orientation && waited < OrientationTimeoutSeconds);
     if (delay > 0) co_await Seconds{delay};
     if (complete) complete();
 }

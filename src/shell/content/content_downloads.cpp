@@ -93,7 +93,9 @@ Future<> ContentResourceManager::BeginDownload(std::vector<std::string> keys) {
         if (!self) return;
         // Keys share bundles, and even a failed download keeps some, so any recorded size may be stale.
         self->downloadSizeCache.clear();
-        if (done.Succeeded()) self->Downloaded.Emit();
+        if (done.Failed()) return;
+        self->ReleaseAllResources();  // They may be of the edition that has just been replaced.
+        self->Downloaded.Emit();
     });
     return download;
 }

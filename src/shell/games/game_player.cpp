@@ -10,6 +10,15 @@ namespace {
 
 Ref<GamePlayer> instance;
 
+/// Ends a game's flow with the game, whose members the flow uses.
+class FlowGuard final : public Component {
+public:
+    RoutineHandle flow;
+
+private:
+    void OnDestroy() override { flow.Stop(); }
+};
+
 /// A scene without a game has no home button either.
 void GiveUp(std::string_view reason) {
     Log::Error("[GamePlayer] {}", reason);
@@ -59,8 +68,9 @@ Routine GamePlayer::LoadAndInstantiate(std::string key) {
 void GamePlayer::InstantiateGame() {
     currentGame = GameData->FrameworkTemplate()->Instantiate().Get<BaseGameFramework>();
     if (!currentGame) return GiveUp("The game's template holds no BaseGameFramework component");
-    // The game runs its own flow, which so cannot outlive it.
-    currentGame->StartRoutine(currentGame->StartGameFlow());
+    // The host runs the flow, so that a game may stop its own routines or switch itself off.
+    auto& guard = currentGame->Object().Add<FlowGuard>();
+    guard.flow = StartRoutine(currentGame->StartGameFlow());
 }
 
 void GamePlayer::RestartGame() {

@@ -1,5 +1,7 @@
 #include "shell/hud/ui_panel.h"
 
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -75,8 +77,11 @@ void UIPanel::FinishHide(const OnDone& onComplete) {
 
 bool UIPanel::HasHomeButton() const {
     if (!m_btnClose) return false;
-    const auto image = m_btnClose->Object().GetInChildren<Image>(Inactive::Include);
-    return image && image->picture && image->picture->Name() == "btn_home";
+    const auto images = m_btnClose->Object().GetAllInChildren<Image>(Inactive::Include);
+    return std::ranges::any_of(images, [](const Ref<Image>& image) {
+        return image->picture &&
+               (image->picture->Name() == "icon_home" || image->picture->Name() == "btn_home");
+    });
 }
 
 void UIPanel::EnableCloseButton(bool on) {

@@ -13,8 +13,6 @@ class OrientationChecker final : public Component {
     }
 
     Routine TurnAndOpen() {
-        // Start hooks run before the load has ended, and its end must still see the flag.
-        co_await While{[] { return TransitionManager::Instance()->IsLoading(); }};
         co_await CommonUtilities::SetLandscapeOrientation();
         TransitionManager::Instance()->PlayEndHalfTransition(kOpenSeconds, kOpenSeconds);
         CommonUtilities::stopEndTransition = false;

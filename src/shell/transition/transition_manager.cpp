@@ -107,6 +107,8 @@ Routine TransitionManager::LoadSceneWithWait(std::string sceneName, float delay,
         Log::Error("[TransitionManager] Failed to load scene '{}': {}", sceneName, load.Error());
         // The scene that was to open the mask never came.
         CommonUtilities::stopEndTransition = false;
+        // A pose left for the way back into this room would be taken by whichever room comes next.
+        if (CommonUtilities::IsRoomScene(Scenes::CurrentName())) playerPositionData.reset();
         LoadFailed.Emit(sceneName);
     }
     if (!CommonUtilities::stopEndTransition) EndAnimation(transitionTime / 2);
