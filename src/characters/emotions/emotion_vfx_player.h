@@ -21,6 +21,8 @@ public:
     int maxPoolSizePerTemplate = 10;  ///< 0 or less is no bound.
 
 private:
+    /// Being switched off for a stand-in stops the routine that would have ended the effect.
+    void OnDisable() override { ReturnCurrentToPool(); }
     void OnDestroy() override;
     Routine Play(Ref<EmotionVFX> effect);
     SceneObject& TakeInstance(const Template& vfx);

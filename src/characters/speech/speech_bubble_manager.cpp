@@ -67,7 +67,8 @@ void SpeechBubbleManager::StopCheckSpeechBubble() {
 
 void SpeechBubbleManager::HideSpeechBubble() {
     const Ref<SpeechBubble> bubble = GetSpeechBubble();
-    if (bubble && bubble->isShowing && !closing.IsRunning()) closing = StartRoutine(Close(bubble));
+    // A routine of the bubble's own, since a prop may switch the character off while it closes.
+    if (bubble && bubble->isShowing && !closing.IsRunning()) closing = bubble->StartRoutine(Close(bubble));
 }
 
 Routine SpeechBubbleManager::CheckStatus() {

@@ -9,7 +9,7 @@ using characters::SpeechBubbleManager;
 void HoldSpeechBubble() {
     const auto bubble = SpeechBubbleManager::Instance();
     if (!bubble) return;
-    if (bubble->Object().IsActive()) bubble->HideSpeechBubble();
+    bubble->HideSpeechBubble();
     bubble->StopCheckSpeechBubble();
 }
 
