@@ -25,7 +25,8 @@ protected:
 
     void ExpectCameraAt(Vec3 expected) {
         RunFor(3);
-        EXPECT_LT(glm::distance(camera->Position(), expected), 0.02f) << Codec<Vec3>::Write(camera->Position()).Dump();
+        EXPECT_LT(glm::distance(camera->Position(), expected), 0.02f)
+            << Codec<Vec3>::Write(camera->Position()).Dump();
     }
 
     Ref<SceneObject> target, camera;

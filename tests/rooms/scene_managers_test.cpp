@@ -21,14 +21,16 @@ protected:
 
     static Asset<framework::SoundData> TableWithMusic() {
         auto table = std::make_shared<framework::SoundData>();
-        table->soundClips = {{Sound::Silence("clock", 1)}, {Sound::Silence("tune", 9), framework::SoundType::BGM}};
+        table->soundClips = {{Sound::Silence("clock", 1)},
+                             {Sound::Silence("tune", 9), framework::SoundType::BGM}};
         return table;
     }
 };
 
 TEST_F(RoomManagers, TheLivingRoomRecordsTheFirstVisitOnly) {
     auto& camera = SceneObject::Create("camera").Add<CameraBoundaryFollow>();
-    for (const Names& events : {Names{"scene_enter", "userflow_livingroomscene"}, Names{"userflow_livingroomscene"}}) {
+    for (const Names& events :
+         {Names{"scene_enter", "userflow_livingroomscene"}, Names{"userflow_livingroomscene"}}) {
         const bool first = events.size() == 2;
         StoredSettings::SetInt("DOWNLOADING", 1);
         Trace::Take();

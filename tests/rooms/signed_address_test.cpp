@@ -7,7 +7,9 @@ namespace {
 
 TEST(SignedAddress, IsSplitIntoThePlainAddressAndItsThreeValues) {
     const auto address =
-        SignedAddress::Parse("https://films.test/a.m3u8?Policy=old&Policy=a+b%2Fc&Key%2DPair-Id=K&Signature=x==").value();
+        SignedAddress::Parse(
+            "https://films.test/a.m3u8?Policy=old&Policy=a+b%2Fc&Key%2DPair-Id=K&Signature=x==")
+            .value();
     EXPECT_EQ(address.url, "https://films.test/a.m3u8");
     EXPECT_EQ(address.policy, "a+b/c");
     EXPECT_EQ(address.keyPairId, "K");
@@ -16,7 +18,8 @@ TEST(SignedAddress, IsSplitIntoThePlainAddressAndItsThreeValues) {
 }
 
 TEST(SignedAddress, RefusesWhatMustNotReachARequest) {
-    for (const char* url : {"", "?Policy=a", "file://host/etc/passwd", "https://films.test/a?Signature=x%0D%0AHost:%20y"})
+    for (const char* url :
+         {"", "?Policy=a", "file://host/etc/passwd", "https://films.test/a?Signature=x%0D%0AHost:%20y"})
         EXPECT_FALSE(SignedAddress::Parse(url)) << url;
 }
 

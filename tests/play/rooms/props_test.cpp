@@ -43,15 +43,16 @@ protected:
     static Json::Array TakePropTouches() {
         Json::Array touches;
         for (const Json& entry : Trace::Take()) {
-            if (entry["kind"] == Json("event") && entry["name"] == Json("prop_touch")) touches.push_back(entry["params"]);
+            if (entry["kind"] == Json("event") && entry["name"] == Json("prop_touch"))
+                touches.push_back(entry["params"]);
         }
         return touches;
     }
 };
 
 TEST_F(PropGallery, EveryKindOfPropAnswersAndLetsMibboGo) {
-    Visit({"pr_flowers", "pr_top", "pr_jack", "pr_dice", "pr_drum", "pr_trampoline", "pr_radio", "pr_playmate",
-           "pr_bell", "pr_ToiletPaper", "pr_perfume", "pr_potty", "pr_hammer"});
+    Visit({"pr_flowers", "pr_top", "pr_jack", "pr_dice", "pr_drum", "pr_trampoline", "pr_radio",
+           "pr_playmate", "pr_bell", "pr_ToiletPaper", "pr_perfume", "pr_potty", "pr_hammer"});
     EXPECT_FALSE(Named("surprise").IsActive());
     EXPECT_TRUE(Part<Collider>("pr_hammer").IsEnabled());
 }
@@ -181,7 +182,8 @@ TEST_F(PropGallery, EachPerfumeComesUpAndBringsItsOwnSound) {
 TEST_F(PropGallery, OnlyInTheBathroomDoesAPrizesNameChooseItsReaction) {
     Part<CommonTouchableSystem>("pr_hammer").effectType = CommonTouchableSystem::EffectType::Motion_Reward;
     Named("pr_hammer").SetName("prize_HairBrush");
-    for (const auto& [scene, state] : {std::pair{"Yard", "spin"}, {"BathRoom", "ani_bathroom_hairbrush_hide"}}) {
+    for (const auto& [scene, state] :
+         {std::pair{"Yard", "spin"}, {"BathRoom", "ani_bathroom_hairbrush_hide"}}) {
         Scenes::Create(scene);
         Scenes::SetCurrent(scene);
         Touch("prize_HairBrush");
