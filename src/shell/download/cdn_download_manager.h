@@ -29,9 +29,6 @@ public:
     static void Describe(Fields<CDNDownloadManager>& fields);
     static Ref<CDNDownloadManager> Instance();
 
-    /// The key of the table to load before the living room. One that names nothing is passed over.
-    std::string m_CostumeDatabaseRef;
-
 private:
     /// What the pop-up's button does.
     enum class Offer { Download, SizeCheck };
@@ -70,6 +67,8 @@ private:
     Ref<SceneObject> interruptedNotice;
     /// What the waiting games take the place of.
     std::vector<Ref<SceneObject>> titleObjects;
+    /// The key of the table to load before the living room. One that names nothing is passed over.
+    std::string m_CostumeDatabaseRef;
     /// Fires for each number of the countdown.
     Event<> onCount;
 

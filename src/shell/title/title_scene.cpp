@@ -92,7 +92,7 @@ Routine TitleScene::ShowPermissionNotice() {
 }
 
 void TitleScene::OnPlay() {
-    m_playingMinigame = true;
+    m_btnMoreApps->interactable = false;
     OrvSoundManager::Instance()->PlayCommonSound(CommonSoundNames::ButtonClick);
     StartRoutine(MoveSceneToLivingRoom());
 }
@@ -106,7 +106,6 @@ Routine TitleScene::MoveSceneToLivingRoom() {
 }
 
 void TitleScene::OnMoreApps() {
-    if (m_playingMinigame) return;
     OrvSoundManager::Instance()->PlayCommonSound(CommonSoundNames::ButtonClick);
     services::MembershipManager::MoveMoreApps();
 }

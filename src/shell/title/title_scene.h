@@ -48,7 +48,6 @@ private:
     Event<> onShown;
 
     Ref<Canvas> _titleMainCanvas;
-    bool m_playingMinigame = false;
 };
 
 }  // namespace mibbo::shell

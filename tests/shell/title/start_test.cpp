@@ -15,14 +15,15 @@ namespace {
 
 class Intro : public AppTest {
 protected:
-    static IntroScript& PlaceIntro(std::string_view moreFields = "") {
+    static IntroScript& PlaceIntro(const char* field, const Json& value) {
         platform::Permissions::Set(platform::Permission::Notifications, true);
-        const SceneLoad load = Scenes::Load("Intro_Scene");
+        Scenes::Load("Intro_Scene");
         Ref<IntroScript> intro;
         const ConnectionId watch = Scenes::Loaded().Connect([&](const std::string&) {
             intro = Scenes::Find<IntroScript>();
             FieldReader reader;
-            intro->Type().Read(intro->Whole(), Json::Parse(fmt::format("{{{}}}", moreFields)), reader);
+            const FieldInfo& changed = *intro->Type().FindField(field);
+            changed.type->read(changed.locate(intro->Whole()), value, reader);
         });
         EXPECT_TRUE(RunUntil([&] { return bool(intro); }));
         Scenes::Loaded().Disconnect(watch);
@@ -54,16 +55,17 @@ TEST_F(Intro, ChoosesAnExistingClipByScreenAndLanguage) {
 }
 
 TEST_F(Intro, GoesOnToTheTitleWhenThereIsNoFilmToShow) {
-    for (const char* fields :
-         {R"("skipIntro": true)", R"("Video_root": "Nowhere/")", R"("prepareLimitSeconds": 0)"}) {
+    const std::pair<const char*, Json> cases[] = {
+        {"skipIntro", true}, {"Video_root", "Nowhere/"}, {"prepareLimitSeconds", 0}};
+    for (const auto& [field, value] : cases) {
         Launch();
-        PlaceIntro(fields);
-        EXPECT_TRUE(ReachesTitleWithin(1)) << fields;
+        PlaceIntro(field, value);
+        EXPECT_TRUE(ReachesTitleWithin(1)) << field;
     }
 }
 
 TEST_F(Intro, GoesOnToTheTitleWhenTheFilmIsBroken) {
-    const Ref<VideoPlayer> player = PlaceIntro().Object().Get<VideoPlayer>();
+    const Ref<VideoPlayer> player = PlaceIntro("prepareLimitSeconds", 60).Object().Get<VideoPlayer>();
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading(); }));
     player->SetUrl("http://127.0.0.1:1/broken.mp4");
     EXPECT_TRUE(ReachesTitleWithin(1));

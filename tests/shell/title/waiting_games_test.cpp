@@ -99,11 +99,11 @@ TEST_F(WaitingGames, ABumpFreezesEverythingUntilRestart) {
 }
 
 TEST_F(WaitingGames, ARetryLeavesOneGameOnScreen) {
-    const auto player = Assets::Load<Template>("download_step")
-                            ->Instantiate()
-                            .GetInChildren<MinigamePlayer>(Inactive::Include);
+    SceneObject& shelf = SceneObject::Create("shelf");
+    shelf.SetActive(false);
+    Assets::Load<Template>("download_step")->Instantiate(&shelf);
+    const auto player = shelf.GetInChildren<MinigamePlayer>(Inactive::Include);
     player->Object().SetParent(nullptr);
-    Scenes::Find("DownloadManager(Clone)")->DestroyNow();
     player->Object().SetActive(true);
     std::set<std::string> seen;
     for (int retry = 0; retry < 10; ++retry) {
