@@ -9,7 +9,7 @@ constexpr std::string_view kSiteFolder = "site/";
 class DataCompiler final : public Compiler {
 public:
     std::vector<std::string> Suffixes() const override {
-        return {".csv", ".json", ".txt", ".html", ".css", ".data.yaml"};
+        return {".csv", ".json", ".txt", ".bin", ".html", ".css", ".data.yaml"};
     }
     std::vector<std::string> Code() const override { return {"tools/bake/data_compiler.cpp"}; }
 

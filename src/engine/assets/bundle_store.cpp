@@ -124,6 +124,16 @@ bool BundleStore::IsLabel(std::string_view name) {
            std::ranges::count(Current()->site.bundles, name, &Manifest::Bundle::label) > 0;
 }
 
+std::vector<AssetName> BundleStore::AssetsLabelled(std::string_view label) {
+    const auto current = Current();
+    std::vector<AssetName> names;
+    for (const auto& bundle : current->site.bundles) {
+        if (bundle.label != label) continue;
+        for (const auto& entry : bundle.entries) names.push_back(entry.name);
+    }
+    return names;
+}
+
 bool BundleStore::Knows(std::string_view name) {
     return IsLabel(name) || !Current()->Named(name).empty();
 }

@@ -28,6 +28,7 @@ public:
     std::string Read(const AssetName& asset) override;
 
     bool IsLabel(std::string_view name);
+    std::vector<AssetName> AssetsLabelled(std::string_view label);
     /// Whether the name is a label, or a key as `Bundles` takes them.
     virtual bool Knows(std::string_view name);
     /// The site's bundles that these keys and labels need, with all that they depend on.

@@ -178,6 +178,10 @@ Future<> Download(Names names) {
     return promise.GetFuture();
 }
 
+std::vector<AssetName> AssetsLabelled(std::string_view label) {
+    return Store()->AssetsLabelled(label);
+}
+
 bool Clear(const std::string& name) {
     bool cleared = Store()->Knows(name);
     for (const auto& bundle : Store()->BundlesFor({&name, 1})) cleared &= Store()->Remove(bundle);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_name.h"
 #include "engine/core/future.h"
 
 namespace mibbo::Bundles {
@@ -37,6 +38,9 @@ Future<std::int64_t> MissingBytes(std::vector<std::string> names);
 /// Fetches the latest manifest, then what is missing, with progress by bytes. After a failure the
 /// finished bundles stay, so that the next call goes on from there.
 Future<> Download(std::vector<std::string> names);
+
+/// What the bundles of that label hold, downloaded or not.
+std::vector<AssetName> AssetsLabelled(std::string_view label);
 
 /// Removes the downloaded bundles that the name needs. What is loaded stays usable.
 bool Clear(const std::string& name);
