@@ -9,7 +9,8 @@ void SkeletonAnimUtil::Play(const Ref<SkeletonGraphic>& sg, const std::string& a
 void SkeletonAnimUtil::PlayList(const Ref<SkeletonGraphic>& sg, const Names& animNames, bool loop) {
     if (animNames.empty()) return;
     sg->SetAnimation(animNames.front(), false);
-    for (std::size_t i = 1; i < animNames.size(); ++i) sg->AddAnimation(animNames[i], loop && i + 1 == animNames.size());
+    for (std::size_t i = 1; i < animNames.size(); ++i)
+        sg->AddAnimation(animNames[i], loop && i + 1 == animNames.size());
 }
 
 Routine SkeletonAnimUtil::PlayAndWait(Ref<SkeletonGraphic> sg, std::string animName) {

@@ -11,7 +11,8 @@ void CSVFile::Load(std::string_view text) {
     for (std::string& line : StringUtils::Split(text, '\n')) {
         std::erase(line, '\r');
         Row row = StringUtils::Split(line, ',');
-        if (row.size() >= 2 && StringUtils::ParseInt(row[0]).value_or(0) > 0) m_data.push_back(std::move(row));
+        if (row.size() >= 2 && StringUtils::ParseInt(row[0]).value_or(0) > 0)
+            m_data.push_back(std::move(row));
     }
 }
 

@@ -9,15 +9,25 @@ namespace mibbo::framework::PathMgr {
 
 namespace fs = std::filesystem;
 
-std::string GetPersPath() { return Storage::DataFolder(); }
+std::string GetPersPath() {
+    return Storage::DataFolder();
+}
 
-std::string GetAppPath() { return GetPersPath(); }
+std::string GetAppPath() {
+    return GetPersPath();
+}
 
-std::string GetResPath() { return GetAppPath() + "/Resources"; }
+std::string GetResPath() {
+    return GetAppPath() + "/Resources";
+}
 
-std::string GetSteamingPath() { return "jar:file://" + Application::RootFolder().string() + "!/assets/"; }
+std::string GetSteamingPath() {
+    return "jar:file://" + Application::RootFolder().string() + "!/assets/";
+}
 
-void OnGetDirectory(const std::string& path) { fs::create_directories(path); }
+void OnGetDirectory(const std::string& path) {
+    fs::create_directories(path);
+}
 
 void OnGetFile(const std::string& path) {
     if (fs::is_regular_file(path)) return;

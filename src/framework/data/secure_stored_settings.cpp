@@ -27,7 +27,8 @@ struct KeyMaterial {
 
 const KeyMaterial& Keys() {
     static const KeyMaterial keys = [] {
-        const std::string stream = Pbkdf2Sha1(MIBBO_DATA_KEY_PHRASE, kSalt, kIterations, kKeyBytes + kBlockBytes);
+        const std::string stream =
+            Pbkdf2Sha1(MIBBO_DATA_KEY_PHRASE, kSalt, kIterations, kKeyBytes + kBlockBytes);
         return KeyMaterial{stream.substr(0, kKeyBytes), stream.substr(kKeyBytes),
                            ToBase64(Pbkdf2Sha1(MIBBO_DATA_HASH_PHRASE, kSalt, kIterations, kBlockBytes))};
     }();
@@ -56,18 +57,26 @@ Number GetNumber(const std::string& key, Number fallback) {
 
 }  // namespace
 
-std::string Encrypt(std::span<const char> bytes) { return EncryptAes256Cbc({bytes.data(), bytes.size()}, Keys().key, Keys().iv); }
+std::string Encrypt(std::span<const char> bytes) {
+    return EncryptAes256Cbc({bytes.data(), bytes.size()}, Keys().key, Keys().iv);
+}
 
-std::string Decrypt(std::span<const char> bytes) { return DecryptAes256Cbc({bytes.data(), bytes.size()}, Keys().key, Keys().iv); }
+std::string Decrypt(std::span<const char> bytes) {
+    return DecryptAes256Cbc({bytes.data(), bytes.size()}, Keys().key, Keys().iv);
+}
 
-std::string Encrypt(const std::string& text) { return ToBase64(Encrypt(std::span(text))); }
+std::string Encrypt(const std::string& text) {
+    return ToBase64(Encrypt(std::span(text)));
+}
 
 std::string Decrypt(const std::string& base64) {
     const std::string bytes = FromBase64(base64);
     return Decrypt(std::span(bytes));
 }
 
-std::string MakeHash(std::string_view text) { return ToHex(Md5(text)); }
+std::string MakeHash(std::string_view text) {
+    return ToHex(Md5(text));
+}
 
 void SetSecurityValue(const std::string& key, const std::string& value) {
     StoredSettings::SetString(StoredKey(key), Encrypt(value + MakeHash(value)));
@@ -82,42 +91,70 @@ std::string GetSecurityValue(const std::string& key) {
     return plain.ends_with(MakeHash(value)) ? value : "";
 }
 
-void SetInt(const std::string& key, int value) { SetLong(key, value); }
+void SetInt(const std::string& key, int value) {
+    SetLong(key, value);
+}
 
-void SetLong(const std::string& key, std::int64_t value) { SetString(key, std::to_string(value)); }
+void SetLong(const std::string& key, std::int64_t value) {
+    SetString(key, std::to_string(value));
+}
 
-void SetFloat(const std::string& key, float value) { SetString(key, fmt::to_string(value)); }
+void SetFloat(const std::string& key, float value) {
+    SetString(key, fmt::to_string(value));
+}
 
 void SetString(const std::string& key, const std::string& value) {
     ++column->count;
     SetSecurityValue(key, value);
 }
 
-int GetInt(const std::string& key, int fallback) { return GetNumber(key, fallback); }
+int GetInt(const std::string& key, int fallback) {
+    return GetNumber(key, fallback);
+}
 
-std::int64_t GetLong(const std::string& key, std::int64_t fallback) { return GetNumber(key, fallback); }
+std::int64_t GetLong(const std::string& key, std::int64_t fallback) {
+    return GetNumber(key, fallback);
+}
 
-float GetFloat(const std::string& key, float fallback) { return GetNumber(key, fallback); }
+float GetFloat(const std::string& key, float fallback) {
+    return GetNumber(key, fallback);
+}
 
 std::string GetString(const std::string& key, const std::string& fallback) {
     const std::string value = GetSecurityValue(key);
     return value.empty() ? fallback : value;
 }
 
-bool HasKey(const std::string& key) { return StoredSettings::HasKey(StoredKey(key)); }
+bool HasKey(const std::string& key) {
+    return StoredSettings::HasKey(StoredKey(key));
+}
 
-void DeleteKey(const std::string& key) { StoredSettings::DeleteKey(StoredKey(key)); }
+void DeleteKey(const std::string& key) {
+    StoredSettings::DeleteKey(StoredKey(key));
+}
 
-void DeleteAll() { StoredSettings::DeleteAll(); }
+void DeleteAll() {
+    StoredSettings::DeleteAll();
+}
 
-void Save() { StoredSettings::Save(); }
+void Save() {
+    StoredSettings::Save();
+}
 
-void StartSave(std::string tag) { *column = {std::move(tag)}; }
+void StartSave(std::string tag) {
+    *column = {std::move(tag)};
+}
 
-void EndSave() { *column = {}; }
+void EndSave() {
+    *column = {};
+}
 
-int columnCount() { return column->count; }
+int columnCount() {
+    return column->count;
+}
 
-const std::string& columnTag() { return column->tag; }
+const std::string& columnTag() {
+    return column->tag;
+}
 
 }  // namespace mibbo::framework::SecureStoredSettings

@@ -146,7 +146,8 @@ AudioSystem::Handle AudioSystem::PopDataFromPool() {
     }
     if (!free.source) free = {Object().Add<AudioSource>(), ++*lastId};
     free.source->SetEnabled(true);
-    const Handle handle = activeDataList.emplace_back(std::make_shared<AudioSourceData>(*free.source, free.id));
+    const Handle handle =
+        activeDataList.emplace_back(std::make_shared<AudioSourceData>(*free.source, free.id));
     handle->SetClip(nullptr).SetLoop(false).SetVolume(1);
     return handle;
 }

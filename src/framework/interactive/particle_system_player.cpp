@@ -12,7 +12,10 @@ RunState<int> lastId;
 }  // namespace
 
 ParticleSystemData::ParticleSystemData(SceneObject& instance, Asset<Template> origin, int id)
-    : sceneObject(instance), particleSystem(instance.GetInChildren<ParticleSystem>()), origin(std::move(origin)), id(id) {}
+    : sceneObject(instance),
+      particleSystem(instance.GetInChildren<ParticleSystem>()),
+      origin(std::move(origin)),
+      id(id) {}
 
 std::shared_ptr<ParticleSystemData> ParticleSystemData::GetData(int id) {
     const auto& effects = ParticleSystemPlayer::current().activeDataList;
@@ -133,7 +136,8 @@ ParticleSystemPlayer::Handle ParticleSystemPlayer::PopFromPool(const Asset<Templ
 
     Handle handle;
     if (pool.empty()) {
-        handle = std::make_shared<ParticleSystemData>(effectTemplate->Instantiate(&Object()), effectTemplate, ++*lastId);
+        handle = std::make_shared<ParticleSystemData>(effectTemplate->Instantiate(&Object()), effectTemplate,
+                                                      ++*lastId);
     } else {
         handle = pool.front();
         pool.pop_front();

@@ -37,7 +37,9 @@ public:
     ParticleSystemData& SetTransform(const SceneObject& transform);
 
     ParticleSystemData& SetOnStop(Listener listener) { return Listen(stoppedEvent, std::move(listener)); }
-    ParticleSystemData& SetOnComplete(Listener listener) { return Listen(completedEvent, std::move(listener)); }
+    ParticleSystemData& SetOnComplete(Listener listener) {
+        return Listen(completedEvent, std::move(listener));
+    }
     ParticleSystemData& SetOnUpdate(Listener listener) { return Listen(updateEvent, std::move(listener)); }
     ParticleSystemData& SetOnPause(Listener listener) { return Listen(pausedEvent, std::move(listener)); }
     ParticleSystemData& SetOnResume(Listener listener) { return Listen(resumedEvent, std::move(listener)); }

@@ -14,11 +14,21 @@ public:
     static void Describe(Fields<Physics2DEventSender>& fields);
 
     // These take what Signal::Connect takes, and chain.
-    Physics2DEventSender& SetOnCollisionEnter2D(auto... listener) { return Listen(onCollisionEnter2D, listener...); }
-    Physics2DEventSender& SetOnCollisionExit2D(auto... listener) { return Listen(onCollisionExit2D, listener...); }
-    Physics2DEventSender& SetOnTriggerEnter2D(auto... listener) { return Listen(onTriggerEnter2D, listener...); }
-    Physics2DEventSender& SetOnTriggerExit2D(auto... listener) { return Listen(onTriggerExit2D, listener...); }
-    Physics2DEventSender& SetOnTriggerStay2D(auto... listener) { return Listen(onTriggerStay2D, listener...); }
+    Physics2DEventSender& SetOnCollisionEnter2D(auto... listener) {
+        return Listen(onCollisionEnter2D, listener...);
+    }
+    Physics2DEventSender& SetOnCollisionExit2D(auto... listener) {
+        return Listen(onCollisionExit2D, listener...);
+    }
+    Physics2DEventSender& SetOnTriggerEnter2D(auto... listener) {
+        return Listen(onTriggerEnter2D, listener...);
+    }
+    Physics2DEventSender& SetOnTriggerExit2D(auto... listener) {
+        return Listen(onTriggerExit2D, listener...);
+    }
+    Physics2DEventSender& SetOnTriggerStay2D(auto... listener) {
+        return Listen(onTriggerStay2D, listener...);
+    }
     /// Calls that content has bound stay.
     void ResetEvents();
 

@@ -10,7 +10,8 @@ Asset<Picture> LoadFromAltas(const std::string& path, const std::string& name) {
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-Asset<Picture> LoadFromLocalizeAtlas(const std::string& path, const std::string& name, SystemLanguage language) {
+Asset<Picture> LoadFromLocalizeAtlas(const std::string& path, const std::string& name,
+                                     SystemLanguage language) {
     return LoadFromAltas(path, fmt::format("{}_{}", name, LanguageCode::GetCode(language)));
 }
 
@@ -27,12 +28,15 @@ std::string InsertFolder(std::string path, const std::string& folder) {
 }
 
 SystemLanguage UsableOrDefault(SystemLanguage language) {
-    return PlayerLanguageSetting::IsUsableLanguage(language) ? language : PlayerLanguageSetting::DefaultLanguage();
+    return PlayerLanguageSetting::IsUsableLanguage(language) ? language
+                                                             : PlayerLanguageSetting::DefaultLanguage();
 }
 
 std::vector<std::string> KeysInFolder(std::string_view kind, const std::string& folder) {
     std::vector<std::string> keys = CurrentAssetStore()->Keys(kind);
-    std::erase_if(keys, [&](const std::string& key) { return ('/' + key).find('/' + folder + '/') == std::string::npos; });
+    std::erase_if(keys, [&](const std::string& key) {
+        return ('/' + key).find('/' + folder + '/') == std::string::npos;
+    });
     return keys;
 }
 

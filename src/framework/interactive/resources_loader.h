@@ -14,7 +14,8 @@ namespace mibbo::framework::InteractiveCore::ResourcesLoader {
 
 Asset<Picture> LoadFromAltas(const std::string& path, const std::string& name);
 /// The sprite "name_ko" and the like.
-Asset<Picture> LoadFromLocalizeAtlas(const std::string& path, const std::string& name, SystemLanguage language);
+Asset<Picture> LoadFromLocalizeAtlas(const std::string& path, const std::string& name,
+                                     SystemLanguage language);
 std::string GetLanguageKey(SystemLanguage language);
 /// "a/b/c" gives "a/b/{0}/c".
 std::string GetPathFormat(const std::string& fullPath);
@@ -60,9 +61,11 @@ Asset<T> LoadFormAssetBundle(const std::string& bundle, const std::string& path)
 
 /// Tries the language even if it is not a usable one.
 template <class T>
-Asset<T> LoadFormLocalizedAssetBundle(const std::string& bundle, const std::string& path, SystemLanguage language) {
+Asset<T> LoadFormLocalizedAssetBundle(const std::string& bundle, const std::string& path,
+                                      SystemLanguage language) {
     for (const SystemLanguage tried : {language, PlayerLanguageSetting::DefaultLanguage()}) {
-        if (Asset<T> asset = LoadFormAssetBundle<T>(bundle, InsertFolder(path, GetLanguageKey(tried)))) return asset;
+        if (Asset<T> asset = LoadFormAssetBundle<T>(bundle, InsertFolder(path, GetLanguageKey(tried))))
+            return asset;
     }
     Log::Warning("{} 경로를 에셋 번들에서 다국어로 로드할 수 없습니다.", path);
     return LoadFormAssetBundle<T>(bundle, path);

@@ -37,7 +37,8 @@ void API::RefreshAgreedPrivacyStatus() {
 }
 
 HttpRequest API::CreateReq(const std::string& path, std::string method, const std::optional<Json>& jsonData) {
-    HttpRequest request{.url = platform::Configuration::Current().gameBackend + path, .method = std::move(method)};
+    HttpRequest request{.url = platform::Configuration::Current().gameBackend + path,
+                        .method = std::move(method)};
     SetReqHandle(request, jsonData);
     return request;
 }

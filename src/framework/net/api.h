@@ -21,7 +21,8 @@ public:
     bool IsAgreedPrivacy() const { return isAgreedPrivacy; }
 
     static Json CreateJsonData() { return Json::Object{}; }
-    static HttpRequest CreateReq(const std::string& path, std::string method, const std::optional<Json>& jsonData = {});
+    static HttpRequest CreateReq(const std::string& path, std::string method,
+                                 const std::optional<Json>& jsonData = {});
     static void SetReqHandle(HttpRequest& request, const std::optional<Json>& jsonData);
     static void SetAuthHeader(HttpRequest& request);
     /// True for a failure, which it logs. A reply that mentions "errCode" anywhere is one.

@@ -95,13 +95,14 @@ void ContentPop::Center() const {
     float highest = 0;
     float lowest = 0;
     for (const Ref<UiRect>& rect : {head, frame->Get<UiRect>()}) {
-        for (const Vec3 corner : rect->WorldCorners()) {
+        for (const Vec3& corner : rect->WorldCorners()) {
             const float y = Object().ToLocal(corner).y;
             highest = std::max(highest, y);
             lowest = std::min(lowest, y);
         }
     }
-    head->SetAnchoredPosition(head->AnchoredPosition() - Vec2{0, (highest + lowest) / 2 - kHeightAboveMiddle});
+    head->SetAnchoredPosition(head->AnchoredPosition() -
+                              Vec2{0, (highest + lowest) / 2 - kHeightAboveMiddle});
 }
 
 Routine ContentPop::LateResizeScrollRect() {

@@ -23,7 +23,8 @@ Ref<SceneObject> MainCanvas() {
 
 Ref<SceneObject> GetPop(Ref<SceneObject>& node, std::string_view path) {
     if (node) return node;
-    if (const Ref<SceneObject> canvas = MainCanvas()) node = Assets::Load<Template>(path)->Instantiate(&*canvas);
+    if (const Ref<SceneObject> canvas = MainCanvas())
+        node = Assets::Load<Template>(path)->Instantiate(&*canvas);
     return node;
 }
 

@@ -81,7 +81,8 @@ void SysPop::Reset() {
 }
 
 void SysPop::Show() {
-    const Tween opening = NewSequence().Append(FadeBackground(kDimming, 0.2f)).Append(Tweens::Scale(frame, 1, 0.2f));
+    const Tween opening =
+        NewSequence().Append(FadeBackground(kDimming, 0.2f)).Append(Tweens::Scale(frame, 1, 0.2f));
     for (const Ref<SceneObject>& part : GetBtns()) opening.Append(Tweens::Scale(part, 1, 0.1f));
 }
 

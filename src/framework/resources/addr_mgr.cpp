@@ -78,7 +78,8 @@ void AddrMgr::ShowMiniLoading() {
 }
 
 void AddrMgr::HideMiniLoading(bool force) {
-    const bool busy = std::ranges::any_of(dlStatusDict, [](const auto& entry) { return entry.second == Downloading; });
+    const bool busy =
+        std::ranges::any_of(dlStatusDict, [](const auto& entry) { return entry.second == Downloading; });
     if (loadingObj && (force || !busy)) loadingObj->SetActive(false);
 }
 

@@ -59,7 +59,8 @@ public:
 
     template <class T>
     static Routine LoadAssetByAddr(std::string addr, std::vector<Asset<T>>* completedObjs) {
-        return LoadObj<T>(std::move(addr), [completedObjs](Asset<T> asset) { completedObjs->push_back(asset); });
+        return LoadObj<T>(std::move(addr),
+                          [completedObjs](Asset<T> asset) { completedObjs->push_back(asset); });
     }
 
     template <class T>

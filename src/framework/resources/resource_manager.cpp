@@ -15,7 +15,8 @@ ResourceManager& ResourceManager::Inst() {
     return *instance;
 }
 
-void ResourceManager::AddAssetBundleList(std::string name, const std::string& path, int version, std::string bundle) {
+void ResourceManager::AddAssetBundleList(std::string name, const std::string& path, int version,
+                                         std::string bundle) {
     m_assetBundleList[path] = {version, std::move(name), std::move(bundle)};
 }
 

@@ -17,18 +17,32 @@ Tween MoveBy(const Ref<SceneObject>& object, Vec3 offset, float seconds) {
 
 }  // namespace
 
-Vec3 KxPos::WorldPos(Vec3 screenPoint) { return Camera::Main()->ScreenToWorld(screenPoint); }
+Vec3 KxPos::WorldPos(Vec3 screenPoint) {
+    return Camera::Main()->ScreenToWorld(screenPoint);
+}
 
-Vec3 KxPos::mouseWorldPos() { return WorldPos({Input::PointerPosition(), 0}); }
+Vec3 KxPos::mouseWorldPos() {
+    return WorldPos({Input::PointerPosition(), 0});
+}
 
-Vec2 KxSCreen::world_size() { return Vec2(KxPos::WorldPos({Screen::Size(), 0})); }
+Vec2 KxSCreen::world_size() {
+    return Vec2(KxPos::WorldPos({Screen::Size(), 0}));
+}
 
-float KxSCreen::world_width() { return world_size().x; }
+float KxSCreen::world_width() {
+    return world_size().x;
+}
 
-float KxSCreen::world_height() { return world_size().y; }
+float KxSCreen::world_height() {
+    return world_size().y;
+}
 
-Tween KxTween::MvByX(const Ref<SceneObject>& t, float x, float dur) { return MoveBy(t, {x, 0, 0}, dur); }
+Tween KxTween::MvByX(const Ref<SceneObject>& t, float x, float dur) {
+    return MoveBy(t, {x, 0, 0}, dur);
+}
 
-Tween KxTween::MvByY(const Ref<SceneObject>& t, float y, float dur) { return MoveBy(t, {0, y, 0}, dur); }
+Tween KxTween::MvByY(const Ref<SceneObject>& t, float y, float dur) {
+    return MoveBy(t, {0, y, 0}, dur);
+}
 
 }  // namespace mibbo::framework::Kx

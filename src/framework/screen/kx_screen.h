@@ -27,9 +27,15 @@ float world_height();
 /// This player runs on the desktop, whichever class of device it stands in for.
 namespace KxMobile {
 
-constexpr bool IsAndroid() { return false; }
-constexpr bool IsIOS() { return false; }
-constexpr bool IsMobile() { return IsAndroid() || IsIOS(); }
+constexpr bool IsAndroid() {
+    return false;
+}
+constexpr bool IsIOS() {
+    return false;
+}
+constexpr bool IsMobile() {
+    return IsAndroid() || IsIOS();
+}
 
 }  // namespace KxMobile
 

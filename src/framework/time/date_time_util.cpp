@@ -19,7 +19,8 @@ DateTime Epoch() {
 }
 
 int ClampToInt(double whole) {
-    return static_cast<int>(std::clamp<double>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string NowAs(std::string_view pattern) {
@@ -34,33 +35,61 @@ int DayOfMonth(std::string_view text) {
 
 }  // namespace
 
-int GetTimeStamp() { return GetTimeStamp(DateTime::UtcNow()); }
+int GetTimeStamp() {
+    return GetTimeStamp(DateTime::UtcNow());
+}
 
-int GetTimeStamp(DateTime dateTime) { return ClampToInt(std::nearbyint((dateTime - Epoch()).TotalSeconds())); }
+int GetTimeStamp(DateTime dateTime) {
+    return ClampToInt(std::nearbyint((dateTime - Epoch()).TotalSeconds()));
+}
 
-double GetTimeStampMSec() { return (DateTime::Now() - Epoch()).TotalSeconds() * 1000; }
+double GetTimeStampMSec() {
+    return (DateTime::Now() - Epoch()).TotalSeconds() * 1000;
+}
 
-int GetTodayTimeStamp() { return GetTimeStamp(DateTime::Today().ToUtc()); }
+int GetTodayTimeStamp() {
+    return GetTimeStamp(DateTime::Today().ToUtc());
+}
 
-DateTime ConvertTimeStamp(int st) { return DateTime::FromUnixSeconds(0).ToLocal().AddSeconds(st); }
+DateTime ConvertTimeStamp(int st) {
+    return DateTime::FromUnixSeconds(0).ToLocal().AddSeconds(st);
+}
 
-DateTime YMDToTime(YMDFormat ymd) { return {ymd.year, ymd.month, ymd.day}; }
+DateTime YMDToTime(YMDFormat ymd) {
+    return {ymd.year, ymd.month, ymd.day};
+}
 
-int GetSubSeconds(DateTime startTimer) { return ClampToInt(std::abs((DateTime::Now() - startTimer).TotalSeconds())); }
+int GetSubSeconds(DateTime startTimer) {
+    return ClampToInt(std::abs((DateTime::Now() - startTimer).TotalSeconds()));
+}
 
-int GetSubHours(DateTime startTimer) { return ClampToInt(std::abs((DateTime::Now() - startTimer).TotalHours())); }
+int GetSubHours(DateTime startTimer) {
+    return ClampToInt(std::abs((DateTime::Now() - startTimer).TotalHours()));
+}
 
-int GetSubDays(DateTime startTimer, DateTime endTimer) { return std::abs((endTimer - startTimer).Days()); }
+int GetSubDays(DateTime startTimer, DateTime endTimer) {
+    return std::abs((endTimer - startTimer).Days());
+}
 
-int CompareDateStr(std::string_view a, std::string_view b) { return std::abs(DayOfMonth(a) - DayOfMonth(b)); }
+int CompareDateStr(std::string_view a, std::string_view b) {
+    return std::abs(DayOfMonth(a) - DayOfMonth(b));
+}
 
-int CompareToday(std::string_view a) { return std::abs(DayOfMonth(a) - DateTime::Today().Day()); }
+int CompareToday(std::string_view a) {
+    return std::abs(DayOfMonth(a) - DateTime::Today().Day());
+}
 
-std::string GetDayStrWithInterval(int day) { return DateTime::Today().AddDays(day).Format(kYearMonthDay); }
+std::string GetDayStrWithInterval(int day) {
+    return DateTime::Today().AddDays(day).Format(kYearMonthDay);
+}
 
-std::string GetDayStrWithInterval(int fromDay, int day) { return ConvertTimeStamp(fromDay).AddDays(day).Format(kYearMonthDay); }
+std::string GetDayStrWithInterval(int fromDay, int day) {
+    return ConvertTimeStamp(fromDay).AddDays(day).Format(kYearMonthDay);
+}
 
-int GetDayTimestampWithInterval(int fromDay, int day) { return GetTimeStamp(ConvertTimeStamp(fromDay).AddDays(day)); }
+int GetDayTimestampWithInterval(int fromDay, int day) {
+    return GetTimeStamp(ConvertTimeStamp(fromDay).AddDays(day));
+}
 
 std::string GetTimeZone() {
     const DateTime now = DateTime::Now();
@@ -68,29 +97,53 @@ std::string GetTimeZone() {
     return (hours > 0 ? "+" : "") + std::to_string(hours);
 }
 
-std::string DateTimeToStr(DateTime dateTime) { return dateTime.ToString(platform::Locale::Language()); }
+std::string DateTimeToStr(DateTime dateTime) {
+    return dateTime.ToString(platform::Locale::Language());
+}
 
-DateTime StrToDateTime(std::string_view str) { return DateTime::Parse(str, platform::Locale::Language()).value_or(DateTime::Now()); }
+DateTime StrToDateTime(std::string_view str) {
+    return DateTime::Parse(str, platform::Locale::Language()).value_or(DateTime::Now());
+}
 
-std::string GetNowString() { return DateTimeToStr(DateTime::Now()); }
+std::string GetNowString() {
+    return DateTimeToStr(DateTime::Now());
+}
 
-std::string GetDayFromStamp(int stamp) { return ConvertTimeStamp(stamp).Format("yyyy.MM.dd"); }
+std::string GetDayFromStamp(int stamp) {
+    return ConvertTimeStamp(stamp).Format("yyyy.MM.dd");
+}
 
-std::string GetDayString() { return NowAs("yyyy-MM-dd"); }
+std::string GetDayString() {
+    return NowAs("yyyy-MM-dd");
+}
 
-std::string GetDayStringSeq() { return NowAs("yyyyMMdd"); }
+std::string GetDayStringSeq() {
+    return NowAs("yyyyMMdd");
+}
 
-std::string GetMinuteString() { return NowAs("yyyy-MM-dd-HH-mm"); }
+std::string GetMinuteString() {
+    return NowAs("yyyy-MM-dd-HH-mm");
+}
 
-std::string GetSecString() { return NowAs("yyyy-MM-dd-HH-mm-ss"); }
+std::string GetSecString() {
+    return NowAs("yyyy-MM-dd-HH-mm-ss");
+}
 
-std::string GetWeekString() { return NowAs("ddd"); }
+std::string GetWeekString() {
+    return NowAs("ddd");
+}
 
-std::string GetHourStr() { return NowAs("H:mm"); }
+std::string GetHourStr() {
+    return NowAs("H:mm");
+}
 
-int GetHourInt() { return DateTime::Now().Hour(); }
+int GetHourInt() {
+    return DateTime::Now().Hour();
+}
 
-std::string GetHour() { return std::to_string(GetHourInt()); }
+std::string GetHour() {
+    return std::to_string(GetHourInt());
+}
 
 std::string clockFormat(int time, bool isShowH) {
     time = std::max(time, 0);
@@ -110,10 +163,16 @@ std::string DateTimeToExpression(DateTime dateTime) {
     return dateTime.Format(kYearMonthDay);
 }
 
-std::string GetTimeExpression(DateTime dateTime) { return DateTimeToExpression(dateTime); }
+std::string GetTimeExpression(DateTime dateTime) {
+    return DateTimeToExpression(dateTime);
+}
 
-std::string GetTimeExpression(int dateTimeInt) { return DateTimeToExpression(ConvertTimeStamp(dateTimeInt)); }
+std::string GetTimeExpression(int dateTimeInt) {
+    return DateTimeToExpression(ConvertTimeStamp(dateTimeInt));
+}
 
-std::string GetTimeExpression(std::string_view dateTime) { return DateTimeToExpression(StrToDateTime(dateTime)); }
+std::string GetTimeExpression(std::string_view dateTime) {
+    return DateTimeToExpression(StrToDateTime(dateTime));
+}
 
 }  // namespace mibbo::framework::DateTimeUtil

@@ -50,19 +50,21 @@ std::string DownloadFile(const std::string& ftpPath, const std::string& FileName
                          const std::filesystem::path& tempDirPath) {
     const std::filesystem::path output = tempDirPath / std::filesystem::path(FileNameToDownload).filename();
     TransferControl control;
-    const HttpResponse reply = Transfer(RequestFor(ftpPath + '/' + FileNameToDownload, output, userName, password), control);
+    const HttpResponse reply =
+        Transfer(RequestFor(ftpPath + '/' + FileNameToDownload, output, userName, password), control);
     if (reply.Ok()) return reply.statusText;
     Log::Info("[AssistUtil] {}", reply.error);
     return {};
 }
 
-void Download(const std::string& url, const std::filesystem::path& output, std::function<void(int)> onProgress,
-              const std::string& id, const std::string& pw) {
+void Download(const std::string& url, const std::filesystem::path& output,
+              std::function<void(int)> onProgress, const std::string& id, const std::string& pw) {
     const HttpCall call = Send(RequestFor(url, output, id, pw));
     if (onProgress) StartTask(ReportProgress(call, std::move(onProgress)));
 }
 
-Routine CoDownload(std::string url, std::filesystem::path output, std::function<void(const HttpCall&, int)> onProgress,
+Routine CoDownload(std::string url, std::filesystem::path output,
+                   std::function<void(const HttpCall&, int)> onProgress,
                    std::function<void(const HttpCall&, bool)> onComplete, std::string id, std::string pw) {
     const HttpCall call = Send(RequestFor(url, output, id, pw));
     while (!call.IsDone()) {
@@ -80,15 +82,16 @@ IVec2 ParseVector2Int(std::string_view data, IVec2 fallback) {
 
 Color GetColorFromHexColorCode(std::string_view hexColor) {
     static const std::map<std::string, std::string_view> kNames{
-        {"aqua", "#00ffff"},   {"black", "#000000"},     {"blue", "#0000ff"},  {"brown", "#a52a2a"},
-        {"cyan", "#00ffff"},   {"darkblue", "#00008b"},  {"fuchsia", "#ff00ff"}, {"gray", "#808080"},
-        {"green", "#008000"},  {"grey", "#808080"},      {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
-        {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},  {"olive", "#808000"},
-        {"orange", "#ffa500"}, {"purple", "#800080"},    {"red", "#ff0000"},   {"silver", "#c0c0c0"},
-        {"teal", "#008080"},   {"white", "#ffffff"},     {"yellow", "#ffff00"}};
+        {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},      {"brown", "#a52a2a"},
+        {"cyan", "#00ffff"},    {"darkblue", "#00008b"}, {"fuchsia", "#ff00ff"},   {"gray", "#808080"},
+        {"green", "#008000"},   {"grey", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
+        {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},
+        {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"},
+        {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"}};
     std::string text = StringUtils::ToLower(hexColor);
     if (const auto named = kNames.find(text); named != kNames.end()) text = named->second;
-    if (text.size() == 5) text = fmt::format("{0}{1}{1}{2}{2}{3}{3}{4}{4}", text[0], text[1], text[2], text[3], text[4]);
+    if (text.size() == 5)
+        text = fmt::format("{0}{1}{1}{2}{2}{3}{3}{4}{4}", text[0], text[1], text[2], text[3], text[4]);
     return Color::FromHex(text).value_or(kWhite);
 }
 
@@ -108,7 +111,8 @@ std::shared_ptr<const Texture> ScaleTexture(std::shared_ptr<const Texture> sourc
     const auto scaled = [&](int length) {
         return std::max(1, static_cast<int>(std::lrint(static_cast<float>(length) * scaleFactor)));
     };
-    const std::shared_ptr<Texture> result = ScaleTexture(*source, scaled(source->Width()), scaled(source->Height()));
+    const std::shared_ptr<Texture> result =
+        ScaleTexture(*source, scaled(source->Width()), scaled(source->Height()));
     result->mipmapped = false;
     return result;
 }

@@ -20,12 +20,14 @@ std::string DownloadFile(const std::string& ftpPath, const std::string& FileName
 
 // These two throw std::invalid_argument for a text that is no address.
 /// Returns at once. `onProgress` hears of each new percentage.
-void Download(const std::string& url, const std::filesystem::path& output, std::function<void(int)> onProgress = {},
-              const std::string& id = {}, const std::string& pw = {});
+void Download(const std::string& url, const std::filesystem::path& output,
+              std::function<void(int)> onProgress = {}, const std::string& id = {},
+              const std::string& pw = {});
 /// `onProgress` gets the percentage in every frame, and `onComplete` whether the file arrived.
 Routine CoDownload(std::string url, std::filesystem::path output,
                    std::function<void(const HttpCall&, int)> onProgress,
-                   std::function<void(const HttpCall&, bool)> onComplete, std::string id = {}, std::string pw = {});
+                   std::function<void(const HttpCall&, bool)> onComplete, std::string id = {},
+                   std::string pw = {});
 
 /// "3_4". A part that is no number is 0.
 IVec2 ParseVector2Int(std::string_view data, IVec2 fallback);

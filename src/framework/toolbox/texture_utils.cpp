@@ -42,7 +42,8 @@ std::shared_ptr<Texture> ToTexutre2D(const Texture& renderTexture) {
 
 std::shared_ptr<Texture> ScaleTexture(const Texture& source, int targetWidth, int targetHeight) {
     const Bitmap from = source.ToBitmap();
-    const TextureFormat format = source.Format() == TextureFormat::Target ? TextureFormat::Rgba : source.Format();
+    const TextureFormat format =
+        source.Format() == TextureFormat::Target ? TextureFormat::Rgba : source.Format();
     const std::shared_ptr<Texture> scaled = Texture::Create(targetWidth, targetHeight, format);
     scaled->mipmapped = true;
 

@@ -44,8 +44,9 @@ std::string singleHitObjName() {
 }
 
 bool singleHitForAll(std::string_view tag) {
-    return Input::PointerPressed() &&
-           std::ranges::any_of(GetHitColliders(), [&](const Ref<Collider2D>& hit) { return hit->Object().Tag() == tag; });
+    return Input::PointerPressed() && std::ranges::any_of(GetHitColliders(), [&](const Ref<Collider2D>& hit) {
+               return hit->Object().Tag() == tag;
+           });
 }
 
 }  // namespace mibbo::framework::Kx::Hit2d
