@@ -58,9 +58,7 @@ bool IsLoadingOrCovered() {
 
 /// Something other than the room's own controls, which show whether or not touches are locked.
 bool IsPanelWaiting() {
-    if (platform::Dialogs::Current()) return true;
-    const auto hud = shell::UIRootCanvas::Instance();
-    if (hud && hud->HasOpenPopup()) return true;
+    if (Scenes::Find<shell::UIPanel>()) return true;
     return std::ranges::any_of(Pointers::Targets(), [](const Pointers::Target& target) {
         const std::string& name = target.object->Name();
         return name == "btn_ok" || name == "btn_close" || name == "btn_next" || name == "btn_replay";
@@ -88,6 +86,8 @@ void StartUp(const Options& options) {
 }
 
 bool IsIdle() {
+    // A system dialog lies over everything, and a load may be waiting for its answer.
+    if (platform::Dialogs::Current()) return true;
     return !IsLoadingOrCovered() && (shell::CommonUtilities::canTouch || IsPanelWaiting());
 }
 

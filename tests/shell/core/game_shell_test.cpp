@@ -1,3 +1,4 @@
+#include "app/start_up.h"
 #include "framework/language/language_manager.h"
 #include "shell/games/game_data_key.h"
 #include "shell/games/game_player.h"
@@ -31,7 +32,8 @@ MIBBO_REGISTER(FiveStepGame);
 
 class GameHostTest : public ShellTest {
 protected:
-    void Host(const std::string& dataKey) {
+    void SetUp() override {
+        ShellTest::SetUp();
         store->Put({"template", "Game"}, R"({"name": "Game", "components": [{"type": "FiveStepGame"}]})");
         store->Put({"template", "NoGame"}, R"({"name": "NoGame"})");
         for (const std::string game : {"Game", "NoGame"}) {
@@ -40,6 +42,9 @@ protected:
                 R"({"type": "GameData", "fields": {"frameworkTemplateReference": ")" + game + R"("}})");
         }
         store->Put({"table", "LostData"}, std::nullopt);
+    }
+
+    static void Host(const std::string& dataKey) {
         GameDataKey::DataKey = dataKey;
         Transition()->LoadLevel("GamePlayer");
         ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "GamePlayer"; }));
@@ -57,6 +62,16 @@ TEST_F(GameHostTest, RunsTheStepsInOrderAndARestartEndsTheOldFlow) {
 
     Enter(kKitchen);
     EXPECT_EQ(GameDataKey::DataKey, "");
+}
+
+TEST_F(GameHostTest, TheAppCanStartInAGameAndIsNotIdleBeforeItRuns) {
+    options.game = "GameData";
+    Launch();
+    app->Start();
+    ASSERT_TRUE(RunUntil(app::IsIdle));
+    EXPECT_EQ(*steps, "1");
+    CommonUtilities::canTouch.Hold("Reward");
+    EXPECT_FALSE(app::IsIdle());
 }
 
 TEST_F(GameHostTest, AGameThatCannotStartLeadsBackToTheLastRoom) {
