@@ -8,7 +8,9 @@
 #include "platform/device/permissions.h"
 #include "platform/overlay/dialogs.h"
 #include "services/ads/ads_manager.h"
+#include "services/core/velmora_api_manager.h"
 #include "services/start_up.h"
+#include "services/version_file/velmora_patcher_module.h"
 #include "shell/collection/data_manager.h"
 #include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
@@ -42,6 +44,8 @@ Routine OpenOncePrizesAreKnown(SceneLoad load) {
 void StartAsReturningPlayer(const std::string& scene) {
     AnswerFirstRunQuestions();
     services::AdsManager::Instance()->InitializeAds();
+    services::VelmoraAPIManager::Instance()->StartRoutine(
+        services::VelmoraPatcherModule::SetupPatcherModule());
     SceneObject::Create("AppInitializer").Add<shell::AppInitializer>().Init();
     Assets::Load<Template>("LongLivedObjects")->Instantiate();
     StartTask(OpenOncePrizesAreKnown(Scenes::Load(scene)));

@@ -5,6 +5,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/configuration.h"
+#include "platform/device/locale.h"
 #include "platform/overlay/dialogs.h"
 #include "services/events/event_popup_module.h"
 #include "services/events/velmora_event_popup_manager.h"
@@ -228,6 +229,28 @@ TEST_F(EventPopupTest, TheManagerWaitsForTheLoginRewardAndHasOneChanceADay) {
     EXPECT_FALSE(entersAndSeesOne());
     Network::SwitchOn(true);
     EXPECT_FALSE(entersAndSeesOne());
+}
+
+TEST_F(EventPopupTest, TheManagerGoesByTheDevicesLanguageAndReportsTheButtonAndTheLink) {
+    platform::Locale::Set("ko_KR");
+    StoredSettings::SetInt("contentsLanguage", 10);
+    VelmoraPatchDataContainer::Current().joEventListData =
+        Json::Array{Event("english"), Event("korean", R"({"language": ["ko"]})")};
+    SceneObject::Create("Events").Add<VelmoraEventPopupManager>().ShowEventPopup();
+    Step(3);
+    ASSERT_TRUE(platform::Dialogs::Current());
+    EXPECT_EQ(platform::Dialogs::Current()->title, "korean");
+
+    // Offline, the records stay where they can be read.
+    Network::SwitchOn(false);
+    platform::Dialogs::Answer(true);
+    RunFor(0.5);
+    const Json unsent = ReadJsonFile(HistoryFile().replace_filename("send_failed_event.json")).value();
+    Json sent;
+    for (const Json& record : unsent["failed_event"].Items())
+        sent.Set(record["name"].AsString(), record["data"]);
+    EXPECT_EQ(sent["patcher_event"], Json::Parse(R"({"event_id": "korean", "button": "ok"})"));
+    EXPECT_EQ(sent["patcher_event_ok"], Json::Parse(R"({"event_id": "korean", "type": "url"})"));
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "support/parental_gate.h"
+#include "support/playthrough.h"
+
+namespace mibbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SettingsTest : public Playthrough {
+protected:
+    void ReachGate(const std::string& locale = "en_US") {
+        Start({"--scene", "LivingRoom_Space_Scene", "--locale", locale, "--pref", "EndedLoginRewardKey=1"});
+        Do("until idle\n wait 1\n tap btn_settings\n until active txt_digits\n wait 0.4");
+    }
+
+    void PassGate() { Do(GateAnswer(Get("txt_digits"))); }
+
+    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
+};
+
+TEST_F(SettingsTest, AParentChangesTheLanguageSignsUpAndIsStillSignedInAfterARestart) {
+    ReachGate();
+    PassGate();
+    Do("tap language_dropdown\n tap \"Item 0\"\n wait 0.2");
+    EXPECT_EQ(Pref("contentsLanguage"), 23);
+
+    Do("tap btn_signup\n wait 0.4\n type mum@example.org\n tap input_password\n type honey-oats\n"
+       "tap input_repeat\n type honey-oat\n tap btn_ok");
+    EXPECT_THAT(TextOf("txt_problem"), HasSubstr("not the same"));
+    Do("tap input_repeat\n type honey-oats\n key return\n until active btn_myinfo 600");
+    EXPECT_EQ(TextOf("label_login"), "My account");
+    EXPECT_FALSE(IsActive("btn_terms"));
+    Kill();
+
+    ReachGate();
+    PassGate();
+    EXPECT_EQ(TextOf("language_dropdown/Label"), "한국어");
+    Do("tap btn_myinfo\n wait 0.4");
+    EXPECT_EQ(TextOf("row_email/value"), "mum@example.org");
+    Do("tap btn_ok\n wait 0.2\n tap btn_logout\n wait 0.4\n tap Buttons/btn_close\n wait 0.4");
+    EXPECT_TRUE(IsActive("btn_myinfo"));
+    Do("tap btn_logout\n wait 0.4\n tap Buttons/btn_ok\n until active btn_login\n wait 0.4");
+
+    Do("tap btn_login\n wait 0.4\n type mum@example.org\n key tab\n type porridge\n tap btn_ok\n"
+       "until active txt_problem 600");
+    EXPECT_THAT(TextOf("txt_problem"), HasSubstr("is wrong"));
+    Do("tap input_password\n type honey-oats\n tap btn_ok\n until active btn_myinfo 600");
+    Do("tap btn_close\n until gone popup_title");
+}
+
+TEST_F(SettingsTest, AWrongAnswerClosesTheGateAndOpensNothing) {
+    ReachGate();
+    Do("tap key_1\n tap key_1\n tap key_1\n tap btn_erase\n tap key_1");
+    EXPECT_TRUE(IsActive("txt_digits"));
+    Do("tap key_1\n wait 0.5");
+    EXPECT_FALSE(IsActive("txt_digits"));
+    EXPECT_FALSE(IsActive("popup_title"));
+}
+
+TEST_F(SettingsTest, EachDocumentLiesBehindAGateInTheParentsLanguage) {
+    ReachGate("ko_KR");
+    PassGate();
+    EXPECT_EQ(TextOf("popup_title"), "설정");
+    Do("tap btn_policy\n wait 0.4\n tap ParentalGate(Clone)/Panel/btn_close\n wait 0.2");
+    EXPECT_THAT(Traced("open"), IsEmpty());
+
+    for (const std::string button : {"btn_policy", "btn_terms", "btn_license"}) {
+        Do("tap " + button);
+        PassGate();
+    }
+    const std::vector<std::string> pages = TracedNames("open");
+    EXPECT_THAT(pages,
+                ElementsAre(EndsWith("/privacy.html"), EndsWith("/terms.html"), EndsWith("/licences.html")));
+    for (const std::string& page : pages)
+        EXPECT_TRUE(exists(Application::RootFolder() / "site" / page.substr(page.find("documents/"))))
+            << page;
+}
+
+TEST_F(SettingsTest, TheTitleShowsMoreApps) {
+    Start({"--scene", "Title_Scene"});
+    Do("until idle\n wait 2\n tap btn_more_apps\n until active MoreApps(Clone)\n wait 0.4\n tap btn_close\n"
+       "until gone MoreApps(Clone)");
+}
+
+}  // namespace
+}  // namespace mibbo
