@@ -38,7 +38,7 @@ void TurnTowards(SceneObject& character, const SceneObject& target, float lookSp
 Task<float> ResolveStateSeconds(Ref<Animator> animator, float defaultSeconds) {
     constexpr float kPatienceSeconds = 0.5f;
     for (float waited = 0; animator && waited < kPatienceSeconds; waited += Time::Delta()) {
-        co_await NextFrame{};
+        co_await EndOfFrame{};
         if (animator && animator->CurrentState().lengthSeconds > 0 &&
             animator->CurrentState().normalizedTime < 1)
             break;

@@ -27,7 +27,7 @@ Quat LimitTurn(Quat start, Quat look, float maxDegrees);
 /// One frame of turning to face the target.
 void TurnTowards(SceneObject& character, const SceneObject& target, float lookSpeed);
 
-/// The length of the state that the animator has just been asked for. Takes a frame, and at most 0.5 s.
+/// The length of the state that the animator has just been asked for. Takes at most 0.5 s.
 Task<float> ResolveStateSeconds(Ref<Animator> animator, float defaultSeconds);
 Routine CoDelayMatchingAnimatorClip(Ref<Animator> animator, float defaultSeconds);
 

@@ -40,7 +40,6 @@ void PlayerController::Describe(Fields<PlayerController>& fields) {
     fields("footAnim", &PlayerController::footAnim);
     fields("limiter", &PlayerController::limiter);
     fields("playerVFX", &PlayerController::playerVFX);
-    fields("playerMovement", &PlayerController::playerMovement);
     fields.Call("EnableAgent", &PlayerController::EnableAgent);
 }
 
@@ -65,8 +64,9 @@ void PlayerController::EnableAgent(bool enable) {
 }
 
 bool PlayerController::IsPlayerIdle() const {
-    if (!playerMovement || playerMovement->IsBusy()) return false;
-    return !playerMovement->anim || playerMovement->anim->GetFloat(ANIM_SPEED) <= 0.01f;
+    const PlayerController* subject = IdleSubject();
+    if (!subject || subject->IsBusy()) return false;
+    return !subject->anim || subject->anim->GetFloat(ANIM_SPEED) <= 0.01f;
 }
 
 bool PlayerController::ToggleEmotionUI(const Touch& touch) const {
@@ -167,7 +167,7 @@ void PlayerController::PlayFootMarkerHere() const {
 
 bool PlayerController::IsTeleporting() const {
     return std::ranges::any_of(Object().GetAll<PlayerController>(),
-                               [](const auto& controller) { return controller->runningTeleports > 0; });
+                               [](const auto& controller) { return controller->teleportTicket.use_count() > 1; });
 }
 
 void PlayerController::StandStill() {
@@ -192,7 +192,7 @@ void PlayerController::TeleportAndCallback(Vec3 position, Quat rotation, std::fu
 }
 
 Routine PlayerController::Teleport(Vec3 position, Quat rotation, std::function<void()> callback) {
-    ++runningTeleports;
+    auto ticket = teleportTicket;
     co_await VanishTo(position, rotation);
     co_await Seconds{TELEPORT_ANIM_DISAPPEAR_TIME};
 
@@ -201,11 +201,12 @@ Routine PlayerController::Teleport(Vec3 position, Quat rotation, std::function<v
     if (playerVFX) playerVFX->PlayTeleportOut();
     anim->Play(ANIM_TELEPORT, TELEPORT_ANIM_TIME_SECOND);
     co_await Seconds{TELEPORT_ANIM_TIME_SECOND};
-    --runningTeleports;
+    ticket.reset();
     if (callback) callback();
 }
 
 Routine PlayerController::VanishTo(Vec3 position, Quat rotation) {
+    const auto ticket = teleportTicket;
     EnableLimit(false);
     anim->PlayFromStart(ANIM_TELEPORT);
     co_await Seconds{TELEPORT_APPEAR_SOUND_TIME};

@@ -41,8 +41,10 @@ public:
     /// A near pose is taken, and the callback run, inside this call; a far one after a show of two seconds.
     void TeleportAndCallback(Vec3 position, Quat rotation, std::function<void()> callback = {});
     void EnableAgent(bool enable);
-    /// Always false while `playerMovement` is unset.
+    /// Always false while the controller's `playerMovement` is unset.
     bool IsPlayerIdle() const;
+    /// Through any controller of this character.
+    bool IsTeleporting() const;
 
     bool IsInteracting() const { return isInteracting; }
     void SetIsInteracting(bool interacting) { isInteracting = interacting; }
@@ -63,7 +65,6 @@ public:
     Ref<rooms::ViewportBoundaryLimiter> limiter;
     Ref<WalkAgent> agent;
     Ref<PlayerVFX> playerVFX;
-    Ref<PlayerController> playerMovement;  ///< The controller for which the idle query answers.
 
 protected:
     static constexpr float kDragPixels = 20;
@@ -71,6 +72,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
 
+    /// The controller for which the idle query answers, if any.
+    virtual const PlayerController* IdleSubject() const = 0;
     virtual bool IsBusy() const { return isInteracting || isDragging || isMovingToPoint; }
     virtual void BeforeTeleport() {}
     virtual void OnTap(const Touch& /*touch*/) {}
@@ -92,8 +95,6 @@ protected:
     void PlayFootMarker(Vec3 point) const;
     void PlayFootMarkerHere() const;
 
-    /// Through any controller of this character.
-    bool IsTeleporting() const;
     void StandStill();
     bool IsNear(Vec3 position) const;
     /// The first half of the show, which ends with the hidden character at its target.
@@ -109,7 +110,8 @@ private:
 
     bool touchBegin = false;
     bool isInteracting = false;
-    int runningTeleports = 0;
+    /// Each running teleport keeps a copy, which it lets go however it ends.
+    std::shared_ptr<bool> teleportTicket = std::make_shared<bool>();
 };
 
 }  // namespace mibbo::characters

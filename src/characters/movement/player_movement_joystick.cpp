@@ -20,6 +20,7 @@ MIBBO_REGISTER(PlayerMovementJoystick);
 
 void PlayerMovementJoystick::Describe(Fields<PlayerMovementJoystick>& fields) {
     fields.Inherit<PlayerController>();
+    fields("playerMovement", &PlayerMovementJoystick::playerMovement);
     fields("emotionPanel", &PlayerMovementJoystick::emotionPanel);
     fields("animationSets", &PlayerMovementJoystick::animationSets);
 }

@@ -29,12 +29,14 @@ public:
     /// Back to the character's own idle and walk.
     void ResetAnimationSet();
 
+    Ref<PlayerMovementJoystick> playerMovement;
     Ref<SceneObject> emotionPanel;
     std::vector<Asset<AnimationSet>> animationSets;  ///< Of two with one key, the later counts.
 
 private:
     void OnStart() override;
     void OnUpdate() override;
+    const PlayerController* IdleSubject() const override { return playerMovement.Get(); }
     bool IsBusy() const override { return joystickIsDraging || PlayerController::IsBusy(); }
 
     Routine PlaceWhenMeshIsReady();

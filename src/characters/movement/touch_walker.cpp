@@ -14,6 +14,7 @@ namespace mibbo::characters {
 void TouchWalker::Describe(Fields<TouchWalker>& fields) {
     fields.Inherit<PlayerController>();
     fields("emotionController", &TouchWalker::emotionController);
+    fields("playerMovement", &TouchWalker::playerMovement);
 }
 
 void TouchWalker::OnStart() {

@@ -14,6 +14,7 @@ public:
     virtual void PlayerPosition() { PlaceAtSpawnPortal(); }
 
     Ref<EmotionController> emotionController;
+    Ref<TouchWalker> playerMovement;
 
 protected:
     void OnStart() override;
@@ -21,6 +22,7 @@ protected:
     void OnTap(const Touch& touch) override;
 
 private:
+    const PlayerController* IdleSubject() const override { return playerMovement.Get(); }
     void OnDragged() override;
     void SteerByDrag();
     void FollowPath();

@@ -101,7 +101,9 @@ void SpeechBubbleManager::Suggest(SpeechBubble& bubble) const {
 }
 
 Routine SpeechBubbleManager::Close(Ref<SpeechBubble> bubble) {
-    _player->anim->Play(kLocomotionState);
+    // A teleport or a prop may have taken the acting over since the bubble appeared.
+    if (_player->anim->CurrentState().IsName(bubble->GetAnimationName()) && !_player->IsTeleporting())
+        _player->anim->Play(kLocomotionState);
     bubble->PlayCloseAnimation();
     co_await Seconds{1};
     bubble->Object().SetActive(false);

@@ -1,0 +1,81 @@
+#include "characters/speech/speech_bubble.h"
+
+#include <gmock/gmock.h>
+
+#include "characters/speech/speech_bubble_manager.h"
+#include "engine/ui/image.h"
+#include "shell/games/game_data_key.h"
+#include "shell/hud/ui_root_canvas.h"
+#include "shell/transition/transition_manager.h"
+#include "support/rehearsal_test.h"
+
+namespace mibbo::characters {
+namespace {
+
+class SpeechBubbleTest : public RehearsalTest {
+protected:
+    static bool Shows() { return Named("SpeechBubble").IsActive(); }
+
+    /// The picture that he comes up with, at that point of that routine.
+    static std::string Suggestion(int routine, int position) {
+        shell::UIRootCanvas::Instance()->speechBubbleRoutineIndex = routine;
+        shell::UIRootCanvas::Instance()->speechBubbleGameIndex = position;
+        Open(kRoom);
+        EXPECT_TRUE(RunUntil(Shows));
+        return std::string(Named("SpeechBubble").Get<Image>()->picture->Name());
+    }
+};
+
+TEST_F(SpeechBubbleTest, NeedsEightIdleChecksInARow) {
+    RunFor(6.5);
+    The<PlayerMovementJoystick>().JoystickIsDragging(true);
+    RunFor(1);
+    The<PlayerMovementJoystick>().JoystickIsDragging(false);
+    RunFor(7);
+    EXPECT_FALSE(Shows());
+    RunFor(1);
+    EXPECT_TRUE(Shows());
+
+    Tap("Joystick");
+    EXPECT_EQ(StateOf("ch_mibi"), "Locomotion");
+    RunFor(1.1);
+    EXPECT_FALSE(Shows());
+}
+
+TEST_F(SpeechBubbleTest, AHoldLastsUntilReleasedOrUntilLeavingFails) {
+    The<SpeechBubbleManager>().StopCheckSpeechBubble();
+    RunFor(12);
+    EXPECT_FALSE(Shows());
+    shell::TransitionManager::Instance()->LoadLevel("3DCooking");
+    RunFor(6);
+    EXPECT_FALSE(Shows());
+    EXPECT_TRUE(RunUntil(Shows, 5));
+}
+
+TEST_F(SpeechBubbleTest, FollowsTheRoutineAndWrapsAfterItsFifth) {
+    EXPECT_EQ(Suggestion(3, 1), "thought_bath");
+    EXPECT_EQ(Suggestion(3, 5), "thought_brushing");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 0);
+    EXPECT_EQ(StateOf("ch_mibi"), "ch_baby_textbubble_nervously");
+    RunFor(0.6);
+    EXPECT_THAT(TakeTraced("sound"), testing::IsSupersetOf({"thought_pop", "thought_grubby_en"}));
+}
+
+TEST_F(SpeechBubbleTest, ATapStartsTheGameButNotDuringALoad) {
+    ASSERT_EQ(Suggestion(1, 0), "thought_cooking");
+    RunFor(1);
+    shell::GameDataKey::DataKey = "AnotherGame";
+    shell::TransitionManager::Instance()->LoadLevel("3DCooking");
+    Tap("SpeechBubble");
+    EXPECT_EQ(shell::GameDataKey::DataKey, "AnotherGame");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 0);
+
+    RunFor(3);
+    Tap("SpeechBubble");
+    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_EQ(shell::GameDataKey::DataKey, "CookingGameData");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
+}
+
+}  // namespace
+}  // namespace mibbo::characters
