@@ -33,8 +33,12 @@ protected:
 
     static SceneObject& Named(std::string_view name) { return *Scenes::Find(name, Inactive::Include); }
     static SceneObject& Player() { return Named("Player_mibbo"); }
-    static std::string StateOf(std::string_view name) { return Named(name).Get<Animator>()->CurrentState().name; }
-    static bool IsAt(const SceneObject& object, Vec3 point) { return glm::distance(object.Position(), point) < 0.15f; }
+    static std::string StateOf(std::string_view name) {
+        return Named(name).Get<Animator>()->CurrentState().name;
+    }
+    static bool IsAt(const SceneObject& object, Vec3 point) {
+        return glm::distance(object.Position(), point) < 0.15f;
+    }
 };
 
 }  // namespace mibbo::characters

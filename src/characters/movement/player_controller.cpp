@@ -166,8 +166,9 @@ void PlayerController::PlayFootMarkerHere() const {
 }
 
 bool PlayerController::IsTeleporting() const {
-    return std::ranges::any_of(Object().GetAll<PlayerController>(),
-                               [](const auto& controller) { return controller->teleportTicket.use_count() > 1; });
+    return std::ranges::any_of(Object().GetAll<PlayerController>(), [](const auto& controller) {
+        return controller->teleportTicket.use_count() > 1;
+    });
 }
 
 void PlayerController::StandStill() {

@@ -18,7 +18,9 @@ namespace {
 
 class EmotionsTest : public RehearsalTest {
 protected:
-    static FamilyEmotionControl& Member(std::string_view name) { return *Named(name).Get<FamilyEmotionControl>(); }
+    static FamilyEmotionControl& Member(std::string_view name) {
+        return *Named(name).Get<FamilyEmotionControl>();
+    }
 
     static void Ask(FamilyEmotionControl& member, std::string_view key) {
         member.PlayEmotion(Player(), key, Named("ch_mibi"), The<PlayerMovementJoystick>());
@@ -98,8 +100,9 @@ TEST_F(EmotionsTest, FamilyTurnsAsFarAsItsModeAllowsAndBackAgain) {
     FamilyEmotionControl& pemi = Member("ch_sis");
     const Quat rest = pemi.Object().Rotation();
     Player().SetPosition(pemi.Object().Position() + Vec3{1.5f, 0, 1.5f});
-    const std::pair<FamilyEmotionLookMode, float> modes[] = {
-        {SmoothTowardPlayer, 135}, {SmoothTowardPlayerClampedYaw, 60}, {InstantRotationOffsetFromOriginal, 60}};
+    const std::pair<FamilyEmotionLookMode, float> modes[] = {{SmoothTowardPlayer, 135},
+                                                             {SmoothTowardPlayerClampedYaw, 60},
+                                                             {InstantRotationOffsetFromOriginal, 60}};
     for (const auto& [mode, degrees] : modes) {
         pemi.lookMode = mode;
         Ask(pemi, "dance");

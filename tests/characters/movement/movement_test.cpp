@@ -53,8 +53,8 @@ TEST_F(MovementTest, FarTeleportMovesHimWhileHidden) {
 TEST_F(MovementTest, HiddenTeleportWaitsForThePropAndBringsThePuffBack) {
     Trace::Take();
     PlayerMovement& movement = The<PlayerMovement>();
-    movement.StartRoutine(
-        movement.TeleportAndHiddenCharacter({7, 0, 0}, kNoRotation, {.position{8, 1, 2}}, [] { return Act(3); }));
+    movement.StartRoutine(movement.TeleportAndHiddenCharacter({7, 0, 0}, kNoRotation, {.position{8, 1, 2}},
+                                                              [] { return Act(3); }));
     RunFor(1.2);
     EXPECT_TRUE(IsAt(Named("PlayerVFX"), {8, 1, 2}));
     RunFor(2.5);

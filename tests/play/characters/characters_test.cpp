@@ -18,7 +18,8 @@ protected:
 
     /// Holds the joystick that many pixels off its middle.
     void Push(int right, int down, int seconds) {
-        Do(fmt::format("down Joystick\nmove {},{} 0.05\nwait {}\nup\nwait 0.3", 133 + right, 591 + down, seconds));
+        Do(fmt::format("down Joystick\nmove {},{} 0.05\nwait {}\nup\nwait 0.3", 133 + right, 591 + down,
+                       seconds));
     }
 
     std::string State(const std::string& name) { return Get(name)["state"].AsString(); }
@@ -69,8 +70,8 @@ TEST_F(Characters, EachMoodIsActedOutAndAnsweredInKind) {
         EXPECT_THAT(mood.answers, Contains(answer));
         EXPECT_NE(State("ch_mibi"), "Locomotion");
         EXPECT_EQ(State("ch_dad"), "idle");
-        EXPECT_THAT(TracedNames("sound"),
-                    ElementsAre("mood_open", testing::StartsWith("feeling_"), "answer_pemi_" + answer + "_ko"));
+        EXPECT_THAT(TracedNames("sound"), ElementsAre("mood_open", testing::StartsWith("feeling_"),
+                                                      "answer_pemi_" + answer + "_ko"));
         Do("wait 4");
         EXPECT_EQ(State("ch_mibi"), "Locomotion");
     }
