@@ -55,18 +55,22 @@ void AudioManager::PlayBGM(Asset<Sound> bgm) {
 
 void AudioManager::FadeInBgm() {
     if (!bgmSource) return;
-    fadeOutBgmHandle.Stop();
+    StopFades();
     fadeInBgmHandle = StartRoutine(FadeIn());
 }
 
 void AudioManager::FadeOutBgm() {
     if (!bgmSource) return;
-    fadeInBgmHandle.Stop();
+    StopFades();
     fadeOutBgmHandle = StartRoutine(FadeOut());
 }
 
+void AudioManager::StopFades() const {
+    fadeInBgmHandle.Stop();
+    fadeOutBgmHandle.Stop();
+}
+
 Routine AudioManager::FadeIn() {
-    fadeInBgmHandle.Stop();  // Left running, it would cancel out the next fade-out for ever.
     while (bgmSource->volume < bgmVolume) {
         bgmSource->volume += kFadeStepPerFrame;
         co_await NextFrame{};
@@ -74,7 +78,6 @@ Routine AudioManager::FadeIn() {
 }
 
 Routine AudioManager::FadeOut() {
-    fadeOutBgmHandle.Stop();
     while (bgmSource->volume > bgmVolumeOnSpeak) {
         bgmSource->volume -= kFadeStepPerFrame;
         co_await NextFrame{};

@@ -53,7 +53,7 @@ public:
     void PlayBGM() { PlayBGM(GetClip("bgm_day")); }
     void PlayBGM(Asset<Sound> bgm);
     void StopBGM() { GetBGM().Stop(); }
-    /// Back up from the level for speech, and down to it.
+    /// Back up from the level for speech, and down to it. Each replaces the fade that runs.
     void FadeInBgm();
     void FadeOutBgm();
 
@@ -68,6 +68,7 @@ public:
 private:
     AudioSource& AddSource(float volume, bool loop);
     void StopFirstEffect(const std::function<bool(const Asset<Sound>&)>& holds);
+    void StopFades() const;
     Routine FadeIn();
     Routine FadeOut();
 
