@@ -121,7 +121,7 @@ TEST_F(PushTest, ThePlainManagerSchedulesWithoutLogging) {
 TEST_F(PushTest, TextsFollowTheDeviceUnlessALanguageWasChosen) {
     options.locale = "ja_JP";
     Launch();
-    EXPECT_EQ(PushNotificationManager::GetTranslationForLocalPush("App_Name"), "ミボ");
+    EXPECT_EQ(PushNotificationManager::GetTranslationForLocalPush("App_Name"), "ミッボ");
     Terms::SetLanguage("Korean");
     EXPECT_EQ(PushNotificationManager::GetTranslationForLocalPush("App_Name"), "미보");
     EXPECT_EQ(PushNotificationManager::GetTranslationForLocalPush("no_such_term", "Hello"), "Hello");
