@@ -28,6 +28,7 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields("springSeconds", &ScrollView::springSeconds);
     fields("inertia", &ScrollView::inertia);
     fields("glide", &ScrollView::glide);
+    fields("onBeginDrag", &ScrollView::onBeginDrag);
     fields("onValueChanged", &ScrollView::onValueChanged);
 }
 
@@ -71,6 +72,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!point || !content) return;
     finger = event.finger;
     grabbedAt = *point;
+    onBeginDrag.Emit();
     positionWhenGrabbed = content->AnchoredPosition();
 }
 

@@ -43,6 +43,7 @@ public:
     Vec2 velocity{0};  ///< Units a second.
     /// Gives `NormalizedPosition`, in each frame in which the content has moved.
     Event<Vec2> onValueChanged;
+    Event<> onBeginDrag;
 
 protected:
     void OnLateUpdate() override;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+
+namespace mibbo::characters {
+
+/// Asks whether to keep a costume that has not been saved.
+class CostumeNotiPanel final : public Component {
+public:
+    static void Describe(Fields<CostumeNotiPanel>& fields);
+
+    void OnNotificationSaveBtnClick();
+    void OnNotificationLeaveBtnClick();
+
+private:
+    void OnStart() override;
+
+    Ref<Button> m_NotificationSaveBtn;
+    Ref<Text> m_NotificationDescriptionText1;
+    Ref<Button> m_NotificationLeaveBtn;
+    Ref<Text> m_NotificationLeaveBtnText;
+};
+
+}  // namespace mibbo::characters
