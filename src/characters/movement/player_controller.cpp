@@ -125,7 +125,7 @@ void PlayerController::TrackTouch() {
 }
 
 void PlayerController::ForgetLiftedFinger() {
-    if (Input::TouchCount() == 0) isDragging = false;
+    if (Input::TouchCount() == 0 && std::exchange(isDragging, false)) SetAnimatorSpeed(0);
 }
 
 void PlayerController::Steer(Vec2 direction) {

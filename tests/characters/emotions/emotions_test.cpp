@@ -152,6 +152,14 @@ TEST_F(EmotionsTest, BrotherTurnsForFeelingsOnlyAndRestartsHisCloud) {
     EXPECT_FALSE(Named("fx_sad").IsActive());
 }
 
+TEST_F(EmotionsTest, BrothersFidgetingIsHeardOnlyNearby) {
+    for (const auto& [x, heard] : {std::pair{4.f, 0}, {-3.f, 1}}) {
+        Player().SetPosition({x, 0, 0});
+        RunFor(5);
+        EXPECT_EQ(std::ranges::count(TakeTraced("sound"), "tasko_toe_taps"), heard) << x;
+    }
+}
+
 TEST_F(EmotionsTest, DeveloperToggleHidesTheBrothersButtons) {
     EXPECT_TRUE(Named("NpcTestButton").IsActive());
     SceneObject& toggle = Place(R"({"name": "toggle", "components": [{"type": "Button"}, {"type": "Text"},

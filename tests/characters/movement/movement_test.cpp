@@ -162,6 +162,15 @@ TEST_F(MovementTest, FloorTapsWalkHimOnlyWithoutAJoystickControllerAndNotOnBlock
     EXPECT_TRUE(The<PlayerController>().IsPlayerIdle());
 }
 
+TEST_F(MovementTest, ADragThatEndsOverTheInterfaceDoesNotSteerOn) {
+    Open("EmotionWheelScene");
+    hand.Drag({{640, 400}, drive::PointToTouch("btn_look")}, 0.2);
+    const Vec3 stop = Player().Position();
+    RunFor(1);
+    EXPECT_TRUE(IsAt(Player(), stop));
+    EXPECT_TRUE(The<PlayerController>().IsPlayerIdle());
+}
+
 TEST_F(MovementTest, LookingFollowsItsTargetUntilStopped) {
     Open("EmotionWheelScene");
     auto& cat = The<LookAtTargetController>();

@@ -77,5 +77,12 @@ TEST_F(SpeechBubbleTest, ATapStartsTheGameButNotDuringALoad) {
     EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
 }
 
+TEST_F(SpeechBubbleTest, LeadsIntoTheWardrobe) {
+    ASSERT_EQ(Suggestion(4, 0), "thought_costume");
+    RunFor(1);
+    Tap("SpeechBubble");
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "BabyRoom_Ingame_Costume_Scene"; }));
+}
+
 }  // namespace
 }  // namespace mibbo::characters
