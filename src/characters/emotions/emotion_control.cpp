@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/sound/orv_sound_manager.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "shell/common/play_events.h"
 #include "shell/hud/fixed_ui_panel.h"
 
 namespace mibbo::characters {
@@ -124,6 +125,7 @@ void EmotionControl::Act(std::string_view playerKey, std::string_view familyKey)
     const Ref<SceneObject> model = player ? player->FindChild(kPlayerModelName) : nullptr;
     if (model && model->IsActive()) {
         EmotionActor::Of(*player, model->Get<Animator>()).Play(playerKey);
+        shell::PlayEvents::EmotionShown().Emit(playerKey);
         if (const auto family = FindListener(*model))
             family->PlayEmotion(*model, familyKey, model, player->Get<PlayerMovementJoystick>());
     }

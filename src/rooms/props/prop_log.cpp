@@ -4,6 +4,7 @@
 #include "framework/text/string_utils.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "shell/common/common_utilities.h"
+#include "shell/common/play_events.h"
 
 namespace mibbo::rooms {
 
@@ -13,11 +14,13 @@ std::string CurrentRoomName() {
 }
 
 void LogPropTouch(const SceneObject& prop) {
+    shell::PlayEvents::PropTouched().Emit(prop.Name());
     services::FirebaseAnalyticsManager::Instance()->LogPropTouch(
         CurrentRoomName(), framework::StringUtils::ToLower(prop.Name()));
 }
 
 void LogObjectTouch(const SceneObject& prop) {
+    shell::PlayEvents::PropTouched().Emit(prop.Name());
     shell::CommonUtilities::SendLogObjectTouch(Scenes::CurrentName(), prop.Name());
 }
 
