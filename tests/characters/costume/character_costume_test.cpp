@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         options.scene = "LivingRoom_Space_Scene";
         Launch();
+        app->Start();
         ASSERT_TRUE(RunUntil([&] {
             const auto player = Scenes::FindWithTag("Player");
             costume = player ? player->Get<CharacterCostume>() : nullptr;

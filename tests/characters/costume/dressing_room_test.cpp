@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         options.scene = "BabyRoom_Ingame_Costume_Scene";
         Launch();
+        app->Start();
         ASSERT_TRUE(RunUntil([&] { return (costume = Scenes::Find<CharacterCostume>()) && costume->IsDressed(); }));
         Step(3);
     }
@@ -112,7 +113,7 @@ TEST_F(DressingRoomTest, TheCompletionSuitsTheOutfit) {
 
 TEST_F(DressingRoomTest, AFailedSaveLeavesTheOutfitUnsavedAndTheButtonReady) {
     const std::string before = StoredSettings::GetString("PlayerCostume");
-    const auto obstacle = Storage::RootFolder() / "settings.jsonl";
+    const auto obstacle = Storage::DataFolder() / "settings.jsonl";
     std::filesystem::remove(obstacle);
     std::filesystem::create_directory(obstacle);
 

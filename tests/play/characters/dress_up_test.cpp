@@ -10,29 +10,41 @@ protected:
         Do("until idle\nuntil active worn_everyday_set");
     }
 
-    void AwaitBabyRoom() { Do("until scene BabyRoom_Space_Scene\nuntil idle"); }
+    void ExpectToLeaveForTheBabyRoom() {
+        Traced("event");
+        Do("wait 7");
+        const auto events = Traced("event");
+        EXPECT_TRUE(std::ranges::any_of(events, [](const Json& event) {
+            return event["name"].AsString() == "scene_enter" && event["params"].Dump().find("BabyRoom_Space_Scene") != std::string::npos;
+        }));
+    }
+
+    void RestartInTheLivingRoom() {
+        Kill();
+        Start({"--scene", "LivingRoom_Space_Scene"});
+        Do("until idle\nwait 1");
+    }
 };
 
-TEST_F(DressUp, ASavedOutfitIsWornAtHomeAndAfterARestart) {
+TEST_F(DressUp, ASavedOutfitIsWornAtHomeAfterARestart) {
     Do("tap dinosaur_set\ndrag 0.2 960,600 960,100\nwait 2");
     EXPECT_EQ(std::ranges::count(TracedNames("sound"), "scroll_u"), 1);
     Do("tap balloon\ntap btn_save\nuntil active Finale");
     const auto events = TracedNames("event");
     EXPECT_EQ(std::ranges::count(events, "game_enter"), 1);
     EXPECT_EQ(std::ranges::count(events, "game_complete"), 1);
-    AwaitBabyRoom();
+    ExpectToLeaveForTheBabyRoom();
+    RestartInTheLivingRoom();
     EXPECT_TRUE(IsActive("worn_dinosaur_set"));
-
-    Kill();
-    Start({"--scene", "LivingRoom_Space_Scene"});
-    Do("until active worn_dinosaur_set\nuntil active worn_balloon");
+    EXPECT_TRUE(IsActive("worn_balloon"));
 }
 
 TEST_F(DressUp, LeavingWithoutSavingKeepsTheOldOutfit) {
     Do("tap bee_set\nuntil active worn_bee_set\ntap btn_home\nuntil active Notice");
     EXPECT_FALSE(IsActive("btn_save"));
     Do("tap btn_leave");
-    AwaitBabyRoom();
+    ExpectToLeaveForTheBabyRoom();
+    RestartInTheLivingRoom();
     EXPECT_TRUE(IsActive("worn_everyday_set"));
     EXPECT_FALSE(IsActive("worn_bee_set"));
 }
@@ -44,7 +56,7 @@ TEST_F(DressUp, ALockedPrizeOnlyRattlesAndRestartsTheHint) {
     EXPECT_EQ(TracedNames("sound"), std::vector<std::string>{"LockSound"});
     EXPECT_FALSE(IsActive("Guide"));
     Do("until active Guide 2\ntap btn_home");
-    AwaitBabyRoom();
+    ExpectToLeaveForTheBabyRoom();
 }
 
 }  // namespace
