@@ -11,11 +11,10 @@ protected:
     }
 
     void ExpectToLeaveForTheBabyRoom() {
-        Traced("event");
         Do("wait 7");
         const auto events = Traced("event");
         EXPECT_TRUE(std::ranges::any_of(events, [](const Json& event) {
-            return event["name"].AsString() == "scene_enter" && event["params"].Dump().find("BabyRoom_Space_Scene") != std::string::npos;
+            return event["params"]["to_scene"].StringOr() == "BabyRoom_Space_Scene";
         }));
     }
 
