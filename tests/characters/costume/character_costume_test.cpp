@@ -13,12 +13,15 @@ namespace {
 using enum CostumePartType;
 using Names = std::vector<std::string>;
 
-CostumePart Piece(const std::string& name) { return Assets::Load<CostumePartSO>("costume_" + name); }
+CostumePart Piece(const std::string& name) {
+    return Assets::Load<CostumePartSO>("costume_" + name);
+}
 
 Names Worn(const CharacterCostume& costume) {
     Names names;
     for (int slot = 0; slot < kCostumeSlotCount; ++slot) {
-        if (const auto part = costume.BuiltPart(static_cast<CostumePartType>(slot))) names.push_back(part->Name());
+        if (const auto part = costume.BuiltPart(static_cast<CostumePartType>(slot)))
+            names.push_back(part->Name());
     }
     return names;
 }

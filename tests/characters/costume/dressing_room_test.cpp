@@ -19,7 +19,8 @@ protected:
         options.scene = "BabyRoom_Ingame_Costume_Scene";
         Launch();
         app->Start();
-        ASSERT_TRUE(RunUntil([&] { return (costume = Scenes::Find<CharacterCostume>()) && costume->IsDressed(); }));
+        ASSERT_TRUE(
+            RunUntil([&] { return (costume = Scenes::Find<CharacterCostume>()) && costume->IsDressed(); }));
         Step(3);
     }
 
@@ -67,7 +68,8 @@ TEST_F(DressingRoomTest, EveryPieceHasAPlaceAndItsActing) {
         Step(2);
         EXPECT_EQ(costume->m_Animator->CurrentState().name, piece->specialAnimation);
         if (piece->partType != CostumePartType::Hands) continue;
-        EXPECT_TRUE(costume->m_Animator->HasState("ch_baby_closet_complete_shy_ani_" + costume->HandPartsCompletionShyAnimKey()));
+        EXPECT_TRUE(costume->m_Animator->HasState("ch_baby_closet_complete_shy_ani_" +
+                                                  costume->HandPartsCompletionShyAnimKey()));
     }
     EXPECT_EQ(Scenes::FindAll<CostumeButton>().size(), wearable);
 }
