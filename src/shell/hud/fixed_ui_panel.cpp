@@ -44,7 +44,10 @@ void FixedUIPanel::OpenPanel(const std::string& ui, const std::string& contentKe
 }
 
 void FixedUIPanel::OpenSettings() {
-    if (!Accept("settings")) return;
+    if (Accept("settings")) OpenSettingsBehindGate();
+}
+
+void FixedUIPanel::OpenSettingsBehindGate() {
     services::MembershipManager::ShowKidsLock([](const services::BooleanResultData& gate) {
         if (!gate.Result()) return;
         if (const auto settings = Assets::Load<Template>("Prefabs/PopupLoginInfo_landscape"))

@@ -15,6 +15,8 @@ public:
 
     /// Fires when a button is about to act, so that the mood tab can close.
     static Signal<>& ButtonAccepted();
+    /// The settings pop-up, once an adult has passed the parental gate.
+    static void OpenSettingsBehindGate();
 
 private:
     void OnCreate() override;
