@@ -28,9 +28,9 @@ std::optional<DailyMissionSaveData> DailyMissionSaveData::Parse(std::string_view
         const Json data = Json::Parse(text);
         DailyMissionSaveData record;
         for (const Json& mission : data.At("activeMissions").Items()) {
-            record.activeMissions.push_back({mission.At("missionId").AsString(),
-                                             mission.At("currentProgress").AsInt(),
-                                             mission.At("targetCount").AsInt(), mission.At("isCompleted").AsBool()});
+            record.activeMissions.push_back(
+                {mission.At("missionId").AsString(), mission.At("currentProgress").AsInt(),
+                 mission.At("targetCount").AsInt(), mission.At("isCompleted").AsBool()});
         }
         record.lastResetDate = data.At("lastResetDate").AsString();
         record.allMissionsCompleted = data.At("allMissionsCompleted").AsBool();

@@ -86,8 +86,9 @@ private:
         UIPanel::OnCreate();
         claimRewardButton->onClick.Connect(this, &MissionBoardUiPanel::OnClaimRewardButtonClicked);
         Missions().OnMissionProgressUpdated.Connect(this, &MissionBoardUiPanel::OnProgress);
-        Missions().OnMissionCompleted.Connect(
-            this, [](const std::string& id) { Log::Info("[MissionBoardUiPanel] Mission completed: {}", id); });
+        Missions().OnMissionCompleted.Connect(this, [](const std::string& id) {
+            Log::Info("[MissionBoardUiPanel] Mission completed: {}", id);
+        });
         Missions().OnAllMissionsCompleted.Connect(this, &MissionBoardUiPanel::UpdateRewardUI);
         Missions().OnMissionsReset.Connect(this, &MissionBoardUiPanel::RefreshUI);
     }

@@ -18,8 +18,9 @@ class MissionReporter final : public Component {
             this, [](std::string_view film) { MissionEvent::Trigger("film", film); });
         shell::PlayEvents::EmotionShown().Connect(
             this, [](std::string_view key) { MissionEvent::Trigger(fmt::format("emotion_{}", key)); });
-        shell::PlayEvents::PropTouched().Connect(
-            this, [](std::string_view prop) { MissionEvent::Trigger("touch_" + Scenes::CurrentName(), prop); });
+        shell::PlayEvents::PropTouched().Connect(this, [](std::string_view prop) {
+            MissionEvent::Trigger("touch_" + Scenes::CurrentName(), prop);
+        });
         Scenes::Loaded().Connect(this, [](const std::string& scene) {
             if (shell::CommonUtilities::IsRoomScene(scene)) MissionEvent::Trigger("enter_" + scene);
         });

@@ -37,7 +37,8 @@ void OverlayUIBase::HideAtOnce() {
 }
 
 void OverlayUIBase::MoveFromPosition(Vec2 start) {
-    const float goal = std::clamp(start.y + (isMovingUp ? _moveDistance : -_moveDistance), -_moveDistance, 0.f);
+    const float goal =
+        std::clamp(start.y + (isMovingUp ? _moveDistance : -_moveDistance), -_moveDistance, 0.f);
     _currentTween = Tweens::FromTo(this, start, Vec2{start.x, goal}, MoveDuration,
                                    [this](Vec2 at) { GetRect().SetAnchoredPosition(at); });
     _currentTween.SetEase(Ease::OutCubic).OnComplete([this] {

@@ -48,7 +48,8 @@ private:
     void OnDisable() override { CloseAtOnce(); }
     void OnSceneLoaded(const std::string& sceneName);
 
-    /// As the room's own HUD does, it ignores the button while touches are locked, unless that closes a panel.
+    /// As the room's own HUD does, it ignores the button while touches are locked, unless that closes a
+    /// panel.
     void BindHudButton(Button& button, Action action);
     void OpenMissionBoard();
     void OpenSettings();

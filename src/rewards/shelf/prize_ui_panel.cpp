@@ -89,7 +89,8 @@ Routine PrizeUIPanel::FreezeLayout() {
 }
 
 Asset<Picture> PrizeUIPanel::PictureOf(const std::string& nameKey, bool collected) const {
-    return collected ? m_prizeUnlockAtlas->GetSprite(nameKey) : m_prizeLockedAtlas->GetSprite(nameKey + "_lock");
+    return collected ? m_prizeUnlockAtlas->GetSprite(nameKey)
+                     : m_prizeLockedAtlas->GetSprite(nameKey + "_lock");
 }
 
 void PrizeUIPanel::ShowPreview(std::string nameKey) {
@@ -182,7 +183,8 @@ float PrizeUIPanel::ScrollableWidth() const {
 std::optional<float> PrizeUIPanel::GetLeftOffsetInContent(const Ref<UiRect>& targetRect) const {
     UiRect& content = *m_scrollRect->content;
     if (!targetRect || !targetRect->Object().IsWithin(content.Object())) return std::nullopt;
-    return content.Object().ToLocal(targetRect->WorldCorners().front()).x + content.Size().x * content.Pivot().x;
+    return content.Object().ToLocal(targetRect->WorldCorners().front()).x +
+           content.Size().x * content.Pivot().x;
 }
 
 }  // namespace mibbo::rewards
