@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/encoded_size.h"
+
 namespace mibbo {
 namespace {
 
@@ -52,6 +54,13 @@ Color ToColor(const Pixel& pixel) {
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill) {}
+
+std::optional<IVec2> EncodedSize(std::span<const std::uint8_t> bytes) {
+    if (!IsPngOrJpeg(bytes) || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    IVec2 size{0};
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) return std::nullopt;
+    return size;
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
     if (!IsPngOrJpeg(bytes) || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;

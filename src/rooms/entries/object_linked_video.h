@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace mibbo::rooms {
 
+/// Whether an entry counts only if it describes its file, beside giving its address.
+enum class FileRecord { Required, Optional };
+
 /// Leaves for the film that the catalogue links to an object's key, to return to this room afterwards. When
 /// there is none that can be played, it logs why under `logTag`, changes nothing, and answers false.
-bool TryPlayObjectLinkedVideo(std::string_view objectKey, std::string_view logTag);
+bool TryPlayObjectLinkedVideo(const std::string& objectKey, std::string_view logTag, FileRecord fileRecord = FileRecord::Required);
 
 }  // namespace mibbo::rooms

@@ -24,7 +24,7 @@ void ObjectLinkedVideoItem::OnTouch(Vec3) {
 }
 
 bool ObjectLinkedVideoItem::TryPlayObjectLinkedVideo() const {
-    return rooms::TryPlayObjectLinkedVideo(objectKey, "ObjectLinkedVideoItem");
+    return rooms::TryPlayObjectLinkedVideo(objectKey, "ObjectLinkedVideoItem", FileRecord::Optional);
 }
 
 }  // namespace mibbo::rooms

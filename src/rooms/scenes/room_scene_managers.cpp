@@ -11,12 +11,15 @@
 #include "shell/common/common_sound_names.h"
 #include "shell/common/device_helper.h"
 #include "shell/games/game_data_key.h"
+#include "video/catalogue/global_video_manager.h"
+#include "video/zone/panel_restore_helper.h"
 
 namespace mibbo::rooms {
 namespace {
 
 using framework::OrvSoundManager;
 using services::FirebaseAnalyticsManager;
+using video::PanelRestoreHelper::CheckAndRestorePanel;
 namespace Funnel = services::FunnelConstants;
 
 constexpr Vec2 kPhoneCameraRange{4, 24};
@@ -34,6 +37,11 @@ RunState<State> state;
 
 void LogVisit(std::string_view funnelEvent) {
     FirebaseAnalyticsManager::Instance()->LogEvent(funnelEvent);
+}
+
+Routine RestorePanelsOnceCatalogueIsKnown(Ref<Component> room) {
+    co_await video::GlobalVideoManager::EnsureInitialized(room);
+    CheckAndRestorePanel();
 }
 
 void RecordFirstInstall() {
@@ -89,6 +97,7 @@ void MainSceneManager::OnStart() {
     }
     LogVisit(Funnel::USER_FLOW_LIVINGROOM_SCEME);
     RecordFirstInstall();
+    CheckAndRestorePanel();
     m_CameraBoundaryFollow->limitLeftRightRange =
         shell::DeviceHelper::Instance()->IsMobile() ? kPhoneCameraRange : kTabletCameraRange;
 }
@@ -108,6 +117,7 @@ void BabyRoomManager::OnStart() {
 }
 
 Routine BabyRoomManager::PresentCostumePrize() {
+    co_await RestorePanelsOnceCatalogueIsKnown(this);
     // Mibbo is put at the door at the end of the first frame, which would undo an earlier move.
     co_await EndOfFrame();
     co_await NextFrame();
@@ -135,6 +145,7 @@ void BathroomSceneManager::OnCreate() {
 void BathroomSceneManager::OnStart() {
     LogVisit(Funnel::USER_FLOW_BATHROOM_SCEME);
     PlayRoomMusic();
+    StartRoutine(RestorePanelsOnceCatalogueIsKnown(this));
 }
 
 MIBBO_REGISTER(KitchenSceneManager);
@@ -149,6 +160,7 @@ void KitchenSceneManager::OnCreate() {
 
 void KitchenSceneManager::OnStart() {
     PlayRoomMusic();
+    CheckAndRestorePanel();
     LogVisit(Funnel::USER_FLOW_Kitchen_SCEME);
 }
 
@@ -162,10 +174,15 @@ void HallwaySceneManager::OnCreate() {
     if (!state->hallway) state->hallway = this;
 }
 
+void HallwaySceneManager::OnStart() {
+    CheckAndRestorePanel();
+}
+
 MIBBO_REGISTER(YardSceneManager);
 
 void YardSceneManager::OnStart() {
     LogVisit(Funnel::USER_FLOW_Yard_SCEME);
+    CheckAndRestorePanel();
 }
 
 }  // namespace mibbo::rooms

@@ -81,6 +81,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 };
 
 class YardSceneManager final : public Component {

@@ -1,14 +1,14 @@
-#include "rooms/entries/signed_address.h"
+#include "video/playback/signed_address.h"
 
 #include <algorithm>
 #include <ranges>
 
 #include "engine/net/url.h"
 
-namespace mibbo::rooms {
+namespace mibbo::video {
 
-std::map<std::string, std::string> UrlUtils::ParseQueryString(std::string_view query) {
-    std::map<std::string, std::string> values;
+UrlUtils::QueryValues UrlUtils::ParseQueryString(std::string_view query) {
+    QueryValues values;
     for (const auto range : std::views::split(query, '&')) {
         const std::string_view piece(range.begin(), range.end());
         if (std::ranges::count(piece, '=') != 1) continue;
@@ -18,11 +18,16 @@ std::map<std::string, std::string> UrlUtils::ParseQueryString(std::string_view q
     return values;
 }
 
-std::optional<SignedAddress> SignedAddress::Parse(std::string_view signedUrl) {
+UrlUtils::QueryValues UrlUtils::ParseFormQuery(std::string_view query) {
+    const NamedValues fields = Url::DecodeForm(query);
+    return {fields.begin(), fields.end()};
+}
+
+std::optional<SignedAddress> SignedAddress::Parse(std::string_view signedUrl, UrlUtils::QueryValues (*parseQuery)(std::string_view)) {
     const std::optional<Url> url = Url::Parse(signedUrl);
     if (!url || (url->scheme != "http" && url->scheme != "https")) return std::nullopt;
 
-    auto values = UrlUtils::ParseQueryString(url->query);
+    auto values = parseQuery(url->query);
     const SignedAddress address{std::string(signedUrl.substr(0, signedUrl.find('?'))), values["Policy"],
                                 values["Key-Pair-Id"], values["Signature"]};
     const auto isControl = [](unsigned char letter) { return letter < ' ' || letter == 0x7f; };
@@ -31,4 +36,4 @@ std::optional<SignedAddress> SignedAddress::Parse(std::string_view signedUrl) {
     return address;
 }
 
-}  // namespace mibbo::rooms
+}  // namespace mibbo::video

@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
-namespace mibbo::rooms {
+namespace mibbo::video {
 
 namespace UrlUtils {
 
+using QueryValues = std::map<std::string, std::string>;
+
 /// Percent escapes are undone and "+" stays. A piece without exactly one "=" is skipped; of two with one key,
 /// the later holds.
-std::map<std::string, std::string> ParseQueryString(std::string_view query);
+QueryValues ParseQueryString(std::string_view query);
+/// As a form is read: "+" is a space, and a value may hold "=".
+QueryValues ParseFormQuery(std::string_view query);
 
 }  // namespace UrlUtils
 
@@ -19,7 +23,8 @@ std::map<std::string, std::string> ParseQueryString(std::string_view query);
 struct SignedAddress {
     /// Nothing for an address that is not http(s), or whose values hold control characters: they go into a
     /// request's header.
-    static std::optional<SignedAddress> Parse(std::string_view signedUrl);
+    static std::optional<SignedAddress> Parse(std::string_view signedUrl,
+                                              UrlUtils::QueryValues (*parseQuery)(std::string_view) = UrlUtils::ParseQueryString);
 
     std::string url;
     std::string policy;
@@ -27,4 +32,4 @@ struct SignedAddress {
     std::string signature;
 };
 
-}  // namespace mibbo::rooms
+}  // namespace mibbo::video

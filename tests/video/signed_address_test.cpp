@@ -1,8 +1,8 @@
-#include "rooms/entries/signed_address.h"
+#include "video/playback/signed_address.h"
 
 #include <gtest/gtest.h>
 
-namespace mibbo::rooms {
+namespace mibbo::video {
 namespace {
 
 TEST(SignedAddress, IsSplitIntoThePlainAddressAndItsThreeValues) {
@@ -24,4 +24,4 @@ TEST(SignedAddress, RefusesWhatMustNotReachARequest) {
 }
 
 }  // namespace
-}  // namespace mibbo::rooms
+}  // namespace mibbo::video

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/net/http.h"
+
+namespace mibbo::video {
+
+/// The languages that have a catalogue, in the order in which they are fetched ahead.
+inline constexpr std::array<std::string_view, 5> SUPPORTED_LANGUAGES = {"ko", "en", "ja", "pt", "es"};
+
+/// The code itself if it has a catalogue, or else "en".
+std::string SupportedOrEnglish(std::string_view languageCode);
+
+namespace VideoZoneAPIUrl {
+
+std::string GetBaseUrl();
+std::string VideoZone();
+std::string ObjectLinked();
+
+}  // namespace VideoZoneAPIUrl
+
+/// With a token, the request carries it as its bearer.
+HttpCall RequestCatalogue(std::string_view languageCode, std::string_view token = {});
+HttpCall RequestObjectLinkedContent();
+
+}  // namespace mibbo::video

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "video/zone/video_list_panel.h"
+
+namespace mibbo {
+class Text;
+}
+
+namespace mibbo::video {
+
+/// The episodes of one series, in the video zone's language. It lies over the video zone's panel.
+class EpisodeUIPanel final : public VideoListPanel {
+public:
+    static constexpr char kContentKey[] = "EpisodeListUIPanel";
+
+    static void Describe(Fields<EpisodeUIPanel>& fields);
+    /// Gets the panel from the HUD, if there is one, and shows that series.
+    static void Open(int seriesId, std::string languageCode = {});
+
+    void Check() const override { ContentOf(*episodeScrollView); }
+    void Show(OnDone onComplete = {}) override;
+    /// A language, if one is given, becomes the video zone's.
+    void Show(int seriesIdParam, const std::string& languageCode = {}, OnDone onComplete = {});
+    void OnClose();
+
+private:
+    void OnCatalogue(const VideoZoneResponse& response) override;
+    void ClearLists() override;
+
+    Ref<SceneObject> episodeScrollView;
+    Asset<Template> episodeItemTemplate;
+    Ref<Text> titleText;
+    int seriesId = 0;
+};
+
+}  // namespace mibbo::video
