@@ -58,7 +58,8 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 std::optional<IVec2> EncodedSize(std::span<const std::uint8_t> bytes) {
     if (!IsPngOrJpeg(bytes) || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
     IVec2 size{0};
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) return std::nullopt;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr))
+        return std::nullopt;
     return size;
 }
 

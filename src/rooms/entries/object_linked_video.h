@@ -10,6 +10,7 @@ enum class FileRecord { Required, Optional };
 
 /// Leaves for the film that the catalogue links to an object's key, to return to this room afterwards. When
 /// there is none that can be played, it logs why under `logTag`, changes nothing, and answers false.
-bool TryPlayObjectLinkedVideo(const std::string& objectKey, std::string_view logTag, FileRecord fileRecord = FileRecord::Required);
+bool TryPlayObjectLinkedVideo(const std::string& objectKey, std::string_view logTag,
+                              FileRecord fileRecord = FileRecord::Required);
 
 }  // namespace mibbo::rooms

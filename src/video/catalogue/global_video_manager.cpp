@@ -63,7 +63,8 @@ Routine GlobalVideoManager::LoadObjectLinkedContent() {
         if (!response.success) co_return;
         for (const ObjectLinkedContent& entry : response.data) {
             FilmsByKey& films = objectLinkedCache[entry.language.value_or(kFallbackLanguage)];
-            if (!entry.objectKey.empty()) films[entry.objectKey] = std::make_shared<ObjectLinkedContent>(entry);
+            if (!entry.objectKey.empty())
+                films[entry.objectKey] = std::make_shared<ObjectLinkedContent>(entry);
         }
     } catch (const DataError& error) {
         Log::Error("[GlobalVideoManager] Error loading object-linked content: {}", error.what());
@@ -84,11 +85,13 @@ Routine GlobalVideoManager::LoadLanguageData(std::string languageCode) {
             if (response.HasCatalogue())
                 languageDataCache[languageCode] = std::make_shared<VideoZoneData>(std::move(*response.data));
         } catch (const DataError& error) {
-            Log::Error("[GlobalVideoManager] Error parsing response for '{}': {}", languageCode, error.what());
+            Log::Error("[GlobalVideoManager] Error parsing response for '{}': {}", languageCode,
+                       error.what());
             co_return;
         }
     }
-    if (!IsLanguageLoaded(languageCode) && languageCode != kFallbackLanguage) StartRoutine(LoadFallbackData(languageCode));
+    if (!IsLanguageLoaded(languageCode) && languageCode != kFallbackLanguage)
+        StartRoutine(LoadFallbackData(languageCode));
 }
 
 Routine GlobalVideoManager::LoadFallbackData(std::string originalLanguage) {
@@ -113,17 +116,19 @@ bool GlobalVideoManager::IsLoadedOrLoading(const std::string& languageCode) cons
     return IsLanguageLoaded(languageCode) || loadingLanguages.contains(languageCode);
 }
 
-std::shared_ptr<const ObjectLinkedContent> GlobalVideoManager::GetObjectLinkedVideo(const std::string& objectKey,
-                                                                                    std::string languageCode) const {
+std::shared_ptr<const ObjectLinkedContent> GlobalVideoManager::GetObjectLinkedVideo(
+    const std::string& objectKey, std::string languageCode) const {
     if (languageCode.empty()) languageCode = framework::VelmoraLanguageManager::CurrentCode();
     for (const char* language : {languageCode.c_str(), kFallbackLanguage, "en"}) {
         const auto films = objectLinkedCache.find(language);
-        if (films != objectLinkedCache.end() && films->second.contains(objectKey)) return films->second.at(objectKey);
+        if (films != objectLinkedCache.end() && films->second.contains(objectKey))
+            return films->second.at(objectKey);
     }
     return nullptr;
 }
 
-std::optional<VideoSeries> GlobalVideoManager::GetObjectLinkedVideo(int objectId, std::string languageCode) const {
+std::optional<VideoSeries> GlobalVideoManager::GetObjectLinkedVideo(int objectId,
+                                                                    std::string languageCode) const {
     const auto entry = GetObjectLinkedVideo(std::to_string(objectId), std::move(languageCode));
     return entry ? std::optional(ConvertToVideoSeries(*entry)) : std::nullopt;
 }
@@ -134,7 +139,8 @@ VideoSeries GlobalVideoManager::ConvertToVideoSeries(const ObjectLinkedContent& 
             .description = objectContent.description,
             .thumbnail = objectContent.thumbnail,
             .language = objectContent.language.value_or(""),
-            .signedUrl = objectContent.signedUrl.empty() ? GenerateSignedUrl(objectContent.content) : objectContent.signedUrl,
+            .signedUrl = objectContent.signedUrl.empty() ? GenerateSignedUrl(objectContent.content)
+                                                         : objectContent.signedUrl,
             .content = objectContent.content,
             .isNew = objectContent.isNew};
 }
@@ -144,7 +150,8 @@ std::string GlobalVideoManager::GenerateSignedUrl(const std::optional<VideoConte
     return platform::Configuration::Current().streams + content->filePath + content->fileExtension;
 }
 
-std::shared_ptr<const VideoZoneData> GlobalVideoManager::GetVideoZoneData(const std::string& languageCode) const {
+std::shared_ptr<const VideoZoneData> GlobalVideoManager::GetVideoZoneData(
+    const std::string& languageCode) const {
     auto found = languageDataCache.find(languageCode.empty() ? currentLanguage : languageCode);
     if (found == languageDataCache.end()) found = languageDataCache.find(kFallbackLanguage);
     return found == languageDataCache.end() ? nullptr : found->second;

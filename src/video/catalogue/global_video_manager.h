@@ -1,8 +1,8 @@
 #pragma once
 
 // Keeps the catalogues, and the films linked to things in the rooms, for the whole run. Nothing is ever
-// refreshed. Lookups never wait: they see what has arrived so far. A language whose own catalogue cannot be had
-// takes the Korean one.
+// refreshed. Lookups never wait: they see what has arrived so far. A language whose own catalogue cannot be
+// had takes the Korean one.
 
 #include <map>
 #include <memory>
@@ -31,7 +31,9 @@ public:
 
     /// In that language, or the current one; failing that in Korean; or null.
     std::shared_ptr<const VideoZoneData> GetVideoZoneData(const std::string& languageCode = {}) const;
-    bool IsLanguageLoaded(const std::string& languageCode) const { return languageDataCache.contains(languageCode); }
+    bool IsLanguageLoaded(const std::string& languageCode) const {
+        return languageDataCache.contains(languageCode);
+    }
     std::vector<std::string> GetLoadedLanguages() const;
     bool HasObjectLinkedData() const { return !objectLinkedCache.empty(); }
     bool HasObjectLinkedData(const std::string& languageCode) const;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The replies of the content API, as far as the app reads them. Fields are named as the JSON keys are. An absent
-// or null key leaves its field empty; one of the wrong type makes the whole reply a DataError.
+// The replies of the content API, as far as the app reads them. Fields are named as the JSON keys are. An
+// absent or null key leaves its field empty; one of the wrong type makes the whole reply a DataError.
 
 #include <optional>
 #include <string>

@@ -20,7 +20,8 @@ std::string SupportedOrEnglish(std::string_view languageCode) {
 
 std::string VideoZoneAPIUrl::GetBaseUrl() {
     const auto& hosts = platform::Configuration::Current();
-    return (services::VelmoraTestHelper::GetIsTestMode() ? hosts.contentApiTest : hosts.contentApi) + "/api/content/v1";
+    return (services::VelmoraTestHelper::GetIsTestMode() ? hosts.contentApiTest : hosts.contentApi) +
+           "/api/content/v1";
 }
 
 std::string VideoZoneAPIUrl::VideoZone() {

@@ -23,7 +23,8 @@ UrlUtils::QueryValues UrlUtils::ParseFormQuery(std::string_view query) {
     return {fields.begin(), fields.end()};
 }
 
-std::optional<SignedAddress> SignedAddress::Parse(std::string_view signedUrl, UrlUtils::QueryValues (*parseQuery)(std::string_view)) {
+std::optional<SignedAddress> SignedAddress::Parse(std::string_view signedUrl,
+                                                  UrlUtils::QueryValues (*parseQuery)(std::string_view)) {
     const std::optional<Url> url = Url::Parse(signedUrl);
     if (!url || (url->scheme != "http" && url->scheme != "https")) return std::nullopt;
 

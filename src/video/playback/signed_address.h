@@ -23,8 +23,9 @@ QueryValues ParseFormQuery(std::string_view query);
 struct SignedAddress {
     /// Nothing for an address that is not http(s), or whose values hold control characters: they go into a
     /// request's header.
-    static std::optional<SignedAddress> Parse(std::string_view signedUrl,
-                                              UrlUtils::QueryValues (*parseQuery)(std::string_view) = UrlUtils::ParseQueryString);
+    static std::optional<SignedAddress> Parse(
+        std::string_view signedUrl,
+        UrlUtils::QueryValues (*parseQuery)(std::string_view) = UrlUtils::ParseQueryString);
 
     std::string url;
     std::string policy;

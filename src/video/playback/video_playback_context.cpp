@@ -30,7 +30,9 @@ void VideoPlaybackContext::OnCreate() {
 }
 
 void VideoPlaybackContext::SetupSpaceSingleVideo(VideoPlaylistItem video, std::string returnScene) {
-    state = {.current = std::move(video), .returnScene = std::move(returnScene), .languageCode = state.languageCode};
+    state = {.current = std::move(video),
+             .returnScene = std::move(returnScene),
+             .languageCode = state.languageCode};
 }
 
 void VideoPlaybackContext::SetupVideoZonePlaylist(Items playlist, int startIndex, std::string returnScene,
@@ -44,8 +46,8 @@ void VideoPlaybackContext::SetupVideoZonePlaylist(Items playlist, int startIndex
     UpdateCurrentVideo();
 }
 
-void VideoPlaybackContext::SetupEpisodePlaylist(Items playlist, int startIndex, int seriesId, std::string returnScene,
-                                                std::string languageCode) {
+void VideoPlaybackContext::SetupEpisodePlaylist(Items playlist, int startIndex, int seriesId,
+                                                std::string returnScene, std::string languageCode) {
     SetupVideoZonePlaylist(std::move(playlist), startIndex, std::move(returnScene), std::move(languageCode));
     state.type = VideoType::EpisodePlaylist;
     state.seriesId = seriesId;

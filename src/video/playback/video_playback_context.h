@@ -35,7 +35,8 @@ public:
 
     void SetupSpaceSingleVideo(VideoPlaylistItem video, std::string returnScene);
     /// The start index is clamped into the playlist.
-    void SetupVideoZonePlaylist(Items playlist, int startIndex, std::string returnScene, std::string languageCode = "ko");
+    void SetupVideoZonePlaylist(Items playlist, int startIndex, std::string returnScene,
+                                std::string languageCode = "ko");
     void SetupEpisodePlaylist(Items playlist, int startIndex, int seriesId, std::string returnScene,
                               std::string languageCode = "ko");
 

@@ -24,7 +24,8 @@ void ControlsFader::Describe(Fields<ControlsFader>& fields) {
 void ControlsFader::Update() {
     inactiveSeconds = DetectInput() || !_autoHide ? 0 : inactiveSeconds + Time::UnscaledDelta();
     const bool wanted = inactiveSeconds < _userInactiveDuration;
-    _controlsFade = Clamp01(_controlsFade + (wanted ? kFadeUpPerSecond : -kFadeDownPerSecond) * Time::UnscaledDelta());
+    _controlsFade =
+        Clamp01(_controlsFade + (wanted ? kFadeUpPerSecond : -kFadeDownPerSecond) * Time::UnscaledDelta());
     _controlsGroup->alpha = std::pow(_controlsFade, kFadeExponent);
     _controlsGroup->Object().SetActive(_controlsFade > 0);
     _dimOverlay->alpha = wanted ? _dimAlpha : 0;

@@ -15,7 +15,8 @@ public:
 
     void SetScaledResolution() {
         const Vec2 ratio = GetRect().Size() / m_baseUIResoulution;
-        for (const Ref<UiRect>& rect : m_scaledObjects) rect->Object().SetLocalScale(Vec3{std::min(ratio.x, ratio.y)});
+        for (const Ref<UiRect>& rect : m_scaledObjects)
+            rect->Object().SetLocalScale(Vec3{std::min(ratio.x, ratio.y)});
     }
 
 private:

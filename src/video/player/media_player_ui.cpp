@@ -37,20 +37,23 @@ void LogFilm(void (Analytics::*log)(std::string_view, std::string_view, std::str
 NamedValues HeadersFor(const VideoPlaybackContext& context) {
     if (context.CookiePolicy().empty()) return {};
     return {{"User-Agent", kUserAgent},
-            {"Cookie", fmt::format("CloudFront-Policy={};CloudFront-Key-Pair-Id={};CloudFront-Signature={}",
-                                   context.CookiePolicy(), context.CookieKeyPairId(), context.CookieSignature())}};
+            {"Cookie",
+             fmt::format("CloudFront-Policy={};CloudFront-Key-Pair-Id={};CloudFront-Signature={}",
+                         context.CookiePolicy(), context.CookieKeyPairId(), context.CookieSignature())}};
 }
 
 std::string DeveloperReport(const VideoPlayer& player) {
-    const std::pair<bool, const char*> flags[] = {{player.IsPrepared(), " HasMetaData"}, {player.IsPaused(), " Paused"},
-                                                  {player.IsPlaying(), " Playing"}, {player.IsBuffering(), " Buffering"},
-                                                  {player.IsSeeking(), " Seeking"}, {player.HasEnded(), " Finished"}};
+    const std::pair<bool, const char*> flags[] = {
+        {player.IsPrepared(), " HasMetaData"}, {player.IsPaused(), " Paused"},
+        {player.IsPlaying(), " Playing"},      {player.IsBuffering(), " Buffering"},
+        {player.IsSeeking(), " Seeking"},      {player.HasEnded(), " Finished"}};
     std::string states;
     for (const auto& [isSet, name] : flags) states += isSet ? name : "";
-    return fmt::format("Duration {0:.2f}s\nStates:{1}\nBuffered Range {2:.2f} - {3:.2f}\nSeek Range 0.00 - {0:.2f}\n"
-                       "Video Tracks: 1\nAudio Tracks: {4:d}\nText Tracks: 0\nFPS: {5:.2f}",
-                       player.Length(), states, player.Position(), player.BufferedUntil(), player.Info().hasSound,
-                       player.Info().framesPerSecond);
+    return fmt::format(
+        "Duration {0:.2f}s\nStates:{1}\nBuffered Range {2:.2f} - {3:.2f}\nSeek Range 0.00 - {0:.2f}\n"
+        "Video Tracks: 1\nAudio Tracks: {4:d}\nText Tracks: 0\nFPS: {5:.2f}",
+        player.Length(), states, player.Position(), player.BufferedUntil(), player.Info().hasSound,
+        player.Info().framesPerSecond);
 }
 
 }  // namespace
@@ -134,7 +137,8 @@ void MediaPlayerUI::BindTimeline() {
     pointer.drag.Connect(this, &MediaPlayerUI::SeekToSlider);
     pointer.up.Connect(this, [this] {
         timeline._isHoveringOverTimeline = false;
-        if (std::exchange(_wasPlayingBeforeTimelineDrag, false) && _mediaPlayer->IsPaused()) sound.Play(*_mediaPlayer);
+        if (std::exchange(_wasPlayingBeforeTimelineDrag, false) && _mediaPlayer->IsPaused())
+            sound.Play(*_mediaPlayer);
     });
 }
 
@@ -203,7 +207,8 @@ void MediaPlayerUI::LoadCurrentVideo() {
 }
 
 void MediaPlayerUI::OnPlayerEvent(VideoEvent event) {
-    Log::Info("[SongPlayer] MediaPlayer {} generated event: {}", _mediaPlayer->Object().Name(), EnumName(event));
+    Log::Info("[SongPlayer] MediaPlayer {} generated event: {}", _mediaPlayer->Object().Name(),
+              EnumName(event));
     if (event == VideoEvent::Prepared) _checkTimeOutRoutine.Stop();
     if (event == VideoEvent::Ended) OnVideoEnded();
     if (event == VideoEvent::Failed) Log::Error("SongPlayer MediaPlayer Error: {}", _mediaPlayer->Error());
@@ -223,7 +228,8 @@ void MediaPlayerUI::TrackProgress() {
     const float progress = FractionOf(*_mediaPlayer, _mediaPlayer->Position());
     if (progress >= kAdDueFraction && !std::exchange(watched.thirtyPercent, true))
         Log::Info("[MediaPlayerUI] Video watched 30% or more ({:.0f}%)", progress * 100);
-    if (progress >= kHalfWatchedFraction && !std::exchange(watched.fiftyPercent, true)) LogFilm(&Analytics::LogVideoUpper50);
+    if (progress >= kHalfWatchedFraction && !std::exchange(watched.fiftyPercent, true))
+        LogFilm(&Analytics::LogVideoUpper50);
 }
 
 void MediaPlayerUI::TryLogVideoUnder50() const {
@@ -237,7 +243,8 @@ void MediaPlayerUI::OnNavigate(int direction) {
 
 void MediaPlayerUI::Navigate(int direction) {
     const auto context = VideoPlaybackContext::Instance();
-    if (!context || !context->NeedsNavigationButtons()) return SeekRelative(static_cast<float>(direction) * _jumpDeltaTime);
+    if (!context || !context->NeedsNavigationButtons())
+        return SeekRelative(static_cast<float>(direction) * _jumpDeltaTime);
     if (!context->CanGoToNext()) return;
     TryLogVideoUnder50();
     direction > 0 ? context->GoToNext() : context->GoToPrevious();
@@ -251,7 +258,8 @@ void MediaPlayerUI::RestartTimeOut() {
 
 Routine MediaPlayerUI::CheckTimeOutRoutine() {
     co_await Seconds{TimeOutDuration};
-    // A film that is paused, scrubbed or over is still open. One that stalls for good is closed by the player.
+    // A film that is paused, scrubbed or over is still open. One that stalls for good is closed by the
+    // player.
     if (_mediaPlayer->IsPrepared()) co_return;
     platform::Toasts::Show(Terms::Translate("video_failed_to_play"));
     _handleUI->MoveToContextReturnScene();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The player's screen. It plays what the playback context holds. At the end of a film a playlist moves on, and a
-// room's film returns to its room. A film that will not play gives a toast, and returns too. Once 30 percent of a
-// film has been seen, leaving it goes through the interstitial.
+// The player's screen. It plays what the playback context holds. At the end of a film a playlist moves on,
+// and a room's film returns to its room. A film that will not play gives a toast, and returns too. Once 30
+// percent of a film has been seen, leaving it goes through the interstitial.
 
 #include "engine/ui/controls/button.h"
 #include "video/player/controls_fader.h"

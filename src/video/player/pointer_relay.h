@@ -4,8 +4,14 @@
 
 namespace mibbo::video {
 
-/// Lets others listen to the touches on its object. Added at run time, it hears them after the object's control.
-class PointerRelay final : public Component, public IPointerDown, public IPointerUp, public IPointerEnter, public IPointerExit, public IDrag {
+/// Lets others listen to the touches on its object. Added at run time, it hears them after the object's
+/// control.
+class PointerRelay final : public Component,
+                           public IPointerDown,
+                           public IPointerUp,
+                           public IPointerEnter,
+                           public IPointerExit,
+                           public IDrag {
 public:
     void OnPointerDown(const PointerEvent&) override { down.Emit(); }
     void OnDrag(const PointerEvent&) override { drag.Emit(); }

@@ -19,7 +19,8 @@ void SoundFade::Pause(VideoPlayer& player) {
 }
 
 void SoundFade::Update(VideoPlayer& player) {
-    if (player.IsPlaying()) _audioFadeTime = std::min(_audioFadeTime + Time::UnscaledDelta(), AudioFadeDuration);
+    if (player.IsPlaying())
+        _audioFadeTime = std::min(_audioFadeTime + Time::UnscaledDelta(), AudioFadeDuration);
     const float progress = _audioFadeTime / AudioFadeDuration;
     player.volume = (_isAudioFadingUpToPlay ? progress : 1 - progress) * _audioVolume;
     if (!_isAudioFadingUpToPlay && progress >= 1) player.Pause();

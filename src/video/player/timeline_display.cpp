@@ -55,12 +55,14 @@ void TimelineDisplay::Update(const VideoPlayer& player) {
 void TimelineDisplay::UpdateTip(const VideoPlayer& player) {
     UiRect& track = *_timelineTip->Object().Parent()->Get<UiRect>();
     const std::optional<Vec2> point = track.ScreenToLocal(Input::PointerPosition());
-    const bool shown = _isHoveringOverTimeline && point && player.IsPrepared() && std::isfinite(player.Length());
+    const bool shown =
+        _isHoveringOverTimeline && point && player.IsPrepared() && std::isfinite(player.Length());
     _timelineTip->Object().SetActive(shown);
     _segmentsSeek->Object().SetActive(shown);
     if (!shown) return;
 
-    const float fraction = Clamp01(InverseLerp(track.LocalRect().Min().x, track.LocalRect().Max().x, point->x));
+    const float fraction =
+        Clamp01(InverseLerp(track.LocalRect().Min().x, track.LocalRect().Max().x, point->x));
     const double seconds = fraction * player.Length();
     _timelineTip->SetAnchor(Anchor::At({fraction, 1}));
     _textTipTime->text = FormatTime(seconds);

@@ -32,11 +32,13 @@ void BaseThumbnailItem::LoadThumbnailFromUrl(const std::string& url) {
     thumbnailImage->SetTexture(nullptr);
     thumbnailImage->color = {1, 1, 1, 0};
     downloads = ThumbnailDownloadManager::Instance();
-    request = downloads->RequestDownload(url, std::bind_front(&BaseThumbnailItem::OnThumbnailDownloaded, this),
-                                         [this] { SetDefaultThumbnail(); });
+    request =
+        downloads->RequestDownload(url, std::bind_front(&BaseThumbnailItem::OnThumbnailDownloaded, this),
+                                   [this] { SetDefaultThumbnail(); });
 }
 
-void BaseThumbnailItem::OnThumbnailDownloaded(const ThumbnailDownloadManager::Thumbnail& texture, bool isFromCache) {
+void BaseThumbnailItem::OnThumbnailDownloaded(const ThumbnailDownloadManager::Thumbnail& texture,
+                                              bool isFromCache) {
     HideLoadingSpinner();
     thumbnailImage->SetTexture(texture);
     if (isFromCache) {

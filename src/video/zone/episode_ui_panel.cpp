@@ -19,7 +19,8 @@ std::vector<VideoSeries> EntriesOf(const VideoSeries& series) {
     std::vector<VideoSeries> entries;
     for (const VideoEpisode& episode : series.episodes) {
         entries.push_back({.id = episode.id,
-                           .title = episode.title.value_or(episode.episodeName.value_or(NumberedTitle(episode.episodeNumber))),
+                           .title = episode.title.value_or(
+                               episode.episodeName.value_or(NumberedTitle(episode.episodeNumber))),
                            .thumbnail = episode.thumbnail.value_or(series.thumbnail),
                            .signedUrl = episode.signedUrl});
     }
@@ -83,7 +84,8 @@ void EpisodeUIPanel::OnCatalogue(const VideoZoneResponse& response) {
     titleText->text = series->title.value_or("");
     const auto list = std::make_shared<const std::vector<VideoSeries>>(EntriesOf(*series));
     for (int index = 0; index < std::ssize(*list); ++index) {
-        AddEntry<VideoItem>(*episodeScrollView, *episodeItemTemplate, fmt::format("EpisodeItem_{}", index + 1))
+        AddEntry<VideoItem>(*episodeScrollView, *episodeItemTemplate,
+                            fmt::format("EpisodeItem_{}", index + 1))
             .Initialize(list, index, seriesId);
     }
 }

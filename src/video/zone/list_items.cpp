@@ -51,7 +51,8 @@ void VideoItem::PrepareVideoData() const {
     VideoPlaybackContext& context = VideoPlaybackContext::GetOrCreate();
     const std::string& language = VideoZoneUIPanel::CurrentLanguageCode();
     if (seriesId > 0) {
-        context.SetupEpisodePlaylist(std::move(playlist), videoIndex, seriesId, Scenes::CurrentName(), language);
+        context.SetupEpisodePlaylist(std::move(playlist), videoIndex, seriesId, Scenes::CurrentName(),
+                                     language);
     } else {
         context.SetupVideoZonePlaylist(std::move(playlist), videoIndex, Scenes::CurrentName(), language);
     }

@@ -30,7 +30,8 @@ void PanelRestoreHelper::CheckAndRestorePanel() {
 
     const int seriesId = context->ReturnSeriesId();
     context->Clear();
-    if (seriesId > 0) RestoreVideoZone(language, [seriesId, language] { EpisodeUIPanel::Open(seriesId, language); });
+    if (seriesId > 0)
+        RestoreVideoZone(language, [seriesId, language] { EpisodeUIPanel::Open(seriesId, language); });
 }
 
 }  // namespace mibbo::video

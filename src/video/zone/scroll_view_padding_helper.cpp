@@ -16,7 +16,8 @@ constexpr float kWholeAdjustment = 300;
 
 }  // namespace
 
-void ScrollViewPaddingHelper::AdjustForAspectRatio(const SceneObject& scrollView, int basePaddingLeft, int basePaddingRight) {
+void ScrollViewPaddingHelper::AdjustForAspectRatio(const SceneObject& scrollView, int basePaddingLeft,
+                                                   int basePaddingRight) {
     const Ref<SceneObject> content = scrollView.FindChild("Viewport/Content");
     if (!content) return Log::Warning("[ScrollViewPaddingHelper] Cannot find Viewport/Content in ScrollView");
     const Ref<LayoutGroup> layout = content->Get<LayoutGroup>();
@@ -27,13 +28,13 @@ void ScrollViewPaddingHelper::AdjustForAspectRatio(const SceneObject& scrollView
     padding.right = static_cast<float>(basePaddingRight);
     const float aspect = Screen::Aspect();
     if (kPhoneAspect - aspect <= kAspectTolerance) {
-        return Log::Info("[ScrollViewPaddingHelper] Aspect: {:.2f}, Using base padding: L={}, R={}", aspect, padding.left,
-                         padding.right);
+        return Log::Info("[ScrollViewPaddingHelper] Aspect: {:.2f}, Using base padding: L={}, R={}", aspect,
+                         padding.left, padding.right);
     }
     const float adjustment = (kPhoneAspect - aspect) / kAspectSpan * kWholeAdjustment;
     padding.right += std::nearbyint(adjustment);
-    Log::Info("[ScrollViewPaddingHelper] Aspect: {:.2f}, Adjusted padding: L={}, R={} (rightAdj: {:.0f})", aspect,
-              padding.left, padding.right, adjustment);
+    Log::Info("[ScrollViewPaddingHelper] Aspect: {:.2f}, Adjusted padding: L={}, R={} (rightAdj: {:.0f})",
+              aspect, padding.left, padding.right, adjustment);
 }
 
 }  // namespace mibbo::video

@@ -27,8 +27,8 @@ Thumbnail Decode(const std::string& file) {
 
 }  // namespace
 
-ThumbnailDownloadManager::RequestId ThumbnailDownloadManager::RequestDownload(std::string_view url, OnSuccess onSuccess,
-                                                                              std::function<void()> onFailed) {
+ThumbnailDownloadManager::RequestId ThumbnailDownloadManager::RequestDownload(
+    std::string_view url, OnSuccess onSuccess, std::function<void()> onFailed) {
     const RequestId id = ++lastId;
     const std::string key(framework::StringUtils::Trim(url));
     if (key.empty()) {
@@ -43,7 +43,8 @@ ThumbnailDownloadManager::RequestId ThumbnailDownloadManager::RequestDownload(st
 }
 
 void ThumbnailDownloadManager::CancelDownload(RequestId id) {
-    if (std::erase_if(downloadQueue, [&](const DownloadRequest& request) { return request.id == id; }) == 0) return;
+    if (std::erase_if(downloadQueue, [&](const DownloadRequest& request) { return request.id == id; }) == 0)
+        return;
     const auto unwanted = std::ranges::find_if(activeDownloads, [&](const Download& download) {
         return std::ranges::count(downloadQueue, download.url, &DownloadRequest::url) == 0;
     });
@@ -89,7 +90,8 @@ Routine ThumbnailDownloadManager::DownloadThumbnail(std::string url, HttpCall ca
     ProcessDownloadQueue();
 }
 
-void ThumbnailDownloadManager::ProcessPendingRequestsForUrl(const std::string& url, const Thumbnail& texture) {
+void ThumbnailDownloadManager::ProcessPendingRequestsForUrl(const std::string& url,
+                                                            const Thumbnail& texture) {
     // Taken out first, because a callback may ask or cancel.
     const auto isForUrl = [&](const DownloadRequest& request) { return request.url == url; };
     std::vector<DownloadRequest> ended;
@@ -103,7 +105,8 @@ void ThumbnailDownloadManager::ProcessPendingRequestsForUrl(const std::string& u
 }
 
 Thumbnail ThumbnailDownloadManager::FindInCache(const std::string& url) {
-    const auto found = std::ranges::find_if(textureCache, [&](const auto& entry) { return entry.first == url; });
+    const auto found =
+        std::ranges::find_if(textureCache, [&](const auto& entry) { return entry.first == url; });
     if (found == textureCache.end()) return nullptr;
     textureCache.splice(textureCache.end(), textureCache, found);
     return found->second;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Fetches the lists' pictures, a few at a time and in the order of asking, and keeps the ones last asked for.
-// Requests for one address share one download. Each request ends in exactly one of its callbacks, unless it is
-// cancelled. A failure is not remembered.
+// Requests for one address share one download. Each request ends in exactly one of its callbacks, unless it
+// is cancelled. A failure is not remembered.
 
 #include <deque>
 #include <functional>

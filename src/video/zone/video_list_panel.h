@@ -7,8 +7,9 @@
 
 namespace mibbo::video {
 
-/// What the two panels of the video zone share. While one is open the room takes no touches. It has at most one
-/// request under way: a new one replaces it, and hiding cancels it. A failure is logged, and leaves the lists.
+/// What the two panels of the video zone share. While one is open the room takes no touches. It has at most
+/// one request under way: a new one replaces it, and hiding cancels it. A failure is logged, and leaves the
+/// lists.
 class VideoListPanel : public shell::UIPanel {
 public:
     static void Describe(Fields<VideoListPanel>& fields);
@@ -31,7 +32,9 @@ protected:
         SceneObject& entry = itemTemplate.Instantiate(&ContentOf(scrollView));
         entry.SetName(std::move(name));
         Item* item = entry.Find<Item>();
-        if (!item) throw DataError(fmt::format("{} not found on the template {}", TypeOf<Item>().name, itemTemplate.key));
+        if (!item)
+            throw DataError(
+                fmt::format("{} not found on the template {}", TypeOf<Item>().name, itemTemplate.key));
         return *item;
     }
     /// Destroys its entries, and scrolls back to the start.

@@ -60,11 +60,12 @@ void VideoZoneUIPanel::OnCreate() {
 }
 
 void VideoZoneUIPanel::Show(OnDone onComplete, bool isRestore) {
-    services::FirebaseAnalyticsManager::Instance()->LogEvent(services::FunnelConstants::USER_FLOW_Tablet_UI_Video);
+    services::FirebaseAnalyticsManager::Instance()->LogEvent(
+        services::FunnelConstants::USER_FLOW_Tablet_UI_Video);
     VideoListPanel::Show(std::move(onComplete));
     if (!isRestore) VideoPlaybackContext::ClearIfAny();
-    SetCurrentLanguageCode(
-        SupportedOrEnglish(isRestore ? CurrentLanguageCode() : framework::VelmoraLanguageManager::CurrentCode()));
+    SetCurrentLanguageCode(SupportedOrEnglish(isRestore ? CurrentLanguageCode()
+                                                        : framework::VelmoraLanguageManager::CurrentCode()));
     ShowCurrentLanguage();
 
     const auto context = VideoPlaybackContext::Instance();
@@ -98,7 +99,8 @@ void VideoZoneUIPanel::PopulateSeriesScrollView(const std::vector<VideoSeries>& 
 void VideoZoneUIPanel::PopulateObjectScrollView(const std::vector<VideoSeries>& objectList) {
     const auto list = std::make_shared<const std::vector<VideoSeries>>(objectList);
     for (int index = 0; index < std::ssize(objectList); ++index) {
-        AddEntry<VideoItem>(*objectScrollView, *videoItemTemplate, fmt::format("VideoItem_{}", objectList[index].id))
+        AddEntry<VideoItem>(*objectScrollView, *videoItemTemplate,
+                            fmt::format("VideoItem_{}", objectList[index].id))
             .Initialize(list, index, 0);
     }
 }
@@ -131,7 +133,8 @@ void VideoZoneUIPanel::ShowCurrentLanguage() {
     languageOptions->SetActive(false);
     if (const auto flag = ButtonOf(current).Object().GetInChildren<Image>(Inactive::Include))
         currentLanguageImage->picture = flag->picture;
-    for (const std::string_view code : SUPPORTED_LANGUAGES) ButtonOf(code).Object().SetActive(code != current);
+    for (const std::string_view code : SUPPORTED_LANGUAGES)
+        ButtonOf(code).Object().SetActive(code != current);
     UpdateTitleImage(current);
 }
 
