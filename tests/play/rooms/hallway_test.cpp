@@ -57,9 +57,17 @@ TEST_F(Hallway, EveryThingAnswers) {
            "pr_hallway_pram",
            "pr_bathroom_mat",
            "pr_hallway_stairs"});
-    GoThrough("door_livingroom", "LivingRoom_Space_Scene");
-    GoThrough("door_hallway", "Hallway_Space_Scene");
-    EXPECT_LT(glm::distance(Mibbo().Position(), Named("door_livingroom").Position()), 1.5f);
+}
+
+TEST_F(Hallway, EachDoorLeadsOutAndBackToItself) {
+    const std::pair<const char*, const char*> doors[] = {{"door_livingroom", "LivingRoom_Space_Scene"},
+                                                         {"door_babyroom", "BabyRoom_Space_Scene"},
+                                                         {"door_bathroom", "BathRoom_Space_Scene"}};
+    for (const auto& [door, scene] : doors) {
+        GoThrough(door, scene);
+        GoThrough("door_hallway", "Hallway_Space_Scene");
+        EXPECT_LT(glm::distance(Mibbo().Position(), Named(door).Position()), 1.5f) << door;
+    }
 }
 
 TEST_F(Hallway, APropsNamePicksItsSoundAndItsTouchPutsOffTheHint) {
