@@ -25,6 +25,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields("tint", &ParticleSystem::tint);
     fields("unscaledTime", &ParticleSystem::unscaledTime);
     fields("onTop", &ParticleSystem::onTop);
+    fields("queue", &ParticleSystem::queue);
     fields("order", &ParticleSystem::order);
     fields.Call("Play", &ParticleSystem::Play);
     fields.Call("Stop", &ParticleSystem::Stop);
@@ -177,7 +178,7 @@ bool ParticleSystem::ShowsIn(const View& view) const {
 }
 
 void ParticleSystem::Submit(DrawList& list) {
-    list.Begin(kTransparentQueue, order, Object().Position());
+    list.Begin(queue, order, Object().Position());
     AddQuadsTo(list, {}, kWhite);
 }
 

@@ -55,6 +55,7 @@ public:
     Color tint;        ///< Multiplies them all.
     bool unscaledTime = false;
     bool onTop = false;  ///< Not hidden by meshes in front of it.
+    int queue = kTransparentQueue;
     int order = 0;
 
 private:

@@ -1,0 +1,167 @@
+#pragma once
+
+// The bath game: Mibbo is soaped and rinsed in the tub, then dried and given lotion in the dry room.
+//
+// The manager owns the progress, and the tools and the foam report to it. It lives as long as its scene; a
+// replay loads the scene again. After Home it starts no sound, and none of its sounds outlasts it.
+//
+// bath_game_manager.cpp has the flow, bath_game_controls.cpp the buttons and effects of the tub, and
+// bath_game_sounds.cpp the sound.
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "framework/sound/loc_sound_data.h"
+#include "framework/sound/sound_data.h"
+#include "games/care/bath/mask_object.h"
+#include "shell/games/base_game_framework.h"
+
+namespace mibbo::games::bath {
+
+/// Where the child was on leaving, for analytics.
+enum class BathGameState { step1_bathtub, step2_dryroom, step3_ending };
+MIBBO_ENUM(BathGameState, step1_bathtub, step2_dryroom, step3_ending);
+
+/// It never goes back. Next may lead straight from Waiting to Drying.
+enum class BathStep { Waiting, Bathing, Drying, Rubbing, Done };
+MIBBO_ENUM(BathStep, Waiting, Bathing, Drying, Rubbing, Done);
+
+class BathGameManager final : public shell::BaseGameFramework {
+public:
+    static void Describe(Fields<BathGameManager>& fields);
+    static Ref<BathGameManager> Instance();
+
+    void NextButton();
+    void HomeButton();
+    void ReplayButton();
+    void FaucetButton(bool hotWater);
+    void BathMibboButton();
+    void ChangeColorButton();
+    void DuckButton();
+
+    /// The first use of a tap, the shower or the sponge.
+    void StartBathing();
+    bool IsDry() const { return dryProgress >= maxDryProgress; }
+    /// Hides the hint until the child has been idle for `waitTime`.
+    void PostponeHint();
+    /// From its beginning, on the Mibbo of the present room.
+    void MibboAnimPlay(std::string_view animName);
+
+    /// Once a game.
+    void ChangeMaterialToClean();
+    void BubbleWashAnim() { StartRoutine(BubbleWashAnimCor()); }
+    /// Bursts on every third call.
+    void BubbleParticle();
+
+    /// Plays an effect, or with `loc` a voice, and answers with its length in seconds. With `stop` it
+    /// silences that clip instead, even if its delay is still running. Then, or without a clip, it answers 0.
+    float PlaySound(std::string_view soundName, float delay = 0, bool loc = false, bool stop = false);
+    /// For a tool that keeps rubbing: plays only when the last sound played this way has ended.
+    void StayRepeatSound(std::string_view repeatSoundName);
+    /// Starts or stops the loop of a tool that is running.
+    void EnableRepeatSound(std::string_view repeatSoundName, bool start);
+
+    BathStep gameStep = BathStep::Waiting;
+    /// Seconds of drying, by the drier and the towel together.
+    float dryProgress = 0;
+    float maxDryProgress = 10;
+    /// The foam meshes, which the colour button dyes.
+    std::vector<Ref<MeshRenderer>> bubbleList;
+    Ref<MaskObject> bubbleMask;
+
+private:
+    struct DelayedSound {
+        Asset<Sound> clip;
+        RoutineHandle wait;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Routine PrepareGame() override;
+    Routine PlayIntro() override;
+    Routine PlayGameCore() override;
+    Routine PlayOutro() override;
+    Routine ShowEnding() override;
+
+    void MibboItemSetting(bool state);
+    Routine BathSceneLoop();
+    Routine TransitionCor(int index, float delay);
+    Routine DrySceneLoop();
+    Routine LotionSceneLoop();
+    Routine RunTutorialWhile(std::function<bool()> condition, std::string tutorialKey);
+
+    void FaucetButtonSound(bool isStop);
+    Routine ChangeColorCor();
+    Routine CrossfadeMaterialToCleanCor(Ref<Renderer> targetSmr, Material targetCleanMat, float duration);
+    Routine BubbleWashAnimCor();
+
+    void PlayMusic(std::string_view name) const;
+    void StopOwnSounds() const;
+
+    Asset<framework::SoundData> soundData;
+    Asset<framework::LocSoundData> locSoundData;
+    /// Tub, dry room, ending.
+    std::vector<Ref<SceneObject>> cams;
+    Ref<SceneObject> transition_Obj;
+
+    Ref<SceneObject> tubRoom;
+    Ref<SceneObject> Mibbof_Bath;
+    /// The toys that Mibbo may hold. The last entry is no toy, but the companion of the one before it.
+    std::vector<Ref<SceneObject>> mibboItemList;
+    /// The toys that may float in the tub.
+    std::vector<Ref<SceneObject>> bathItemList;
+    Ref<Animator> faucetAnim;
+    Ref<SkinnedMeshRenderer> mibboBodySMR;
+    Ref<SkinnedMeshRenderer> mibboFaceSMR;
+    /// Cold or neutral, warm, hot.
+    std::vector<Material> mibboFaceMaterials;
+    Material cleanMaterial;
+    std::vector<Ref<Renderer>> mudList;
+    std::vector<Color> bubbleColors;
+    Color waterColor;
+    Ref<Renderer> waterSurface;
+    std::vector<Ref<ParticleSystem>> waterFxList;
+    /// Has one effect for each of `bubbleColors`.
+    Ref<SceneObject> fxParent;
+    Ref<SceneObject> BubbleWash_Obj;
+    Ref<SceneObject> bubbleParticle_Obj;
+
+    Ref<SceneObject> dryRoom;
+    Ref<Animator> dryMibboAnim;
+    Ref<Animator> dryDuckAnim;
+    /// Put away for the ending.
+    std::vector<Ref<SceneObject>> dryTools;
+    Ref<SceneObject> lotion;
+    Ref<SceneObject> lotionDone_Obj;
+    Ref<SceneObject> dryStepClear_Obj;
+    Ref<SceneObject> tutorial_Obj;
+    float waitTime = 5;
+
+    /// Takes these two in place of a random toy and bath item.
+    bool testMode = false;
+    int testMibboIndex = 0;
+    int testBathIndex = 0;
+
+    BathGameState gameState = BathGameState::step1_bathtub;
+    Ref<Animator> Mibbof_Bath_Anim;
+    int mibboItemIndex = 0;
+    std::string SeletedMibboObjName;
+    /// From -2, icy, to 2, hot.
+    int waterTemperature = 0;
+    int bubbleColorIndex = 0;
+    int bubbleParticleCnt = 0;
+    RoutineHandle changeColorCor;
+    bool changeMaterial = false;
+    double exposeTime = 0;
+    Ref<AudioSource> repeatSound;
+    double repeatSoundTime = 0;
+    float repeatDelay = 0;
+    std::vector<DelayedSound> delayedSounds;
+    bool homeButton = false;
+    bool isRepaly = false;
+};
+
+}  // namespace mibbo::games::bath

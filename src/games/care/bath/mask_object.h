@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mibbo::games::bath {
+
+/// Has a set of meshes drawn after the scene's ordinary see-through things.
+class MaskObject final : public Component {
+public:
+    static void Describe(Fields<MaskObject>& fields);
+
+    /// Call it again after adding objects.
+    void Setting();
+
+    /// Each has a MeshRenderer.
+    std::vector<Ref<SceneObject>> maskObj;
+
+private:
+    void OnStart() override { Setting(); }
+};
+
+}  // namespace mibbo::games::bath

@@ -1,0 +1,83 @@
+#include "games/care/bath/tools/bath_game_drier.h"
+
+#include "engine/core/screen.h"
+#include "games/care/bath/bath_game_names.h"
+#include "games/care/bath/restart_effect.h"
+
+namespace mibbo::games::bath {
+
+using namespace BathGameNames;
+
+namespace {
+
+constexpr char kMoveParameter[] = "Move";
+/// By the value of that parameter.
+constexpr std::string_view kSides[] = {"L", "M", "R"};
+constexpr Vec3 kRestingModelDegrees{0, 180, 0};
+
+}  // namespace
+
+MIBBO_REGISTER(BathGameDrier);
+
+void BathGameDrier::Describe(Fields<BathGameDrier>& fields) {
+    fields.Inherit<TouchFramework3D>();
+    fields("mibboAnim", &BathGameDrier::mibboAnim);
+    fields("centerLeftLimit", &BathGameDrier::centerLeftLimit);
+    fields("centerRightLimit", &BathGameDrier::centerRightLimit);
+    fields("drierModel", &BathGameDrier::drierModel).Required();
+    fields("targetPivot", &BathGameDrier::targetPivot).Required();
+    fields("DrierRotation", &BathGameDrier::DrierRotation);
+    fields("windFx", &BathGameDrier::windFx).Required();
+}
+
+void BathGameDrier::OnCreate() {
+    DryingTool::OnCreate();
+    ReturnBackRotate = Object().Rotation();
+}
+
+void BathGameDrier::TouchBeginCustom() {
+    if (Game().IsDry()) return;
+    MoveToFinger(kDryRoomPlane);
+    drierModel->SetLocalEuler(DrierRotation);
+    windFx->loop = true;
+    RestartEffect(windFx->Object());
+    Game().EnableRepeatSound(VACUUM, true);
+    Game().PlaySound(TOUCH_MOVER);
+}
+
+void BathGameDrier::DragCustom(const Touch& touch) {
+    if (Game().IsDry()) return;
+    Game().PostponeHint();
+    MoveToFinger(kDryRoomPlane);
+    Object().LookAt(targetPivot->Position());
+    Game().dryProgress += Time::Delta();
+    MibboAnimationDis(touch.position.x - static_cast<float>(Screen::Width()) / 2);
+    if (Game().IsDry()) TouchEndCustom();
+}
+
+void BathGameDrier::MibboAnimationDis(float offset) {
+    const int side = offset < ScaledToWidth(centerLeftLimit)    ? 0
+                     : offset > ScaledToWidth(centerRightLimit) ? 2
+                                                                : 1;
+    if (kSides[side] == posStirng) return;
+    if (mibboAnim) {
+        mibboAnim->SetInt(kMoveParameter, side);
+        if (posStirng.empty()) mibboAnim->Play(fmt::format("{}{}{}", MIBBO_DRIER, kSides[side], MIBBO_START));
+    }
+    posStirng = kSides[side];
+}
+
+void BathGameDrier::TouchEndCustom() {
+    windFx->loop = false;
+    Game().EnableRepeatSound(VACUUM, false);
+    DryingTool::TouchEndCustom();
+    if (mibboAnim) mibboAnim->Play(MIBBO_DRIER + posStirng + MIBBO_END);
+    posStirng.clear();
+}
+
+void BathGameDrier::ResetPos() {
+    Object().SetPose(ReturnBackPos, ReturnBackRotate);
+    drierModel->SetLocalEuler(kRestingModelDegrees);
+}
+
+}  // namespace mibbo::games::bath

@@ -1,0 +1,55 @@
+#include "games/care/bath/tools/bath_game_shower_head.h"
+
+#include "games/care/bath/bath_game_names.h"
+#include "games/care/bath/restart_effect.h"
+
+namespace mibbo::games::bath {
+
+namespace {
+
+constexpr float kLowestPixels = 750;
+constexpr float kGlideSeconds = 0.3f;
+
+}  // namespace
+
+MIBBO_REGISTER(BathGameShowerHead);
+
+void BathGameShowerHead::Describe(Fields<BathGameShowerHead>& fields) {
+    fields.Inherit<TouchFramework3D>();
+    fields("waterParent", &BathGameShowerHead::waterParent).Required();
+}
+
+void BathGameShowerHead::TouchBeginCustom() {
+    Game().StartBathing();
+    Game().PlaySound(BathGameNames::RIDE);
+    SetWaterRunning(true);
+    RestartEffect(*waterParent);
+    BathTool::TouchBeginCustom();
+}
+
+void BathGameShowerHead::DragCustom(const Touch& touch) {
+    if (Input::PointerPosition().y >= ScaledToHeight(kLowestPixels)) BathTool::DragCustom(touch);
+}
+
+void BathGameShowerHead::TouchEndCustom() {
+    SetWaterRunning(false);
+    BathTool::TouchEndCustom();
+}
+
+void BathGameShowerHead::OnUpdate() {
+    if (nowTouch) return;
+    Object().SetPosition(
+        SmoothDamp(Object().Position(), ReturnBackPos, velocity, kGlideSeconds, Time::Delta()));
+}
+
+void BathGameShowerHead::OnDisable() {
+    // Another finger can press Next while this one showers.
+    if (nowTouch && BathGameManager::Instance()) SetWaterRunning(false);
+}
+
+void BathGameShowerHead::SetWaterRunning(bool on) {
+    for (const Ref<ParticleSystem>& water : waterParent->GetAllInChildren<ParticleSystem>()) water->loop = on;
+    Game().EnableRepeatSound(BathGameNames::SHOWER, on);
+}
+
+}  // namespace mibbo::games::bath

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "games/care/bath/tools/bath_tool.h"
+
+namespace mibbo::games::bath {
+
+/// Sprays while it is held, keeps to the top of the screen, and glides home when let go.
+class BathGameShowerHead final : public BathTool {
+public:
+    static void Describe(Fields<BathGameShowerHead>& fields);
+
+    void TouchBeginCustom() override;
+    void DragCustom(const Touch& touch) override;
+    void TouchEndCustom() override;
+    void ResetPos() override {}
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override;
+    void SetWaterRunning(bool on);
+
+    /// Holds the water's effects, and its collider, whose name has "joint" in it.
+    Ref<SceneObject> waterParent;
+    Vec3 velocity{0};
+};
+
+}  // namespace mibbo::games::bath
