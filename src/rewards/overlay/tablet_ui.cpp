@@ -49,7 +49,7 @@ public:
 
     void GoToPlace(std::string place) {
         GoToScene(std::move(place));
-        StartAfter(kHidePlacesSeconds, [this] { ActivePlaceButtons(false); });
+        if (Object().IsActive()) StartAfter(kHidePlacesSeconds, [this] { ActivePlaceButtons(false); });
     }
 
 private:

@@ -1,0 +1,127 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "rewards/menus/menu_fixture.h"
+#include "rewards/overlay/inventory_ui.h"
+#include "rewards/overlay/overlay_ui_container.h"
+#include "rewards/shelf/prize_ui_panel.h"
+
+namespace mibbo::rewards {
+namespace {
+
+constexpr char kRobot[] = "prize_livingroom_robot";
+constexpr char kRocket[] = "prize_livingroom_rocket";
+
+}  // namespace
+
+class CollectionPanelsTest : public MenuTest {
+protected:
+    PrizeUIPanel& OpenShelf() {
+        TapAndWait("btn_tablet");
+        TapAndWait("btn_prize");
+        return *PrizeUIPanel::Instance();
+    }
+
+    InventoryUI& OpenInventory() {
+        TapAndWait("btn_bag");
+        TapAndWait("btn_inventory");
+        return *OverlayUIContainer::Instance()->inventoryUI;
+    }
+
+    static std::vector<std::string> Previewed(const Component& panel) {
+        RunFor(0.5);
+        std::vector<std::string> names;
+        for (const SceneObject* prize : panel.Object().FindDescendant("stand")->Children())
+            names.push_back(prize->Name());
+        return names;
+    }
+
+    static void ExpectOnlyTheLatestPreview(const Component& panel, const std::function<void(std::string)>& show,
+                                           const std::function<void()>& hide) {
+        show(kRobot);
+        show(kRocket);
+        EXPECT_THAT(Previewed(panel), testing::ElementsAre(testing::StartsWith(kRocket)));
+
+        show("prize_kitchen_cake");
+        hide();
+        EXPECT_THAT(Previewed(panel), testing::IsEmpty());
+        EXPECT_FALSE(Shows("prize_preview"));
+
+        show("prize_kitchen_donut");
+        panel.Object().SetActive(false);
+        panel.Object().SetActive(true);
+        EXPECT_THAT(Previewed(panel), testing::IsEmpty());
+        EXPECT_FALSE(Shows("prize_preview"));
+    }
+};
+
+TEST_F(CollectionPanelsTest, EveryPrizeHasItsPlaceAndPicturesInBoth) {
+    const auto data = shell::DataManager::Instance();
+    auto prizes = data->GetListSurpriseEgg();
+    std::ranges::copy(data->GetListLoginReward(), std::back_inserter(prizes));
+    ASSERT_FALSE(prizes.empty());
+    for (const auto& prize : prizes) data->CollectGambleItem(prize.id, prize.nameKey);
+
+    const PrizeUIPanel& shelf = OpenShelf();
+    InventoryUI& inventory = *OverlayUIContainer::Instance()->inventoryUI;
+    inventory.UpdateInventoryUI();
+    for (const auto& prize : prizes) {
+        SCOPED_TRACE(prize.nameKey);
+        EXPECT_TRUE(shelf.Object().FindDescendant(prize.nameKey));
+        EXPECT_TRUE(shelf.PictureOf(prize.nameKey, true) && shelf.PictureOf(prize.nameKey, false));
+        const auto lit = inventory.Object().FindDescendant(prize.nameKey + "/lit");
+        EXPECT_TRUE(lit && lit->Get<Image>()->IsEnabled());
+    }
+}
+
+TEST_F(CollectionPanelsTest, TheShelfShowsOnlyTheLatestPreview) {
+    PrizeUIPanel& shelf = OpenShelf();
+    ExpectOnlyTheLatestPreview(
+        shelf, [&](std::string key) { shelf.ShowPreview(key); }, [&] { shelf.HidePreview(); });
+}
+
+TEST_F(CollectionPanelsTest, TheInventoryShowsOnlyTheLatestPreview) {
+    InventoryUI& inventory = OpenInventory();
+    ExpectOnlyTheLatestPreview(
+        inventory, [&](std::string key) { inventory.ShowPreviewUI(key); }, [&] { inventory.HidePreviewUI(); });
+}
+
+TEST_F(CollectionPanelsTest, APrizeWonWhileTheShelfIsPooledUnlocksAtTheNextOpening) {
+    OpenShelf();
+    const auto button = Scenes::Find("prize_livingroom_robot/toy")->Get<Button>();
+    EXPECT_FALSE(button->interactable);
+    TapAndWait("btn_close");
+    shell::DataManager::Instance()->CollectGambleItem(1, kRobot);
+    OpenShelf();
+    EXPECT_TRUE(button->interactable);
+}
+
+TEST_F(CollectionPanelsTest, TheShelfJumpsToACategoryAndTakesItsColour) {
+    OpenShelf();
+    const auto scroll = Scenes::Find("shelves")->Get<ScrollView>();
+    const auto wall = Scenes::Find("wall")->Get<Image>();
+    const Color livingRoom = wall->color;
+
+    TapAndWait("jump_kitchen");
+    const float pixelsPerUnit = scroll->Object().WorldScale().x;
+    EXPECT_NEAR(Scenes::Find("prize_kitchen_ketchup")->Get<UiRect>()->ScreenRect().Min().x,
+                PrizeUIPanel::EdgePadding() * pixelsPerUnit, 1);
+    const Color kitchen = wall->color;
+    const float kitchenAt = scroll->NormalizedPosition().x;
+    EXPECT_NE(kitchen, livingRoom);
+
+    TapAndWait("jump_costume");
+    EXPECT_NEAR(scroll->NormalizedPosition().x, 1, 1e-4);
+    EXPECT_NE(wall->color, kitchen);
+
+    for (const auto& [position, color] : {std::pair{0.f, livingRoom}, {kitchenAt, kitchen}}) {
+        scroll->SetHorizontalPosition(position);
+        Step();
+        EXPECT_EQ(wall->color, color);
+    }
+}
+
+TEST(InventoryCategories, TheFirstTokenInTheListWins) {
+    EXPECT_EQ(InventoryUI::GetCategoryToken("prize_kitchen_livingroom_mat"), "livingroom");
+    EXPECT_EQ(InventoryUI::GetCategoryToken("prize_yard_kite"), "");
+}
+
+}  // namespace mibbo::rewards
