@@ -4,6 +4,7 @@
 #include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
 #include "shell/common/play_events.h"
+#include "video/playback/video_events.h"
 
 namespace mibbo::rewards {
 
@@ -14,8 +15,7 @@ class MissionReporter final : public Component {
     void OnCreate() override {
         services::GameEvents::OnPraisePopupOpened().Connect(this, ReportGame);
         services::GameEvents::OnResultUIShowed().Connect(this, ReportGame);
-        shell::PlayEvents::FilmWatched().Connect(
-            this, [](std::string_view film) { MissionEvent::Trigger("film", film); });
+        video::VideoEvents::FilmWatched().Connect(this, [] { MissionEvent::Trigger("film"); });
         shell::PlayEvents::EmotionShown().Connect(
             this, [](std::string_view key) { MissionEvent::Trigger(fmt::format("emotion_{}", key)); });
         shell::PlayEvents::PropTouched().Connect(this, [](std::string_view prop) {

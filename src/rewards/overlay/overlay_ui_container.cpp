@@ -11,6 +11,7 @@
 #include "shell/common/common_utilities.h"
 #include "shell/content/content_resource_manager.h"
 #include "shell/hud/fixed_ui_panel.h"
+#include "video/catalogue/global_video_manager.h"
 
 namespace mibbo::rewards {
 namespace {
@@ -109,6 +110,7 @@ void OverlayUIContainer::OnSceneLoaded(const std::string& sceneName) {
 
 void OverlayUIContainer::ShowUI() {
     Object().SetActive(true);
+    StartRoutine(video::GlobalVideoManager::EnsureInitialized(this));
 }
 
 void OverlayUIContainer::OpenMissionBoard() {

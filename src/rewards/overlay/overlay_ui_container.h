@@ -33,6 +33,7 @@ public:
     void InactiveLoginReward() { UseLoginReward(false); }
     void HideTestButtons();
 
+    /// Also sees to it that the video catalogue is there.
     void ShowUI();
     /// Until the next room.
     void HideUI() { Object().SetActive(false); }

@@ -12,9 +12,4 @@ Signal<std::string_view>& EmotionShown() {
     return signal;
 }
 
-Signal<std::string_view>& FilmWatched() {
-    static Signal<std::string_view> signal;
-    return signal;
-}
-
 }  // namespace mibbo::shell::PlayEvents

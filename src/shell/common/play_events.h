@@ -12,7 +12,5 @@ namespace mibbo::shell::PlayEvents {
 Signal<std::string_view>& PropTouched();
 /// The title character acts out a mood of the mood tab, whose key this passes.
 Signal<std::string_view>& EmotionShown();
-/// A film has played to its end. With its key.
-Signal<std::string_view>& FilmWatched();
 
 }  // namespace mibbo::shell::PlayEvents

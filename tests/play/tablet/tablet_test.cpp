@@ -29,10 +29,12 @@ protected:
     }
 
     static std::vector<std::string> WithRobot() {
-        return Stored("PP_LOCAL_DATA", R"({"listGambleCollection": [{"id": 1, "nameKey": "prize_livingroom_robot"}]})");
+        return Stored("PP_LOCAL_DATA",
+                      R"({"listGambleCollection": [{"id": 1, "nameKey": "prize_livingroom_robot"}]})");
     }
 
-    static std::vector<std::string> WithMissions(std::initializer_list<std::pair<const char*, int>> missions) {
+    static std::vector<std::string> WithMissions(
+        std::initializer_list<std::pair<const char*, int>> missions) {
         Json record = Json::Parse(
             R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false, "rewardClaimed": false})");
         Json& list = record.Set("activeMissions", Json::Array{});
@@ -60,9 +62,9 @@ TEST_F(TabletPlay, TheMapMarksWhereMibboIsAndLeadsToEachRoom) {
         Open({"map_" + room + "/badge"});
         EXPECT_EQ(Scene(), scene);
         EXPECT_FALSE(IsActive("house"));
-        EXPECT_THAT(TracedNames("event"),
-                    IsSupersetOf(std::vector<std::string>{"userflow_tablet_map_open", "userflow_tablet_map_" + room,
-                                                          "userflow_tablet_map_close"}));
+        EXPECT_THAT(TracedNames("event"), IsSupersetOf(std::vector<std::string>{
+                                              "userflow_tablet_map_open", "userflow_tablet_map_" + room,
+                                              "userflow_tablet_map_close"}));
         marked = room;
     }
 }

@@ -34,7 +34,8 @@ protected:
         return names;
     }
 
-    static void ExpectOnlyTheLatestPreview(const Component& panel, const std::function<void(std::string)>& show,
+    static void ExpectOnlyTheLatestPreview(const Component& panel,
+                                           const std::function<void(std::string)>& show,
                                            const std::function<void()>& hide) {
         show(kRobot);
         show(kRocket);
@@ -81,7 +82,8 @@ TEST_F(CollectionPanelsTest, TheShelfShowsOnlyTheLatestPreview) {
 TEST_F(CollectionPanelsTest, TheInventoryShowsOnlyTheLatestPreview) {
     InventoryUI& inventory = OpenInventory();
     ExpectOnlyTheLatestPreview(
-        inventory, [&](std::string key) { inventory.ShowPreviewUI(key); }, [&] { inventory.HidePreviewUI(); });
+        inventory, [&](std::string key) { inventory.ShowPreviewUI(key); },
+        [&] { inventory.HidePreviewUI(); });
 }
 
 TEST_F(CollectionPanelsTest, APrizeWonWhileTheShelfIsPooledUnlocksAtTheNextOpening) {

@@ -4,6 +4,7 @@
 #include "rewards/missions/daily_mission_manager.h"
 #include "rewards/missions/mission_event.h"
 #include "shell/games/game_data_key.h"
+#include "video/playback/video_events.h"
 
 namespace mibbo::rewards {
 
@@ -22,8 +23,9 @@ protected:
         if (const auto old = Scenes::Find<DailyMissionManager>()) old->Object().DestroyNow();
         const auto table = std::make_shared<MissionBoardData>();
         table->m_listMissionBoardItem = std::move(missions);
-        return SceneObject::Create("missions").Add<DailyMissionManager>(
-            [&](DailyMissionManager& manager) { manager.SetMissionBoardData(table); });
+        return SceneObject::Create("missions").Add<DailyMissionManager>([&](DailyMissionManager& manager) {
+            manager.SetMissionBoardData(table);
+        });
     }
 
     static std::set<std::string> Drawn(const DailyMissionManager& manager) {
@@ -50,7 +52,8 @@ TEST_F(MissionsTest, AHiddenMissionIsNeverDrawnWhateverTheTablesSize) {
 }
 
 TEST_F(MissionsTest, AnUnreadableRecordIsDrawnAnew) {
-    for (const char* stored : {"{\"activeMis", "[]", R"({"activeMissions": [7], "lastResetDate": "2027-03-10"})"}) {
+    for (const char* stored :
+         {"{\"activeMis", "[]", R"({"activeMissions": [7], "lastResetDate": "2027-03-10"})"}) {
         StoredSettings::SetString(DailyMissionManager::SAVE_KEY, stored);
         EXPECT_THAT(Drawn(StartWith({Mission("a")})), testing::ElementsAre("a")) << stored;
     }
@@ -102,10 +105,12 @@ TEST_F(MissionsTest, ACardLeadsToItsHostedGame) {
     EXPECT_EQ(shell::GameDataKey::DataKey, "CookingGameData");
 }
 
-TEST_F(MissionsTest, AFinishedGameCountsForItsOwnMission) {
+TEST_F(MissionsTest, AFinishedGameOrFilmCountsForItsOwnMission) {
     using GameName = services::CommonConstant::GameName;
-    DailyMissionManager& manager = StartWith({Mission("game_Bathe"), Mission("game_Dressup")});
+    DailyMissionManager& manager =
+        StartWith({Mission("game_Bathe"), Mission("game_Dressup"), Mission("film")});
     Place(R"({"name": "reporter", "components": [{"type": "MissionReporter"}]})");
+    video::VideoEvents::FilmWatched().Emit();
     services::GameEvents::OnResultUIShowed().Emit(GameName::Dressup);
     EXPECT_TRUE(manager.GetActiveMission("game_Dressup")->isCompleted);
     EXPECT_FALSE(manager.IsAllMissionsCompleted());

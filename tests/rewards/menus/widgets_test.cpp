@@ -47,7 +47,8 @@ TEST_F(WidgetsTest, TheFingerComesBackEachTimeMibboDoes) {
     const Vec3 mibbo = Scenes::Find("Player_mibbo")->Position();
     SceneObject& hint = Assets::Load<Template>("finger_pointer")->Instantiate();
 
-    for (const auto& [distance, shown] : {std::pair{5.5f, false}, {4.5f, true}, {5.5f, false}, {4.5f, true}}) {
+    for (const auto& [distance, shown] :
+         {std::pair{5.5f, false}, {4.5f, true}, {5.5f, false}, {4.5f, true}}) {
         hint.SetPosition(mibbo + distance * kRight);
         RunFor(0.4);
         EXPECT_EQ(hint.FindChild("finger")->IsActive(), shown) << distance;
