@@ -6,6 +6,7 @@
 #include "drive/hand.h"
 #include "drive/targets.h"
 #include "engine/core/trace.h"
+#include "engine/storage/stored_settings.h"
 #include "support/engine_test.h"
 
 namespace mibbo {
@@ -26,6 +27,7 @@ protected:
         app.reset();
         options.dataDir = folder.path;
         app.emplace(options);
+        if (!offersLoginGift) StoredSettings::SetString("LoginRewardTimerKey", "2999-01-01");
         Jobs::SetPatience(std::chrono::seconds(30));
         Trace::Start();
         Trace::Take();
@@ -44,6 +46,8 @@ protected:
     }
 
     TemporaryFolder folder;
+    /// Otherwise a claim dated in the future keeps the gift's panel from covering the first room.
+    bool offersLoginGift = false;
     app::Options options{.locale = "en_US", .seed = 1, .now = "2027-03-10T10:00:00"};
     std::optional<app::App> app;
     drive::Hand hand;

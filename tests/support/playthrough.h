@@ -31,6 +31,8 @@ protected:
         byDefault("--data-dir", folder.path);
         byDefault("--locale", "en_US");
         byDefault("--now", "2027-03-10T10:00:00");
+        if (!offersLoginGift)
+            options.insert(options.end(), {"--pref", R"(LoginRewardTimerKey="2999-01-01")"});
         options.insert(options.begin(), Application::RootFolder() / "bin/mibbo-drive");
         Spawn(options);
     }
@@ -107,6 +109,8 @@ protected:
     }
 
     TemporaryFolder folder;
+    /// Otherwise a claim dated in the future keeps the gift's panel from covering the first room.
+    bool offersLoginGift = false;
 
 private:
     void Spawn(std::vector<std::string>& words) {

@@ -38,6 +38,7 @@ bool Offer(const SceneObject& object) {
         prop->OnTouch();
         return true;
     }
+    if (object.Tag() == "StopsTaps") return true;
     Log::Info("[TouchManager] Non-touchable hit: {}, continuing search.", object.Name());
     return false;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "shell/collection/surprise_egg_data.h"
+
+namespace mibbo::rewards {
+
+/// Draws the egg's prize, stores it, and makes its model.
+class SurpriseEggItemController final : public Component {
+public:
+    static void Describe(Fields<SurpriseEggItemController>& fields);
+    /// Whether the prize's own animator runs in the egg game.
+    static bool IsItemAnimEnabled(std::string_view nameKey);
+
+    /// Gives the prize, with or without a model; nothing only when there are no prizes at all.
+    Task<std::optional<shell::SurpriseEggDataInfo>> CorGenerateItem();
+    /// Absent when the model could not be made.
+    Ref<SceneObject> InstantiatedItem() const { return instantiatedItem; }
+
+    /// Fires once the prize is safely stored.
+    Signal<const shell::SurpriseEggDataInfo&> callbackGenerateItem;
+
+private:
+    void SetUpItem(const shell::SurpriseEggDataInfo& prize) const;
+
+    Ref<SceneObject> itemParent;
+    Ref<SceneObject> instantiatedItem;
+};
+
+}  // namespace mibbo::rewards
