@@ -14,7 +14,9 @@ using testing::IsEmpty;
 
 class Catalogue : public VideoHostTest {
 protected:
-    static GlobalVideoManager& StartService() { return SceneObject::Create("service").Add<GlobalVideoManager>(); }
+    static GlobalVideoManager& StartService() {
+        return SceneObject::Create("service").Add<GlobalVideoManager>();
+    }
 };
 
 TEST_F(Catalogue, FetchesTheChildsLanguageThenKoreanThenTheRestSlowlyAndWithoutTheToken) {
@@ -64,7 +66,8 @@ TEST_F(Catalogue, ALinkedFilmIsSoughtInTheLanguageThenKoreanThenEnglish) {
     EXPECT_EQ(service.GetObjectLinkedVideo("tv")->id, 3);
     EXPECT_FALSE(service.GetObjectLinkedVideo("", "pt"));
     EXPECT_FALSE(service.HasObjectLinkedData("pt"));
-    EXPECT_EQ(service.GetObjectLinkedVideo(12, "ja")->signedUrl, platform::Configuration::Current().streams + "a/b.m3u8");
+    EXPECT_EQ(service.GetObjectLinkedVideo(12, "ja")->signedUrl,
+              platform::Configuration::Current().streams + "a/b.m3u8");
 }
 
 TEST_F(Catalogue, AThingInARoomStartsOnlyAFilmWithASoundAddress) {
@@ -84,7 +87,8 @@ TEST_F(Catalogue, AThingInARoomStartsOnlyAFilmWithASoundAddress) {
     EXPECT_EQ(context.VideoTitle(), "Earlier");
 
     EXPECT_TRUE(rooms::TryPlayObjectLinkedVideo("good", "test"));
-    EXPECT_FALSE(rooms::TryPlayObjectLinkedVideo("fileless", "test", rooms::FileRecord::Optional)) << "already leaving";
+    EXPECT_FALSE(rooms::TryPlayObjectLinkedVideo("fileless", "test", rooms::FileRecord::Optional))
+        << "already leaving";
     EXPECT_EQ(context.VideoTitle(), "Ducks");
     EXPECT_EQ(context.VideoUrl(), "https://a.test/b");
     EXPECT_EQ(context.CookiePolicy(), "p+q");

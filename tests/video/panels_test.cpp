@@ -45,7 +45,8 @@ protected:
 
     static std::vector<std::string> Titles(const std::string& scrollView) {
         std::vector<std::string> titles;
-        for (const auto& text : Scenes::Find(scrollView, Inactive::Include)->GetAllInChildren<Text>(Inactive::Include))
+        for (const auto& text :
+             Scenes::Find(scrollView, Inactive::Include)->GetAllInChildren<Text>(Inactive::Include))
             titles.push_back(text->text);
         return titles;
     }
@@ -134,10 +135,12 @@ TEST_F(Panels, AGarbledOrEndlessCatalogueLeavesAnEmptyListAndAWayOut) {
 }
 
 TEST_F(Panels, ANarrowerScreenGetsMoreRoomAtTheEndOfTheRow) {
-    for (const auto& [size, right] : {std::pair{IVec2{1920, 1080}, 190}, {{2048, 1536}, 349}, {{2160, 1000}, 50}}) {
+    for (const auto& [size, right] :
+         {std::pair{IVec2{1920, 1080}, 190}, {{2048, 1536}, 349}, {{2160, 1000}, 50}}) {
         Screen::SetWindowSize(size);
         VideoZoneUIPanel& zone = OpenZone();
-        EXPECT_EQ(Scenes::Find("ObjectScrollView/Viewport/Content")->Get<LayoutGroup>()->padding.right, right);
+        EXPECT_EQ(Scenes::Find("ObjectScrollView/Viewport/Content")->Get<LayoutGroup>()->padding.right,
+                  right);
         zone.Hide();
     }
 }

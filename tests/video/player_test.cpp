@@ -20,12 +20,14 @@ protected:
     void SetUp() override {
         VideoHostTest::SetUp();
         const std::string segment = MakeMedia(
-            "-f lavfi -i color=s=64x36:r=10:d=5 -f lavfi -i sine=d=5 -c:v libx264 -g 10 -pix_fmt yuv420p -c:a aac",
+            "-f lavfi -i color=s=64x36:r=10:d=5 -f lavfi -i sine=d=5 -c:v libx264 -g 10 -pix_fmt yuv420p "
+            "-c:a aac",
             folder.path / "film.ts");
         Serve("/film.ts", segment);
         const std::string head = "#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5,\nfilm.ts\n";
         Serve("/film.m3u8", head + "#EXT-X-ENDLIST\n");
-        Serve("/cut.m3u8", head + "#EXTINF:5,\ngone.ts\n#EXTINF:5,\ngone.ts\n#EXTINF:5,\ngone.ts\n#EXT-X-ENDLIST\n");
+        Serve("/cut.m3u8",
+              head + "#EXTINF:5,\ngone.ts\n#EXTINF:5,\ngone.ts\n#EXTINF:5,\ngone.ts\n#EXT-X-ENDLIST\n");
         services::AdsManager::Instance()->InitializeAds();
         StartLongLivedObjects();
     }
@@ -61,7 +63,12 @@ protected:
 
     static bool IsAdUp() { return static_cast<bool>(Scenes::Find("btn_close")); }
     static bool ComesBack() {
-        return RunUntil([] { return Scenes::CurrentName() == kReturnScene && !shell::TransitionManager::Instance()->IsMaskShowing(); }, 20);
+        return RunUntil(
+            [] {
+                return Scenes::CurrentName() == kReturnScene &&
+                       !shell::TransitionManager::Instance()->IsMaskShowing();
+            },
+            20);
     }
 
     Ref<VideoPlayer> player;
@@ -72,7 +79,8 @@ TEST_F(Player, EachFilmSendsItsOwnCookieOrNone) {
     const auto signedRequests = TakeRequests("/film");
     ASSERT_GE(signedRequests.size(), 2u);
     for (const auto& request : signedRequests) {
-        EXPECT_EQ(request.get_header_value("Cookie"), "CloudFront-Policy=p;CloudFront-Key-Pair-Id=k;CloudFront-Signature=s");
+        EXPECT_EQ(request.get_header_value("Cookie"),
+                  "CloudFront-Policy=p;CloudFront-Key-Pair-Id=k;CloudFront-Signature=s");
         EXPECT_THAT(request.get_header_value("User-Agent"), testing::StartsWith("Mozilla/5.0"));
     }
 
@@ -110,8 +118,9 @@ TEST_F(Player, APlaylistGoesRoundButASingleEntryStops) {
     VideoEvents::FilmWatched().Connect([&] { ++watched; });
     Open({Film("a"), Film("b")});
     RunFor(10.5);
-    EXPECT_THAT(TakeFilmEvents(), ElementsAre("video_play a", "video_upper50 a", "video_complete a", "video_play b",
-                                              "video_upper50 b", "video_complete b", "video_play a"));
+    EXPECT_THAT(TakeFilmEvents(),
+                ElementsAre("video_play a", "video_upper50 a", "video_complete a", "video_play b",
+                            "video_upper50 b", "video_complete b", "video_play a"));
     EXPECT_EQ(watched, 2);
 
     Open({Film("only")});

@@ -15,7 +15,9 @@ protected:
     ThumbnailDownloadManager::RequestId Ask(const std::string& name) {
         return Downloads().RequestDownload(
             " " + origin + "/" + name,
-            [this, name](const auto&, bool cached) { answers.push_back(name + (cached ? " cached" : " fresh")); },
+            [this, name](const auto&, bool cached) {
+                answers.push_back(name + (cached ? " cached" : " fresh"));
+            },
             [this, name] { answers.push_back(name + " failed"); });
     }
 
@@ -62,7 +64,8 @@ TEST_F(Thumbnails, WhatIsMissingBrokenHugeOrSlowFailsAndMayBeAskedAgain) {
     Serve("/huge", Png(5000));
     Serve("/slow", Png());
     for (const char* name : {"missing", "text", "text", "huge"}) Ask(name);
-    EXPECT_THAT(TakeAnswers(), UnorderedElementsAre("missing failed", "text failed", "text failed", "huge failed"));
+    EXPECT_THAT(TakeAnswers(),
+                UnorderedElementsAre("missing failed", "text failed", "text failed", "huge failed"));
 
     Network::SetSpeedLimit(1);
     Ask("slow");

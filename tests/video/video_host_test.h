@@ -21,7 +21,9 @@ protected:
     static std::string CataloguePath(const std::string& language) {
         return "/api/content/v1/videozone?language=" + language;
     }
-    static std::string Success(const std::string& data) { return R"({"success": true, "data": )" + data + "}"; }
+    static std::string Success(const std::string& data) {
+        return R"({"success": true, "data": )" + data + "}";
+    }
     static std::string Png(int width = 4) { return Bitmap(width, 2, {255, 0, 0, 255}).EncodePng(); }
 
     void SetUp() override {
@@ -50,7 +52,8 @@ protected:
 
     /// "ORIGIN" in the body stands for this host.
     void Serve(const std::string& target, std::string body) {
-        for (auto at = body.find("ORIGIN"); at != std::string::npos; at = body.find("ORIGIN")) body.replace(at, 6, origin);
+        for (auto at = body.find("ORIGIN"); at != std::string::npos; at = body.find("ORIGIN"))
+            body.replace(at, 6, origin);
         const std::lock_guard lock(mutex);
         files[target] = std::move(body);
     }
@@ -58,7 +61,8 @@ protected:
     /// Those since the last call whose target holds this text. The rest are dropped.
     std::vector<httplib::Request> TakeRequests(std::string_view part = {}) {
         const std::lock_guard lock(mutex);
-        std::erase_if(requests, [&](const auto& request) { return request.target.find(part) == std::string::npos; });
+        std::erase_if(requests,
+                      [&](const auto& request) { return request.target.find(part) == std::string::npos; });
         return std::exchange(requests, {});
     }
 

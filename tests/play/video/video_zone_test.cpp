@@ -28,9 +28,10 @@ class VideoZonePlay : public Playthrough {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(film);
-        MakeMedia("-f lavfi -i color=s=64x36:r=10:d=20 -f lavfi -i sine=d=20 -c:v libx264 -g 20 -pix_fmt yuv420p "
-                  "-c:a aac -hls_time 2 -hls_playlist_type vod",
-                  film / "index.m3u8");
+        MakeMedia(
+            "-f lavfi -i color=s=64x36:r=10:d=20 -f lavfi -i sine=d=20 -c:v libx264 -g 20 -pix_fmt yuv420p "
+            "-c:a aac -hls_time 2 -hls_playlist_type vod",
+            film / "index.m3u8");
         std::ofstream(site.path / "video/catalogue.json") << kCatalogue;
         std::ofstream(site.path / "picture.png") << Bitmap(16, 9, {255, 0, 0, 255}).EncodePng();
         service.emplace(backend::ServiceOptions{.dataFolder = site.path / "state",
@@ -39,7 +40,8 @@ protected:
     }
 
     void Enter(const std::string& room, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--scene", room, "--service", service->Origin(), "--pref", "EndedLoginRewardKey=1"});
+        options.insert(options.end(),
+                       {"--scene", room, "--service", service->Origin(), "--pref", "EndedLoginRewardKey=1"});
         Start(options);
         Do("until idle\nwait 0.5");
     }
@@ -60,7 +62,8 @@ TEST_F(VideoZonePlay, AnEpisodeInAnotherLanguageIsPausedSoughtSkippedAndLeftForI
     OpenZone();
     Do("tap btn_language\ntap btn_ja\nwait 0.6\ntap SeriesItem_1\nuntil active EpisodeItem_1\nwait 0.5");
     Play("EpisodeItem_1");
-    EXPECT_THAT(TracedNames("video"), ElementsAre(EndsWith("/film/index.m3u8"))) << "it plays as the mask opens";
+    EXPECT_THAT(TracedNames("video"), ElementsAre(EndsWith("/film/index.m3u8")))
+        << "it plays as the mask opens";
     EXPECT_EQ(TextOf("txt_title"), "one ja");
     EXPECT_EQ(TextOf("txt_developer"), "");
 
@@ -85,8 +88,8 @@ TEST_F(VideoZonePlay, AnEpisodeInAnotherLanguageIsPausedSoughtSkippedAndLeftForI
 }
 
 TEST_F(VideoZonePlay, EveryRoomReopensTheZoneAfterASingleFilm) {
-    for (const char* room : {kLivingRoom, "Kitchen_Space_Scene", "BathRoom_Space_Scene", "BabyRoom_Space_Scene",
-                             "Hallway_Space_Scene", "Yard_Space_Scene"}) {
+    for (const char* room : {kLivingRoom, "Kitchen_Space_Scene", "BathRoom_Space_Scene",
+                             "BabyRoom_Space_Scene", "Hallway_Space_Scene", "Yard_Space_Scene"}) {
         SCOPED_TRACE(room);
         Enter(room);
         OpenZone();
@@ -100,7 +103,8 @@ TEST_F(VideoZonePlay, EveryRoomReopensTheZoneAfterASingleFilm) {
 }
 
 TEST_F(VideoZonePlay, TheTelevisionsFilmEndsInTheRoomAndCountsForTheMission) {
-    const Json board = Json::Parse(R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false, "rewardClaimed": false,
+    const Json board =
+        Json::Parse(R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false, "rewardClaimed": false,
         "activeMissions": [{"missionId": "film", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})");
     Enter(kLivingRoom, {"--locale", "pt_BR", "--pref", "DailyMissionSaveData=" + Json(board.Dump()).Dump()});
     Do("drag 1 Joystick 0,600\nwait 1");
@@ -113,7 +117,8 @@ TEST_F(VideoZonePlay, TheTelevisionsFilmEndsInTheRoomAndCountsForTheMission) {
     AwaitRoom(kLivingRoom);
     EXPECT_FALSE(IsActive("btn_language"));
     EXPECT_LT(glm::distance(Position("Player_mibbo"), before), 0.2f);
-    EXPECT_TRUE(Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
 TEST_F(VideoZonePlay, ACutStreamAnExpiredSignatureAndAStoppedServiceAllLeaveAWayBack) {
