@@ -33,7 +33,8 @@ void ContentSurpriseEgg::OnCreate() {
     m_backButton->onClick.Connect(this, [this] { SetStep(kEggPage); });
     m_surpriseEggItem->callbackGenerateItem.Connect(this, &ContentSurpriseEgg::OnCallbackGenerateItem);
     m_previewCollectionItem->callbackGoToEgg.Connect(this, &ContentSurpriseEgg::OnCallbackGoToEgg);
-    m_previewCollectionItem->callbackGoToCollection.Connect(this, &ContentSurpriseEgg::OnCallbackGoToCollection);
+    m_previewCollectionItem->callbackGoToCollection.Connect(this,
+                                                            &ContentSurpriseEgg::OnCallbackGoToCollection);
     m_previewCollectionItem->SetActive(false);
     m_collection->SetSurpriseEgg(*this);
 }
@@ -72,7 +73,8 @@ void ContentSurpriseEgg::OnExit() {
 }
 
 void ContentSurpriseEgg::SetBG() {
-    for (int index = 0; index < std::ssize(m_bgImages); ++index) m_bgImages[index]->SetActive(index == m_bgIndex);
+    for (int index = 0; index < std::ssize(m_bgImages); ++index)
+        m_bgImages[index]->SetActive(index == m_bgIndex);
     m_surpriseEggItem->SetBG(m_bgTexture.at(m_bgIndex));
 }
 

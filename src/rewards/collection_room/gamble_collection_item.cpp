@@ -56,7 +56,8 @@ void GambleCollectionItem::Rewind() const {
 
 Routine GambleCollectionItem::PlayOnce() {
     Rewind();
-    co_await While{[this] { return m_animator->IsEnabled() && m_animator->CurrentState().normalizedTime < 1; }};
+    co_await While{
+        [this] { return m_animator->IsEnabled() && m_animator->CurrentState().normalizedTime < 1; }};
     m_animator->SetEnabled(false);
 }
 

@@ -15,9 +15,10 @@ using framework::ResourcesManager;
 constexpr double kHintAfterSeconds = 8;
 
 /// By prize id less one.
-constexpr std::string_view kToyTypes[] = {"teddybear", "trex", "pteranodon", "triceratops", "brachio", "veloceraptor",
-                                          "unicorn", "mibbo", "pemi", "tasko", "mum", "dad", "bus", "car", "boat",
-                                          "train", "block", "airplane"};
+constexpr std::string_view kToyTypes[] = {"teddybear",    "trex",    "pteranodon", "triceratops", "brachio",
+                                          "veloceraptor", "unicorn", "mibbo",      "pemi",        "tasko",
+                                          "mum",          "dad",     "bus",        "car",         "boat",
+                                          "train",        "block",   "airplane"};
 
 void SayName(const shell::CSVSurpriseEggData& prize) {
     ResourcesManager::PlayAudio(PreviewCollectionItem::GetToyAudioPath(prize) + "_en");
@@ -58,7 +59,8 @@ void PreviewCollectionItem::Set(Prize prize, bool isGamble) {
     AnimationHintActive(false);
     if (isGamble) return;
 
-    for (const Ref<SceneObject>& part : {m_collectionBackButton, m_bgImage, m_toyGroup}) part->SetActive(true);
+    for (const Ref<SceneObject>& part : {m_collectionBackButton, m_bgImage, m_toyGroup})
+        part->SetActive(true);
     m_toyAnimator->Play("SurpriseEgg_Toy_Idle");
     AttachModel(m_csv);
     if (m_csv) SayName(*m_csv);
@@ -121,7 +123,8 @@ void PreviewCollectionItem::AnimationHintActive(bool on) {
 }
 
 void PreviewCollectionItem::OnUpdate() {
-    if (m_collectionGroup->IsActiveSelf() && Time::Now() - m_hitTime > kHintAfterSeconds) AnimationHintActive(true);
+    if (m_collectionGroup->IsActiveSelf() && Time::Now() - m_hitTime > kHintAfterSeconds)
+        AnimationHintActive(true);
 }
 
 void PreviewCollectionItem::OnDrag(const PointerEvent& event) {

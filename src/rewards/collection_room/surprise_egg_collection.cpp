@@ -49,8 +49,10 @@ Routine SurpriseEggCollection::MakeShelves() {
     UiLayout::Refresh();
     m_conentFitterItems->SetEnabled(false);
     m_gridItems->SetEnabled(false);
-    const int boards = std::max(COLLECTION_SHELF_MIN_COUNT, static_cast<int>(m_listSurpriseEggData.size() + 1) / 2);
-    for (int board = 0; board < boards; ++board) m_collectionShelfItem->Instantiate(m_collectionShelfGroup.Get());
+    const int boards =
+        std::max(COLLECTION_SHELF_MIN_COUNT, static_cast<int>(m_listSurpriseEggData.size() + 1) / 2);
+    for (int board = 0; board < boards; ++board)
+        m_collectionShelfItem->Instantiate(m_collectionShelfGroup.Get());
     m_collectionBG->SetParent(&m_scrollRect->content->Object(), Keep::LocalPose);
     m_collectionBG->SetAsFirstSibling();
 }
