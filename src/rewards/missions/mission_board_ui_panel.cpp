@@ -2,6 +2,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "framework/text/string_utils.h"
+#include "rewards/egg/egg_game_data.h"
 #include "rewards/missions/daily_mission_manager.h"
 #include "rewards/tablet/menu_actions.h"
 #include "shell/common/common_utilities.h"
@@ -120,12 +121,16 @@ private:
     }
 
     void OnClaimRewardButtonClicked() {
+        if (!Missions().IsAllMissionsCompleted())
+            return Log::Warning("[MissionBoardUiPanel] Cannot claim reward - not all missions completed!");
+        if (Missions().IsRewardClaimed())
+            return Log::Warning("[MissionBoardUiPanel] Reward already claimed!");
         // During a scene load the way to the egg would be dropped, and the claim spent for nothing.
         if (!shell::CommonUtilities::canTouch || !Missions().ClaimReward()) return;
         PlayButtonClick();
         UpdateRewardUI();
         shell::GameDataKey::FromTimerEgg = false;
-        GoToHostedGame("EggGameData");
+        GoToHostedGame(EggGameData::kKey);
     }
 
     void DebugResetDailyMission() {

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/image.h"
+#include "rewards/login/login_reward_timer.h"
 #include "rewards/overlay/inventory_ui.h"
 #include "rewards/tablet/menu_actions.h"
 #include "rooms/entries/game_entries.h"
@@ -86,6 +87,10 @@ void OverlayUIContainer::OnStart() {
         this, [] { shell::ContentResourceManager::Instance()->LoadScene(shell::CommonConstant::VIDScene); });
     settingsCloseButton->onClick.Connect(this, [this] { tempSettingsUI->SetActive(false); });
     if (StoredSettings::GetInt(kUsingLoginReward) == 1) rewardTimerObj->SetActive(true);
+    if (const auto timer = LoginRewardTimer::Instance()) {
+        resetButton->onClick.Connect(timer.Get(), &LoginRewardTimer::ResetTimerForDebug);
+        advanceButton->onClick.Connect(timer.Get(), &LoginRewardTimer::AdvanceDayForDebug);
+    }
     InitUI();
 }
 

@@ -1,3 +1,4 @@
+#include "rewards/egg/egg_game_data.h"
 #include "rewards/overlay/inventory_ui.h"
 #include "rewards/overlay/overlay_ui_container.h"
 #include "rewards/tablet/menu_actions.h"
@@ -13,7 +14,7 @@ constexpr float kHidePlacesSeconds = 0.5f;
 
 void GoToEggGame(bool fromTimerEgg) {
     shell::GameDataKey::FromTimerEgg = fromTimerEgg;
-    GoToHostedGame("EggGameData");
+    GoToHostedGame(EggGameData::kKey);
 }
 
 }  // namespace

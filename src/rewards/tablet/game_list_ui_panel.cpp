@@ -1,6 +1,8 @@
 #include "engine/text/terms.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
 #include "framework/language/language_manager.h"
 #include "rewards/tablet/game_list.h"
@@ -100,6 +102,12 @@ private:
             items.back()->SetGame(game);
             button.SetActive(true);
         }
+    }
+
+    /// A short list is centred, and a long one would open on its middle.
+    void OnStart() override {
+        UiLayout::Refresh();
+        m_btnTemp->Object().GetInParents<ScrollView>()->SetHorizontalPosition(0);
     }
 
     void UpdateAllGameListItems() {

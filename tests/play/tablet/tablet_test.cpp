@@ -12,9 +12,8 @@ constexpr char kLivingRoom[] = "LivingRoom_Space_Scene";
 
 class TabletPlay : public Playthrough {
 protected:
-    /// For a child whose week of gifts is over, so that none is offered first.
     void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--scene", scene, "--pref", "EndedLoginRewardKey=1"});
+        options.insert(options.end(), {"--scene", scene});
         Start(options);
         Do("until idle");
     }
@@ -124,6 +123,8 @@ TEST_F(TabletPlay, ThreeMissionsEarnOneEggAndTheNextDayBringsNewOnes) {
     Do("tap btn_claim\nuntil scene GamePlayer\nuntil idle");
     EXPECT_EQ(Pref("DailyMissionCompleted"), Json(1));
 
+    EXPECT_TRUE(IsActive("egg"));
+
     Enter(kLivingRoom);
     Open({"btn_missions"});
     EXPECT_TRUE(IsActive("nest/claimed"));
@@ -135,6 +136,13 @@ TEST_F(TabletPlay, ThreeMissionsEarnOneEggAndTheNextDayBringsNewOnes) {
     EXPECT_FALSE(IsActive("tick"));
     EXPECT_EQ(Missions()["lastResetDate"], Json("2027-03-11"));
     EXPECT_EQ(Missions()["activeMissions"].Size(), 3u);
+}
+
+TEST_F(TabletPlay, TheTabletOpensTheVideoZone) {
+    Enter(kLivingRoom);
+    Open({"btn_tablet", "btn_video"});
+    EXPECT_TRUE(IsActive("VideoZoneUIPanel(Clone)"));
+    EXPECT_EQ(std::ranges::count(TracedNames("event"), "userflow_tablet_video"), 2);
 }
 
 TEST_F(TabletPlay, ADeveloperSwapsPanelsAndJumpsToARoom) {
