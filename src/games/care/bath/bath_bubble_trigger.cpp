@@ -28,6 +28,7 @@ void BathBubbleTrigger::Describe(Fields<BathBubbleTrigger>& fields) {
     fields("BubbleList", &BathBubbleTrigger::BubbleList);
     fields("useListCount", &BathBubbleTrigger::useListCount);
     fields("SoundCount", &BathBubbleTrigger::SoundCount);
+    fields("mibboAnim", &BathBubbleTrigger::mibboAnim).Required();
 }
 
 void BathBubbleTrigger::OnStart() {
@@ -75,6 +76,7 @@ void BathBubbleTrigger::PlayBubbleAnimation() {
     const Ref<BathGameManager> game = BathGameManager::Instance();
     if (StepCount <= SoundCount) game->PlaySound(BathGameNames::HAIR_DONE);
     if (StepCount == SoundCount) game->BubbleParticle();
+    MibboReact(BathGameNames::MIBBO_TICKLED);
 }
 
 Routine BathBubbleTrigger::RemoveBubbleAnimation() {
@@ -83,6 +85,7 @@ Routine BathBubbleTrigger::RemoveBubbleAnimation() {
     const Ref<BathGameManager> game = BathGameManager::Instance();
     if (StepCount > 0) game->ChangeMaterialToClean();
     game->BubbleWashAnim();
+    MibboReact(BathGameNames::MIBBO_RINSING);
     game->PlaySound(BathGameNames::BUBBLE_REMOVE_DONE, kRinsedSoundSeconds);
     StepCount = 0;
     bubbleLock = true;
@@ -98,6 +101,11 @@ Routine BathBubbleTrigger::RemoveBubbleAnimation() {
     }
     Setting();
     bubbleLock = false;
+}
+
+void BathBubbleTrigger::MibboReact(std::string_view state) const {
+    const AnimatorStateInfo acting = mibboAnim->CurrentState();
+    if (acting.loops || acting.IsName(BathGameNames::MIBBO_TICKLED)) mibboAnim->Play(state);
 }
 
 }  // namespace mibbo::games::bath

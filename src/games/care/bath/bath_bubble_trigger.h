@@ -19,6 +19,8 @@ private:
     void Setting();
     void PlayBubbleAnimation();
     Routine RemoveBubbleAnimation();
+    /// Only while he has nothing else to act.
+    void MibboReact(std::string_view state) const;
 
     /// The foam sets, whose animators show the size "StepIndex". One with up to four clips is only a piece:
     /// drawing it brings the third, fourth and fifth set together.
@@ -27,6 +29,7 @@ private:
     bool useListCount = false;
     /// The last step that makes a sound.
     int SoundCount = 0;
+    Ref<Animator> mibboAnim;
 
     std::vector<Ref<Animator>> mainBubbleAnim;
     int TriggerCount = 0;

@@ -49,7 +49,6 @@ void BathGameToy::TouchEndCustom() {
     _swipSound = false;
     if (Time::Now() - _touchTime < kLongestTapSeconds) {
         Game().PlaySound(soundName);
-        anim->speed = 1;
         anim->PlayFromStart(BathGameNames::TOY_TOUCH);
     }
     ResetPos();
@@ -57,7 +56,10 @@ void BathGameToy::TouchEndCustom() {
 
 void BathGameToy::ResetPos() {
     const Vec3 position = Object().Position();
-    if (position.y < ReturnBackPos.y) Object().SetPosition({ReturnBackPos.x, ReturnBackPos.y, position.z});
+    if (position.y >= ReturnBackPos.y) return;
+    Object().SetPosition({ReturnBackPos.x, ReturnBackPos.y, position.z});
+    // It may never have left the water, and then no collision would wake it.
+    anim->speed = 1;
 }
 
 void BathGameToy::OnCollisionEnter(const Collision&) {
