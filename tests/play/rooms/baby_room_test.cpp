@@ -6,7 +6,11 @@ namespace {
 
 class BabyRoom : public RoomTour {
 protected:
-    void SetUp() override { Enter("BabyRoom_Space_Scene"); }
+    void SetUp() override {
+        options.size = {1024,
+                        768};  // The narrowest view, in which things at the ends are soonest out of reach.
+        Enter("BabyRoom_Space_Scene");
+    }
 };
 
 TEST_F(BabyRoom, EveryToyAnswers) {

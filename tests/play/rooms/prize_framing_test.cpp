@@ -1,0 +1,41 @@
+#include "play/rooms/room_tour.h"
+#include "shell/collection/data_manager.h"
+#include "shell/games/game_data_key.h"
+#include "shell/transition/transition_manager.h"
+
+namespace mibbo {
+namespace {
+
+// These two rooms have long lenses, and the bathroom's close-ups are at fixed distances, so a prize that is
+// moved is easily missed.
+class PrizeFraming : public RoomTour, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PrizeFraming, EachNewPrizeIsShownLargeAndNearTheMiddle) {
+    Enter(GetParam());
+    std::vector<std::string> keys;
+    for (const SceneObject* prize : Named("Prizes").Children()) keys.push_back(prize->Name());
+
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        shell::GameDataKey::RewardDataInfo = shell::DataManager::Instance()->GetSurpriseEggData(key);
+        shell::TransitionManager::Instance()->LoadLevel(GetParam(), 0);
+        ASSERT_TRUE(RunUntil([&] { return !!Scenes::Find("Prizes/" + key); }));
+        RunFor(1.2);
+
+        const Bounds bounds = Named("Prizes/" + key).Get<Collider>()->WorldBounds();
+        const auto onScreen = [](Vec3 point) {
+            return Vec2(Camera::Main()->WorldToScreen(point)) / Vec2(Screen::Width(), Screen::Height());
+        };
+        EXPECT_LT(glm::distance(onScreen(bounds.Center()), Vec2(0.5f)), 0.15f);
+        const float unitHeight = glm::distance(onScreen(bounds.Center() + kUp), onScreen(bounds.Center()));
+        EXPECT_GT(unitHeight, 0.2f);
+        EXPECT_LT(unitHeight, 0.85f);
+        AwaitScene(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PrizeFraming,
+                         testing::Values("BathRoom_Space_Scene", "BabyRoom_Space_Scene"));
+
+}  // namespace
+}  // namespace mibbo
