@@ -59,11 +59,20 @@ std::mutex mutex;
 std::condition_variable finishedOne;
 std::vector<std::shared_ptr<Ticket::State>> pending;
 std::chrono::milliseconds patience{0};
+int unfinishedOnPool = 0;
 WorkerPool pool;
+
+void CountOnPool(int change) {
+    const std::scoped_lock lock(mutex);
+    unfinishedOnPool += change;
+    finishedOne.notify_all();
+}
 
 std::vector<std::function<void()>> TakeFinished() {
     std::unique_lock lock(mutex);
     if (patience.count() > 0) {
+        // A busy machine must not change a run, so only what may never answer is given up on.
+        finishedOne.wait(lock, [] { return unfinishedOnPool == 0; });
         finishedOne.wait_for(lock, patience, [] {
             return std::ranges::all_of(pending,
                                        [](const auto& job) { return job->finished || job->waitedFor; });
@@ -110,9 +119,11 @@ void Ticket::Finish(std::function<void()> deliver) const {
 }
 
 void Start(std::function<void()> work, std::function<void()> deliver) {
+    CountOnPool(1);
     pool.Add([ticket = Ticket(), work = std::move(work), deliver = std::move(deliver)]() mutable {
         std::exchange(work, nullptr)();
         ticket.Finish(std::exchange(deliver, nullptr));
+        CountOnPool(-1);
     });
 }
 

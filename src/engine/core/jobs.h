@@ -61,8 +61,9 @@ Future<T> Run(Work work) {
 /// Runs `action` on the main thread at the start of the next frame. Any thread may post.
 void Post(std::function<void()> action);
 
-/// Makes each frame wait this long for the work begun in the frame before, so that results arrive in the
-/// order of starting and runs repeat. Work that takes longer arrives when it is done. 0 never waits.
+/// Makes each frame wait for the work begun in the frame before, so that results arrive in the order of
+/// starting and runs repeat: for the pool until it is done, and this long for tickets, which otherwise arrive
+/// late. 0 never waits.
 void SetPatience(std::chrono::milliseconds patience);
 std::chrono::milliseconds Patience();
 bool IsIdle();
