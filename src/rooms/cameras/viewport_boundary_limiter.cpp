@@ -1,5 +1,7 @@
 #include "rooms/cameras/viewport_boundary_limiter.h"
 
+#include "engine/navigation/walk_agent.h"
+
 namespace mibbo::rooms {
 
 void ViewportBoundaryLimiter::Describe(Fields<ViewportBoundaryLimiter>& fields) {
@@ -14,6 +16,7 @@ MIBBO_REGISTER(ViewportBoundaryLimiter);
 void ViewportBoundaryLimiter::OnLateUpdate() {
     if (!mainCamera) mainCamera = Camera::Main();
     if (!enableLimit || !mainCamera) return;
+    if (const auto* agent = Object().Find<WalkAgent>(); agent && !agent->IsRunning()) return;
 
     const Vec3 position = Object().Position();
     const Vec3 seen = mainCamera->WorldToViewport(position);

@@ -4,7 +4,8 @@
 
 namespace mibbo::rooms {
 
-/// Keeps its object in the camera's view, moving it only along the floor.
+/// Keeps its object in the camera's view, moving it only along the floor. A walker whose agent is off is
+/// in a prop's hands, and is left where that put him.
 class ViewportBoundaryLimiter final : public Component {
 public:
     static void Describe(Fields<ViewportBoundaryLimiter>& fields);

@@ -1,6 +1,7 @@
 #include "rooms/yard/kuri_moving_controller.h"
 
 #include "engine/animation/animator.h"
+#include "rooms/acting/bubble_hold.h"
 #include "rooms/cameras/kuri_camera_follower.h"
 #include "rooms/cameras/viewport_boundary_limiter.h"
 
@@ -37,7 +38,8 @@ void KuriMovingController::TriggerRun() {
     repeatCount = 0;
     Enter(RunState::RunningForward);
     if (kuriCameraFollower) kuriCameraFollower->StartFollowing();
-    if (limiter) limiter->enableLimit = false;
+    LimitMibbo(false);
+    HoldSpeechBubble();
 }
 
 void KuriMovingController::OnUpdate() {
@@ -75,9 +77,17 @@ void KuriMovingController::Rest() {
     if (animator) animator->SetBool(kIsRunning, false);
     Object().SetLocalScale(kRestingScale);
     if (kuriCameraFollower) kuriCameraFollower->StopFollowing();
-    if (limiter) limiter->enableLimit = true;
+    LimitMibbo(true);
+    ResumeSpeechBubble();
     Enter(RunState::Idle);
     if (fingerGuide) fingerGuide->SetActive(true);
+}
+
+void KuriMovingController::LimitMibbo(bool on) const {
+    if (!limiter) return;
+    limiter->enableLimit = on;
+    // Every step of his sets that flag again, and the view would then sweep him along.
+    limiter->SetEnabled(on);
 }
 
 }  // namespace mibbo::rooms

@@ -37,6 +37,7 @@ private:
     void Enter(RunState state);
     void FinishLap();
     void Rest();
+    void LimitMibbo(bool on) const;
 
     Ref<Animator> animator;
     Vec3 startPosition{0};

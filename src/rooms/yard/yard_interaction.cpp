@@ -10,7 +10,6 @@
 #include "rooms/acting/character_motion.h"
 #include "rooms/acting/hand_parts.h"
 #include "rooms/cameras/camera_boundary_follow.h"
-#include "rooms/cameras/viewport_boundary_limiter.h"
 #include "rooms/props/prop_log.h"
 #include "shell/common/common_utilities.h"
 
@@ -23,6 +22,12 @@ constexpr float kZoomOutSeconds = 0.25f;
 
 void Touch(const Ref<Animator>& animator) {
     if (animator) animator->SetTrigger("touch");
+}
+
+/// With no fade from the last pose, which would show Mibbo flying between the prop and the origin.
+void CutTo(Animator& animator, const Asset<AnimatorController>& controller) {
+    animator.SetController(controller);
+    animator.Rebind();
 }
 
 float StateSeconds(const Ref<Animator>& animator) {
@@ -146,19 +151,15 @@ Routine YardInteraction::RunGardenAnimation() {
 }
 
 void YardInteraction::TakeCharacter() const {
-    // The origin may be out of view, and the limiter would drag him, and so his whole motion, aside. His next
-    // step switches it on again.
-    if (m_Player->limiter) m_Player->limiter->enableLimit = false;
     m_Player->Object().SetPose(Vec3{0}, kNoRotation);
-    m_Player->anim->SetController(m_PlayerAC);
+    CutTo(*m_Player->anim, m_PlayerAC);
     m_Player->anim->Play("ch_baby_garden_" + m_PlayerAnimName);
     m_Player->anim->Advance(0);
 }
 
 void YardInteraction::ReleaseCharacter() const {
     ShowHandParts(m_Player->Object(), true);
-    m_Player->anim->SetController(m_OriginAC);
-    m_Player->anim->Advance(0);
+    CutTo(*m_Player->anim, m_OriginAC);
     const EndPosition& end = m_UseOtherEndPosition ? m_OtherEndPosition : m_EndPosition;
     m_Player->Object().SetPose(end.position, end.rotation);
 }
