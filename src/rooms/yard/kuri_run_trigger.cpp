@@ -9,7 +9,9 @@ namespace mibbo::rooms {
 /// Sets Kuri off when he is tapped, unless the tap is on the interface.
 class KuriRunTrigger final : public Component {
 public:
-    static void Describe(Fields<KuriRunTrigger>& fields) { fields("fingerGuide", &KuriRunTrigger::fingerGuide); }
+    static void Describe(Fields<KuriRunTrigger>& fields) {
+        fields("fingerGuide", &KuriRunTrigger::fingerGuide);
+    }
 
     void CheckInteraction(Vec2 screenPos) const {
         if (!mainCam) return;

@@ -19,7 +19,8 @@ TEST_F(House, EveryDoorLeadsBothWays) {
 
     Room here = living;
     Enter(here.scene);
-    for (const Room& next : {kitchen, living, yard, living, hallway, babyRoom, hallway, bathroom, hallway, living}) {
+    for (const Room& next :
+         {kitchen, living, yard, living, hallway, babyRoom, hallway, bathroom, hallway, living}) {
         SCOPED_TRACE(here.scene + " to " + next.scene);
         WalkUntilInView(next.door);
         Tap(next.door);

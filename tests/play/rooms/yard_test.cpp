@@ -13,10 +13,16 @@ class Yard : public RoomTour {
 protected:
     void SetUp() override { Enter("Yard_Space_Scene"); }
 
-    static rooms::CameraBoundaryFollow& Follow() { return *Camera::Main()->Object().Get<rooms::CameraBoundaryFollow>(); }
-    static rooms::YardInteraction& Interaction(const std::string& prop) { return *Named(prop).Get<rooms::YardInteraction>(); }
+    static rooms::CameraBoundaryFollow& Follow() {
+        return *Camera::Main()->Object().Get<rooms::CameraBoundaryFollow>();
+    }
+    static rooms::YardInteraction& Interaction(const std::string& prop) {
+        return *Named(prop).Get<rooms::YardInteraction>();
+    }
     static rooms::KuriMovingController& Kuri() { return *Named("Kuri").Get<rooms::KuriMovingController>(); }
-    static std::string StateOf(const std::string& name) { return Named(name).Get<Animator>()->CurrentState().name; }
+    static std::string StateOf(const std::string& name) {
+        return Named(name).Get<Animator>()->CurrentState().name;
+    }
     static bool IsActing() { return StateOf("Player_mibbo/ch_mibi").starts_with("ch_baby_garden_"); }
     static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsLimited() { return Mibbo().Get<rooms::ViewportBoundaryLimiter>()->enableLimit; }
@@ -24,10 +30,10 @@ protected:
 };
 
 TEST_F(Yard, EveryThingAnswers) {
-    Visit({"pr_yard_snail", "pr_yard_barbecue", "pr_yard_scooter", "pr_yard_pinwheel", "pr_yard_washing", "pr_yard_pool",
-           "pr_yard_sprinkler", "pr_yard_swing", "pr_yard_molehill", "pr_yard_birdhouse", "pr_yard_sandpit",
-           "pr_yard_apple_tree", "pr_yard_carrot", "pr_yard_sunflower", "pr_yard_gnome", "pr_yard_pond",
-           "pr_yard_trampoline", "pr_yard_beehive"});
+    Visit({"pr_yard_snail", "pr_yard_barbecue", "pr_yard_scooter", "pr_yard_pinwheel", "pr_yard_washing",
+           "pr_yard_pool", "pr_yard_sprinkler", "pr_yard_swing", "pr_yard_molehill", "pr_yard_birdhouse",
+           "pr_yard_sandpit", "pr_yard_apple_tree", "pr_yard_carrot", "pr_yard_sunflower", "pr_yard_gnome",
+           "pr_yard_pond", "pr_yard_trampoline", "pr_yard_beehive"});
 }
 
 // The clips are in the world's coordinates, so a prop that is moved without its clip makes him jump. He is
