@@ -1,5 +1,6 @@
 #include "engine/core/run_state.h"
 #include "engine/scene/component.h"
+#include "framework/language/language_manager.h"
 #include "shell/collection/data_manager.h"
 
 namespace mibbo::shell {
@@ -14,6 +15,8 @@ class LongLivedObjects final : public Component {
     void OnCreate() override {
         if (std::exchange(*made, true)) return Object().DestroyNow();
         Object().KeepAcrossScenes();
+        // The first to ask settles it on a fresh install, and the services below know no Chinese.
+        framework::OrvLanguageManager::ContentsLanguage();
         // Made now, so that the prize tables have arrived before the first room asks for them.
         DataManager::Instance();
     }
