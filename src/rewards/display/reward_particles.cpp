@@ -1,6 +1,7 @@
 #include "rewards/display/reward_particles.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "framework/sound/orv_sound_manager.h"
 #include "shell/common/common_sound_names.h"
 
@@ -41,6 +42,8 @@ void RewardParticleCtrl::PlayParticle(int sceneIndex, bool isWallReward, Vec3 ta
     currentParticleSystem = particleSystems.at(EffectFor(sceneIndex, isWallReward));
     isPlaying = true;
     currentParticleSystem->Object().SetPosition(targetPos + (isWallReward ? kWallOffset : kFloorOffset));
+    // The bursts fan out across the view, and the kitchen is seen along another axis than the other rooms.
+    if (const auto camera = Camera::Main()) currentParticleSystem->Object().SetEuler({0, camera->Object().Euler().y, 0});
     currentParticleSystem->Object().SetActive(true);
     PlayRewardSound();
     StartAfter(currentParticleSystem->Duration(), [this] { DisableParticle(); });

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "shell/collection/local_data.h"
+#include "support/playthrough.h"
+
+namespace mibbo {
+namespace {
+
+using testing::Contains;
+
+class DailyEgg : public Playthrough {
+protected:
+    void WalkToTheNest(std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--scene", "LivingRoom_Space_Scene"});
+        Start(options);
+        Do("until idle\ndown Joystick\nmove 300,590 0\nwait 0.7\nup\nwait 1");
+    }
+    void OpenTheGame() { Do("tap daily_egg\nuntil scene GamePlayer\nuntil idle"); }
+    void Crack(int taps) {
+        for (int tap = 0; tap < taps; ++tap) Do("tap Canvas/egg");
+    }
+    std::vector<shell::UserGambleCollectionData> Collection() {
+        return shell::LocalData::Parse(Pref("PP_LOCAL_DATA").StringOr()).listGambleCollection;
+    }
+};
+
+TEST_F(DailyEgg, FromTheNestToItsRoomAndTheNextEggAfterMidnight) {
+    WalkToTheNest();
+    EXPECT_THAT(TracedNames("sound"), Contains("egg_calls_en"));
+    OpenTheGame();
+    Crack(6);
+    EXPECT_EQ(Get("egg_game(Clone)")["state"].AsString(), "SurpriseEgg_Hit07");
+    EXPECT_TRUE(Collection().empty());
+    Crack(1);
+    Do("tap btn_home\nuntil sound toy_appear");
+    ASSERT_EQ(Collection().size(), 1u);
+    const std::string prize = Collection()[0].nameKey;
+    EXPECT_TRUE(IsActive(prize + "(Clone)"));
+    Do("until sound name_" + prize.substr(sizeof "prize") + "_en\nuntil sound inventory");
+    EXPECT_NEAR(Traced("vibrate").size(), 19, 2);
+    Do("until sound item_space\nuntil idle");
+    EXPECT_TRUE(IsActive("Prizes/" + prize));
+
+    const std::string room = Scene();
+    Start({"--scene", room});
+    Do("until idle");
+    EXPECT_TRUE(IsActive("Prizes/" + prize));
+    Do("tap btn_tablet\nuntil idle\nwait 0.8\ntap btn_prize\nuntil active PrizeUIPanel(Clone)");
+
+    WalkToTheNest({"--now", "2027-03-10T23:59:00"});
+    EXPECT_EQ(Get("egg_bubble/number")["text"].AsString(), "100");
+    EXPECT_FALSE(IsActive("egg_guide/finger"));
+    Do("tap daily_egg\nuntil sound egg_not_yet_en 1\nclock +60\nuntil gone egg_bubble 1.1");
+    OpenTheGame();
+    Crack(7);
+    EXPECT_EQ(Collection().size(), 2u);
+}
+
+TEST_F(DailyEgg, GoingHomeEarlyCostsNothingEvenWithATapOnTheWayOut) {
+    WalkToTheNest();
+    OpenTheGame();
+    Crack(6);
+    Do("tap btn_home\ntap 640,360\nuntil scene LivingRoom_Space_Scene\nuntil idle");
+    EXPECT_TRUE(Collection().empty());
+    EXPECT_FALSE(IsActive("egg_bubble"));
+}
+
+TEST_F(DailyEgg, AKillRightAfterTheSeventhTapKeepsThePrize) {
+    WalkToTheNest();
+    OpenTheGame();
+    Crack(7);
+    Kill();
+    WalkToTheNest();
+    EXPECT_EQ(Collection().size(), 1u);
+    EXPECT_EQ(Get("egg_bubble/number")["text"].AsString(), "50");
+}
+
+TEST_F(DailyEgg, AMissionsEggLeavesTheDaysEggAlone) {
+    Start({"--game", "EggGameData"});
+    Do("until idle");
+    Crack(7);
+    EXPECT_EQ(Pref("DailyEggCompleted").AsInt(), 1);
+    EXPECT_EQ(Pref("EggTimer").StringOr(), "");
+}
+
+TEST_F(DailyEgg, ATapOnItNeverReachesTheYardDoorBehind) {
+    WalkToTheNest({"--pref", R"(EggTimer="2027-03-10T08:00:00")"});
+    const Json targets = Do("targets");
+    const auto egg = std::ranges::find(targets["targets"].Items(), "daily_egg",
+                                       [](const Json& target) { return target["name"].AsString(); });
+    ASSERT_NE(egg, targets["targets"].Items().end());
+    for (const int up : {0, 25, 50, 120})
+        Do(fmt::format("tap {},{}\nwait 0.2", (*egg)["x"].AsFloat(), (*egg)["y"].AsFloat() - up));
+    Do("wait 4");
+    EXPECT_EQ(Scene(), "LivingRoom_Space_Scene");
+}
+
+TEST_F(DailyEgg, TheFingerShowsWheneverMibboIsNear) {
+    Start({"--scene", "LivingRoom_Space_Scene"});
+    Do("until idle\nwait 1");
+    const float distance = glm::distance(Position("Player_mibbo"), Position("daily_egg"));
+    ASSERT_TRUE(distance > 5 && distance < 6) << distance;
+    EXPECT_TRUE(IsActive("egg_guide/finger"));
+    Do("down Joystick\nmove 20,590 0\nuntil gone egg_guide/finger 2");
+    Do("move 300,590 0\nuntil active egg_guide/finger 2\nup");
+}
+
+class CollectionRoom : public Playthrough {};
+
+TEST_F(CollectionRoom, TenTapsBreakTheEggAndOnlyACollectedToyOpens) {
+    Start({"--scene", "CollectionRoom", "--pref", R"(PP_LOCAL_DATA="{\"listGambleCollection\":[{\"id\":2}]}")"});
+    Do("until idle\nwait 0.5");
+    for (int tap = 0; tap < 10; ++tap) Do("tap egg");
+    EXPECT_EQ(Get("painted_egg")["state"].AsString(), "SurpriseEgg_Hit01_End");
+    Do("tap egg");
+    EXPECT_EQ(Get("painted_egg")["state"].AsString(), "SurpriseEgg_Hit10");
+
+    Do("tap btn_shelves\nwait 1\ntap slot_7");
+    EXPECT_FALSE(IsActive("collection_preview"));
+    Do("tap slot_2\nuntil sound trex_en 1\nuntil active turn_hint 8.5\ndrag 0.5 700,400 500,400");
+    EXPECT_FALSE(IsActive("turn_hint"));
+    EXPECT_NEAR(Get("holder/shelf_trex(Clone)")["rotation"].At(1).AsFloat(), 40, 4);
+    Do("tap btn_close\nwait 0.1");
+    EXPECT_FALSE(IsActive("collection_preview"));
+}
+
+}  // namespace
+}  // namespace mibbo
