@@ -43,7 +43,8 @@ void RewardParticleCtrl::PlayParticle(int sceneIndex, bool isWallReward, Vec3 ta
     isPlaying = true;
     currentParticleSystem->Object().SetPosition(targetPos + (isWallReward ? kWallOffset : kFloorOffset));
     // The bursts fan out across the view, and the kitchen is seen along another axis than the other rooms.
-    if (const auto camera = Camera::Main()) currentParticleSystem->Object().SetEuler({0, camera->Object().Euler().y, 0});
+    if (const auto camera = Camera::Main())
+        currentParticleSystem->Object().SetEuler({0, camera->Object().Euler().y, 0});
     currentParticleSystem->Object().SetActive(true);
     PlayRewardSound();
     StartAfter(currentParticleSystem->Duration(), [this] { DisableParticle(); });

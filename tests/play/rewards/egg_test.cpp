@@ -32,7 +32,7 @@ TEST_F(DailyEgg, FromTheNestToItsRoomAndTheNextEggAfterMidnight) {
     EXPECT_EQ(Get("egg_game(Clone)")["state"].AsString(), "SurpriseEgg_Hit07");
     EXPECT_TRUE(Collection().empty());
     Crack(1);
-    Do("tap btn_home\nuntil sound toy_appear");
+    Do("tap 72,70\nuntil sound toy_appear");
     ASSERT_EQ(Collection().size(), 1u);
     const std::string prize = Collection()[0].nameKey;
     EXPECT_TRUE(IsActive(prize + "(Clone)"));
@@ -108,7 +108,8 @@ TEST_F(DailyEgg, TheFingerShowsWheneverMibboIsNear) {
 class CollectionRoom : public Playthrough {};
 
 TEST_F(CollectionRoom, TenTapsBreakTheEggAndOnlyACollectedToyOpens) {
-    Start({"--scene", "CollectionRoom", "--pref", R"(PP_LOCAL_DATA="{\"listGambleCollection\":[{\"id\":2}]}")"});
+    Start({"--scene", "CollectionRoom", "--pref",
+           R"(PP_LOCAL_DATA="{\"listGambleCollection\":[{\"id\":2}]}")"});
     Do("until idle\nwait 0.5");
     for (int tap = 0; tap < 10; ++tap) Do("tap egg");
     EXPECT_EQ(Get("painted_egg")["state"].AsString(), "SurpriseEgg_Hit01_End");

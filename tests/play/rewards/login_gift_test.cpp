@@ -45,7 +45,10 @@ TEST_F(LoginGift, EightDaysWithOneMissed) {
         Traced("notification");
         Claim("btn_ok");
         const Json::Array sent = Traced("notification");
-        EXPECT_EQ(std::ranges::count_if(sent, [](const Json& one) { return one["id"].Dump().find("1001") != std::string::npos; }), day == 14)
+        EXPECT_EQ(
+            std::ranges::count_if(
+                sent, [](const Json& one) { return one["id"].Dump().find("1001") != std::string::npos; }),
+            day == 14)
             << day;
     }
     EXPECT_EQ(Pref("EndedLoginRewardKey").AsInt(), 1);

@@ -16,7 +16,9 @@ protected:
     static DataManager::Prizes PrizesOf(const std::string& room) {
         DataManager::Prizes prizes = DataManager::Instance()->GetListLoginReward();
         std::ranges::copy(DataManager::Instance()->GetListSurpriseEgg(), std::back_inserter(prizes));
-        std::erase_if(prizes, [&](const auto& prize) { return prize.type == "costume" || RoomSceneOf(prize.nameKey) != room; });
+        std::erase_if(prizes, [&](const auto& prize) {
+            return prize.type == "costume" || RoomSceneOf(prize.nameKey) != room;
+        });
         return prizes;
     }
     static void Grant(const shell::SurpriseEggDataInfo& prize) {
@@ -26,12 +28,14 @@ protected:
     }
     static bool RunUntilBurst() {
         long bursts = 0;
-        return RunUntil([&] { return (bursts += std::ranges::count(TakeTraced("sound"), "item_space")) > 0; }, 5);
+        return RunUntil([&] { return (bursts += std::ranges::count(TakeTraced("sound"), "item_space")) > 0; },
+                        5);
     }
 };
 
 TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
-    for (const char* room : {"LivingRoom_Space_Scene", "Kitchen_Space_Scene", "BathRoom_Space_Scene", "BabyRoom_Space_Scene"}) {
+    for (const char* room :
+         {"LivingRoom_Space_Scene", "Kitchen_Space_Scene", "BathRoom_Space_Scene", "BabyRoom_Space_Scene"}) {
         Enter(room);
         RunFor(2);
         const Vec3 home = Camera::Main()->Object().Position();
@@ -44,7 +48,8 @@ TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
             EXPECT_FALSE(object.IsActive() || shell::CommonUtilities::canTouch);
             ASSERT_TRUE(RunUntilBurst());
             const Vec3 seen = Camera::Main()->WorldToViewport(place + kUp * 0.4f);
-            EXPECT_TRUE(seen.z > 1 && (Rect{0.25f, 0.2f, 0.5f, 0.6f}.Contains(seen))) << seen.x << ' ' << seen.y;
+            EXPECT_TRUE(seen.z > 1 && (Rect{0.25f, 0.2f, 0.5f, 0.6f}.Contains(seen)))
+                << seen.x << ' ' << seen.y;
             ASSERT_TRUE(RunUntil([] { return bool(shell::CommonUtilities::canTouch); }, 5));
             EXPECT_TRUE(object.IsActive());
             EXPECT_LT(glm::distance(object.Position(), place), 0.01f);

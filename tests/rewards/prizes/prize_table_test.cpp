@@ -1,11 +1,11 @@
-#include "framework/sound/loc_sound_data.h"
 #include "engine/audio/sound.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
+#include "framework/sound/loc_sound_data.h"
+#include "rewards/egg/egg_timer.h"
 #include "shell/collection/data_manager.h"
 #include "shell/core/shell_fixture.h"
 #include "shell/games/game_data_key.h"
-#include "rewards/egg/egg_timer.h"
 
 namespace mibbo::rewards {
 namespace {
@@ -14,7 +14,9 @@ using shell::DataManager;
 using shell::SurpriseEggDataSO;
 
 std::string TableOf(std::string_view gifts, std::string_view eggs) {
-    return fmt::format(R"({{"type": "SurpriseEggDataSO", "fields": {{"m_listLoginReward": [{}], "m_listSurpiseEgg": [{}]}}}})", gifts, eggs);
+    return fmt::format(
+        R"({{"type": "SurpriseEggDataSO", "fields": {{"m_listLoginReward": [{}], "m_listSurpiseEgg": [{}]}}}})",
+        gifts, eggs);
 }
 
 std::string Row(int id, std::string_view key, std::string_view type = "toy") {
@@ -55,7 +57,8 @@ TEST_F(PrizeTable, EveryPrizeIsSpokenByItsOwnNameAndEveryGiftPicturedOnItsDay) {
     const auto names = Assets::Load<framework::LocSoundData>("RewardLocSoundData");
     for (const auto* list : {&table->GetLoginRewardData(), &table->GetSurpriseEggData()}) {
         for (const auto& prize : *list)
-            EXPECT_EQ(names->GetLocAudioClip(prize.id - 1)->LineName(), "name_" + prize.nameKey.substr(sizeof "prize"));
+            EXPECT_EQ(names->GetLocAudioClip(prize.id - 1)->LineName(),
+                      "name_" + prize.nameKey.substr(sizeof "prize"));
     }
 
     SceneObject& shelter = SceneObject::Create("inactive");
