@@ -13,9 +13,11 @@ namespace mibbo::bake {
 struct Film {
     /// One shape in which it is drawn.
     struct Print {
+        enum class Kind { Clip, Stream, Poster };
+
         IVec2 size;
         std::string target;  ///< The folder of a stream, or the key of a clip with "{language}" in it.
-        bool isStream = false;
+        Kind kind = Kind::Clip;
 
         std::string ClipKey(const std::string& language) const;
     };

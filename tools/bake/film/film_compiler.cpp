@@ -15,7 +15,7 @@
 namespace mibbo::bake {
 namespace {
 
-constexpr int kThumbnailWidth = 480;
+constexpr int kThumbnailWidth = 640;
 constexpr const char* kPicturesFile = "pictures.mp4";
 
 /// Draws with the cameras zoomed out by `widening`, and leaves them as they were.
@@ -88,7 +88,7 @@ std::vector<SoundEvent> GatherSounds(const Film& film, const std::string& langua
 
 void Deliver(const Film::Print& print, const std::string& language, const std::string& soundTrack, Job& job) {
     const std::filesystem::path folder = job.ScratchFolder();
-    if (!print.isStream) {
+    if (print.kind == Film::Print::Kind::Clip) {
         JoinAsClip(folder, kPicturesFile, soundTrack, language + ".mp4");
         job.Write({"video", print.ClipKey(language)}, ReadWholeFile(folder / (language + ".mp4")).value());
         return;
@@ -100,17 +100,21 @@ void Deliver(const Film::Print& print, const std::string& language, const std::s
     }
 }
 
+void WriteThumbnail(const Bitmap& frame, IVec2 size, const std::string& path, Job& job) {
+    job.WriteSiteFile(path, frame.Resized(kThumbnailWidth, kThumbnailWidth * size.y / size.x).EncodeJpeg());
+}
+
 void MakePrint(const Film& film, const Film::Print& print, Job& job) {
+    if (print.kind == Film::Print::Kind::Poster) {
+        WriteThumbnail(Shoot(film, print.size, job), print.size, print.target, job);
+        return;
+    }
     // The sounds come first, so that a missing line is refused before the long wait for the pictures.
     std::vector<std::vector<SoundEvent>> sounds;
     for (const std::string& language : film.languages) sounds.push_back(GatherSounds(film, language, job));
 
     const Bitmap thumbnail = Shoot(film, print.size, job);
-    if (print.isStream) {
-        job.WriteSiteFile(
-            print.target + "/thumbnail.jpg",
-            thumbnail.Resized(kThumbnailWidth, kThumbnailWidth * print.size.y / print.size.x).EncodeJpeg());
-    }
+    if (print.kind == Film::Print::Kind::Stream) WriteThumbnail(thumbnail, print.size, print.target + "/thumbnail.jpg", job);
     const auto trackOf = [&](std::size_t i) { return film.languages[i] + ".m4a"; };
     std::vector<std::future<void>> mixes;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
@@ -136,7 +140,7 @@ class FilmCompiler final : public Compiler {
                       .onMainThread = true,
                       .run = [film, print](Job& job) { MakePrint(film, print, job); }};
             for (const std::string& language : film.languages) {
-                if (!print.isStream) item.assets.push_back({"video", print.ClipKey(language)});
+                if (print.kind == Film::Print::Kind::Clip) item.assets.push_back({"video", print.ClipKey(language)});
             }
             plan.Add(std::move(item));
         }
