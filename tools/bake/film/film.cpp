@@ -24,16 +24,18 @@ std::string Film::Print::ClipKey(const std::string& language) const {
 }
 
 Film::Film(const Json& node) : written(&node) {
-    CheckKeys(node, {"scene", "seconds", "languages", "stream", "poster", "size", "thumbnailAt", "clips", "keepAspect",
-                     "music", "musicVolume", "timeline"});
+    CheckKeys(node, {"scene", "seconds", "languages", "stream", "poster", "size", "thumbnailAt", "clips",
+                     "keepAspect", "music", "musicVolume", "timeline"});
     seconds = Require(node, "seconds").AsFloat();
     if (seconds < 0.1f || seconds > 300)
         throw Refusal(node["seconds"], "a film lasts from 0.1 to 300 seconds");
     languages = ReadOr(node["languages"], std::vector<std::string>{"en", "ko", "ja", "es", "pt"});
     if (languages.empty()) throw Refusal(node["languages"], "a film needs a language");
 
-    if (node.Has("stream")) prints.push_back({ReadSize(node["size"]), node["stream"].AsString(), Print::Kind::Stream});
-    if (node.Has("poster")) prints.push_back({ReadSize(node["size"]), node["poster"].AsString(), Print::Kind::Poster});
+    if (node.Has("stream"))
+        prints.push_back({ReadSize(node["size"]), node["stream"].AsString(), Print::Kind::Stream});
+    if (node.Has("poster"))
+        prints.push_back({ReadSize(node["size"]), node["poster"].AsString(), Print::Kind::Poster});
     for (const auto& [key, size] : node["clips"].Members()) {
         if (languages.size() > 1 && key.find(kLanguageMark) == key.npos) {
             throw Refusal(size, "with several languages, a clip's key needs {language} in it");

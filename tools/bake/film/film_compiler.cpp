@@ -114,7 +114,8 @@ void MakePrint(const Film& film, const Film::Print& print, Job& job) {
     for (const std::string& language : film.languages) sounds.push_back(GatherSounds(film, language, job));
 
     const Bitmap thumbnail = Shoot(film, print.size, job);
-    if (print.kind == Film::Print::Kind::Stream) WriteThumbnail(thumbnail, print.size, print.target + "/thumbnail.jpg", job);
+    if (print.kind == Film::Print::Kind::Stream)
+        WriteThumbnail(thumbnail, print.size, print.target + "/thumbnail.jpg", job);
     const auto trackOf = [&](std::size_t i) { return film.languages[i] + ".m4a"; };
     std::vector<std::future<void>> mixes;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
@@ -140,7 +141,8 @@ class FilmCompiler final : public Compiler {
                       .onMainThread = true,
                       .run = [film, print](Job& job) { MakePrint(film, print, job); }};
             for (const std::string& language : film.languages) {
-                if (print.kind == Film::Print::Kind::Clip) item.assets.push_back({"video", print.ClipKey(language)});
+                if (print.kind == Film::Print::Kind::Clip)
+                    item.assets.push_back({"video", print.ClipKey(language)});
             }
             plan.Add(std::move(item));
         }
