@@ -56,7 +56,10 @@ StreamGrant GrantInCookie(std::string cookie) {
 
 void AddSiteRoutes(Router& router, ServiceState& state) {
     router.Get(std::string(kStreamsPath), [&state](const Request& request) {
-        if (!state.signer.Allows(GrantInCookie(request.cookie), request.path, state.options.unixSeconds())) {
+        // The baker puts a film's picture beside its stream, and the lists fetch it without a cookie.
+        const bool isThumbnail = request.path.ends_with("/thumbnail.jpg");
+        if (!isThumbnail &&
+            !state.signer.Allows(GrantInCookie(request.cookie), request.path, state.options.unixSeconds())) {
             return Reply::Refusal(403, "not_signed");
         }
         return SiteFile(state.options.siteFolder, request.path);

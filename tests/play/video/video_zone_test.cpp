@@ -142,5 +142,20 @@ TEST_F(VideoZonePlay, ACutStreamAnExpiredSignatureAndAStoppedServiceAllLeaveAWay
     Do("tap btn_home\nuntil gone btn_language 1");
 }
 
+using ShippedFilms = Playthrough;
+
+TEST_F(ShippedFilms, TheListsShowTheirPicturesAndAnEpisodePlays) {
+    Start({"--scene", kLivingRoom, "--pref", "EndedLoginRewardKey=1"});
+    Do("until idle\ntap btn_tablet\nwait 1\ntap btn_video\nwait 1\ntap SeriesItem_1\nwait 1");
+    int pictures = 0;
+    for (const Json& request : Traced("http")) {
+        if (request["name"].AsString().find("/video/") == std::string::npos) continue;
+        ++pictures;
+        EXPECT_EQ(request["status"].AsInt(), 200) << request["name"].AsString();
+    }
+    EXPECT_GE(pictures, 4);
+    Do("tap EpisodeItem_1\nuntil event video_complete 40");
+}
+
 }  // namespace
 }  // namespace mibbo
