@@ -9,13 +9,10 @@
 namespace mibbo {
 namespace {
 
-Ref<MixerGroup> soundGroup;
-
 /// One for the scene, so that a sound outlasts a prop that vanishes, but not the room.
 AudioSource& SharedSource() {
     static Ref<AudioSource> source;
     if (!source) source = SceneObject::Create("ClipSounds").Add<AudioSource>();
-    source->group = soundGroup;
     return *source;
 }
 
@@ -51,10 +48,6 @@ ClipEvent::ClipEvent(const Json& data)
       part(data["part"].StringOr()) {
     if (data.Has("sound")) sound = Assets::Load<Sound>(data["sound"].AsString());
     if (data.Has("effect")) effect = Assets::Load<Effect>(data["effect"].AsString());
-}
-
-void ClipEvent::SetSoundGroup(Ref<MixerGroup> group) {
-    soundGroup = std::move(group);
 }
 
 void ClipEvent::Check(SceneObject& root) const {

@@ -9,7 +9,6 @@
 namespace mibbo {
 
 class Effect;
-class MixerGroup;
 class SceneObject;
 class Sound;
 
@@ -18,9 +17,6 @@ class ClipEvent final {
 public:
     /// Loads the sound or effect.
     explicit ClipEvent(const Json& data);
-
-    /// The group through which the sounds of all clips play.
-    static void SetSoundGroup(Ref<MixerGroup> group);
 
     /// `root` is the object that plays the clip. Both throw DataError for a call or part that it lacks.
     void Check(SceneObject& root) const;

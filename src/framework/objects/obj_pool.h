@@ -14,7 +14,7 @@ struct ObjPool {
 
     static void Describe(Fields<ObjPool>& fields);
 
-    /// The longest free member, which keeps its parent, or else a new one under `parent`.
+    /// The member that has been free for longest, which keeps its parent, or else a new one under `parent`.
     SceneObject& GetObj(SceneObject* parent, bool initActive = true);
     /// One that is already free is ignored.
     void Recycle(Ref<SceneObject> obj);

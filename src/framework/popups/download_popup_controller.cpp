@@ -30,7 +30,14 @@ void DownloadPopupController::Initialize(std::string title, std::string message,
 }
 
 void DownloadPopupController::OnConfirm() {
-    if (!std::exchange(confirmed, true)) BasePopup::OnConfirm();
+    if (confirmed) return;
+    SetConfirmed(true);
+    BasePopup::OnConfirm();
+}
+
+void DownloadPopupController::SetConfirmed(bool value) {
+    confirmed = value;
+    if (confirmButton) confirmButton->interactable = !value;
 }
 
 void DownloadPopupController::ShowProgress(float progress) {
@@ -45,7 +52,7 @@ void DownloadPopupController::UpdateProgress(float progress, std::string message
 }
 
 void DownloadPopupController::SetError(std::string errorMessage) {
-    confirmed = false;
+    SetConfirmed(false);
     UpdateMessage(std::move(errorMessage));
     SetButtonsActive(true, true);
 }

@@ -17,7 +17,7 @@ public:
     using BasePopup::Initialize;
     void Initialize(std::string title, std::string message, std::int64_t downloadSize, Action onConfirm,
                     Action onCancel, Action onClose);
-    /// Calls back once, and not again until `SetError`.
+    /// Calls back once. The button is then dimmed and locked until `SetError`.
     void OnConfirm() override;
 
     /// From 0 to 1. An empty message keeps the one that shows.
@@ -27,6 +27,7 @@ public:
 
 private:
     void FindUIReferences() override;
+    void SetConfirmed(bool value);
     void ShowProgress(float progress);
 
     Ref<Slider> progressBar;

@@ -28,6 +28,7 @@ public:
     Routine Download(std::string resKey);
     /// Shows the overlay during a small download, and a pop-up after a failure.
     Routine DownloadProcess(std::string resKey);
+    /// For a game that gives its first bundles this label; it fails while none has it.
     Routine LaunchDownload() { return Download("launch_download"); }
     /// Nothing for a key that has not been checked.
     std::optional<AddrDownloadStatus> StatusOf(const std::string& resKey) const;

@@ -1,6 +1,7 @@
 #include "framework/resources/resources_manager.h"
 
 #include "engine/assets/assets.h"
+#include "framework/resources/load_if_present.h"
 #include "framework/sound/orv_sound_manager.h"
 #include "framework/text/string_utils.h"
 
@@ -95,7 +96,7 @@ Asset<Sound> ResourcesManager::GetAudioClip(AudioType audioType) const {
 }
 
 PlayingSound ResourcesManager::PlayAudio(std::string_view path) {
-    return PlayIfAny(Assets::Exists<Sound>(path) ? Assets::Load<Sound>(path) : nullptr);
+    return PlayIfAny(LoadIfPresent<Sound>(path));
 }
 
 PlayingSound ResourcesManager::PlayAudio(AudioType audioType) const {

@@ -117,13 +117,16 @@ void InteractiveCore::UISafeArea::Describe(Fields<UISafeArea>& fields) {
 }
 
 float InteractiveCore::UISafeArea::GetSafeMargin() const {
-    const Rect safe = Screen::SafeArea();
+    return MarginFor(Screen::SafeArea());
+}
+
+float InteractiveCore::UISafeArea::MarginFor(Rect safe) const {
     const auto width = static_cast<float>(Screen::Width());
     const float hiddenPixels = width - safe.width;
     if (hiddenPixels <= kSmallestNotchPixels) return defaultSafeMargin;
 
     const float hidden = hiddenPixels * Object().GetInParents<Canvas>()->GetRect().Size().x / width;
-    const bool allOnOneSide = safe.Center().x - width / 2 > hiddenPixels / 2.1f;
+    const bool allOnOneSide = std::abs(safe.Center().x - width / 2) > hiddenPixels / 2.1f;
     Log::Info("{}", allOnOneSide ? "Not Center" : "Center");
     return allOnOneSide ? hidden : hidden / 2;
 }

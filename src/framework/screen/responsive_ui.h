@@ -80,6 +80,8 @@ public:
 
     /// In units of the canvas.
     float GetSafeMargin() const;
+    /// The same for any safe area, in pixels of this screen.
+    float MarginFor(Rect safe) const;
     void OnResolutionChanged() override;
 
     float defaultSafeMargin = 50;

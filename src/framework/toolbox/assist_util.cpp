@@ -18,16 +18,16 @@ constexpr std::uint64_t kLargestDownloadBytes = 2ULL << 30;
 HttpRequest RequestFor(const std::string& url, const std::filesystem::path& output, const std::string& user,
                        const std::string& password) {
     HttpRequest request{.url = url, .saveTo = output, .maxBytes = kLargestDownloadBytes, .allowFtp = true};
-    if (!user.empty() && !password.empty()) {
-        request.user = user;
-        request.password = password;
-    }
+    request.user = user;
+    request.password = password;
     return request;
 }
 
-HttpCall Send(HttpRequest request) {
-    if (!Url::Parse(request.url)) throw std::invalid_argument("'" + request.url + "' is not an address");
-    return Http::Send(std::move(request));
+HttpCall Begin(const std::string& url, const std::filesystem::path& output, const std::string& id,
+               const std::string& pw) {
+    if (!Url::Parse(url)) throw std::invalid_argument("'" + url + "' is not an address");
+    const bool signsIn = !id.empty() && !pw.empty();
+    return Http::Send(signsIn ? RequestFor(url, output, id, pw) : RequestFor(url, output, {}, {}));
 }
 
 int PercentOf(const HttpCall& call) {
@@ -59,14 +59,14 @@ std::string DownloadFile(const std::string& ftpPath, const std::string& FileName
 
 void Download(const std::string& url, const std::filesystem::path& output,
               std::function<void(int)> onProgress, const std::string& id, const std::string& pw) {
-    const HttpCall call = Send(RequestFor(url, output, id, pw));
+    const HttpCall call = Begin(url, output, id, pw);
     if (onProgress) StartTask(ReportProgress(call, std::move(onProgress)));
 }
 
 Routine CoDownload(std::string url, std::filesystem::path output,
                    std::function<void(const HttpCall&, int)> onProgress,
                    std::function<void(const HttpCall&, bool)> onComplete, std::string id, std::string pw) {
-    const HttpCall call = Send(RequestFor(url, output, id, pw));
+    const HttpCall call = Begin(url, output, id, pw);
     while (!call.IsDone()) {
         if (onProgress) onProgress(call, PercentOf(call));
         co_await NextFrame{};

@@ -9,8 +9,7 @@
 #include "engine/net/http.h"
 #include "engine/render/texture.h"
 
-/// Downloads, textures and small conversions. Credentials are sent only when both parts are given. A file
-/// that fails to download is left as it was.
+/// Downloads, textures and small conversions. A file that fails to download is left as it was.
 namespace mibbo::framework::AssistUtil {
 
 /// By FTP, and blocks until done. Gives the server's status line, or after any failure an empty text.
@@ -18,7 +17,8 @@ std::string DownloadFile(const std::string& ftpPath, const std::string& FileName
                          const std::string& userName, const std::string& password,
                          const std::filesystem::path& tempDirPath);
 
-// These two throw std::invalid_argument for a text that is no address.
+// These two send credentials only when both parts are given, and throw std::invalid_argument for a text that
+// is no address.
 /// Returns at once. `onProgress` hears of each new percentage.
 void Download(const std::string& url, const std::filesystem::path& output,
               std::function<void(int)> onProgress = {}, const std::string& id = {},

@@ -12,6 +12,7 @@
 #include "framework/net/api.h"
 #include "framework/popups/toast.h"
 #include "framework/resources/addr_mgr.h"
+#include "framework/sound/sound_data.h"
 #include "framework/toolbox/assist_util.h"
 #include "platform/configuration.h"
 #include "support/app_test.h"
@@ -92,10 +93,14 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !running.IsRunning(); }, 120));
     }
 
-    /// Leaves content to be downloaded, and names some that counts as a small download.
-    static std::string SmallMissingKey() {
+    static void EmptyTheCache() {
         Bundles::UseCache({.cacheFolder = Storage::RootFolder() / "bundles",
                            .siteUrl = platform::Configuration::Current().contentDelivery});
+    }
+
+    /// Leaves content to be downloaded, and names some that counts as a small download.
+    static std::string SmallMissingKey() {
+        EmptyTheCache();
         for (const AssetName& asset : Bundles::AssetsLabelled("preload")) {
             if (asset.kind != "sound") continue;
             const Future<std::int64_t> size = Bundles::MissingBytes({"sound:" + asset.key});
@@ -128,6 +133,21 @@ TEST_F(DownloadsTest, AFailedDownloadTellsTheUserAndTheNextTriesAgain) {
     EXPECT_EQ(std::ranges::count_if(TakeTraced("http"),
                                     [](const auto& url) { return url.ends_with("manifest.json"); }),
               1);
+}
+
+TEST_F(DownloadsTest, ALargeDownloadShowsNoOverlayAndItsLabelLoadsOnlyAfterwards) {
+    EmptyTheCache();
+    std::vector<Asset<SoundData>> tables;
+    Finish(AddrMgr::LoadAssetsByLabel("preload", &tables));
+    EXPECT_TRUE(tables.empty());
+    TakeFaults();
+
+    AddrMgr& content = *AddrMgr::Instance();
+    Finish(content.Download("preload"));
+    EXPECT_EQ(content.StatusOf("preload"), AddrDownloadStatus::DownloadSuccess);
+    EXPECT_TRUE(content.Object().Children().empty());
+    Finish(AddrMgr::LoadAssetsByLabel("preload", &tables));
+    EXPECT_FALSE(tables.empty());
 }
 
 TEST_F(DownloadsTest, LoadsHandOverWhatTheyFindOrNothing) {

@@ -11,6 +11,7 @@
 #include "framework/interactive/resources_loader.h"
 #include "framework/messages/msg.h"
 #include "framework/resources/resource_manager.h"
+#include "framework/resources/resources_manager.h"
 #include "framework/resources/scene_mgr.h"
 #include "support/app_test.h"
 
@@ -130,6 +131,27 @@ TEST_F(FilesTest, ALanguagesFolderFallsBackToTheDefaultOneAndThenToNone) {
     EXPECT_EQ(LoadAll<DataFile>("song", Korean).size(), 2u);
     EXPECT_EQ(LoadAll<DataFile>("song", Spanish).size(), 1u);
     EXPECT_TRUE(LoadFormLocalizedAssetBundle<DataFile>("pack", "d", Japanese));
+}
+
+TEST_F(FilesTest, EachLookupSearchesItsOwnAtlas) {
+    for (const std::string name : {"duck", "duck_ko", "ch_pemi", "piece_2"}) {
+        store->Put("picture", name, "{}\n" + Bitmap(2, 2).EncodePng());
+        store->Put("table", name + "_atlas",
+                   R"({"type": "SpriteAtlas", "fields": {"sprites": [")" + name + R"("]}})");
+    }
+    Place(R"({"name": "registry", "components": [{"type": "ResourcesManager", "fields": {
+        "m_surpriseEggItemAtlas": "duck_atlas", "m_characterPhotoAtlas": "ch_pemi_atlas",
+        "m_tangram2Atlases": ["duck_atlas", "piece_2_atlas"]}}]})");
+    const ResourcesManager& registry = *ResourcesManager::I();
+
+    EXPECT_TRUE(registry.GetSprite("duck"));
+    EXPECT_FALSE(registry.GetSprite("ch_pemi"));
+    EXPECT_TRUE(registry.GetSpriteFromCharacterPhoto(CharacterType::Pemi));
+    EXPECT_FALSE(registry.GetSpriteFromKeypad("duck"));
+    EXPECT_TRUE(registry.GetSpriteFromTangram(1, 1, 2));
+    EXPECT_FALSE(registry.GetSpriteFromTangram(1, 2, 2));
+    EXPECT_TRUE(InteractiveCore::ResourcesLoader::LoadFromLocalizeAtlas("duck_ko_atlas", "duck",
+                                                                        SystemLanguage::Korean));
 }
 
 TEST_F(FilesTest, TheFirstEntryOfAnIdNamesIt) {

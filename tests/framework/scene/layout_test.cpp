@@ -128,6 +128,15 @@ TEST_F(LayoutTest, ShapesFollowTheWindow) {
     }
 }
 
+TEST_F(LayoutTest, TheSideMarginsClearANotchOnEitherSide) {
+    auto& inset = Panel(canvas->Object()).Object().Add<InteractiveCore::UISafeArea>();
+    EXPECT_FLOAT_EQ(inset.MarginFor({2, 0, 1276, 720}), 50);
+    // A pixel is 1.5 units of this canvas.
+    EXPECT_NEAR(inset.MarginFor({80, 0, 1120, 720}), 120, 0.01f);
+    EXPECT_NEAR(inset.MarginFor({80, 0, 1200, 720}), 120, 0.01f);
+    EXPECT_NEAR(inset.MarginFor({0, 0, 1200, 720}), 120, 0.01f);
+}
+
 TEST_F(LayoutTest, TheCameraAndTheMatchFollowTheCanvas) {
     canvas->Object().Add<AspectRatioMatchSize>();
     SceneObject& eye = SceneObject::Create("eye");

@@ -182,7 +182,8 @@ TEST_F(PlayersTest, ContactsArePassedOnUntilTheListenersAreReset) {
 TEST_F(PlayersTest, LiquidSloshesAfterAJumpSettlesAndSurvivesAPause) {
     SceneObject& glass = SceneObject::Create("glass");
     const Material& material = glass.Add<SpriteRenderer>().material;
-    glass.Add<Wobble>();
+    SceneObject& surface = SceneObject::Create("surface", &glass);
+    glass.Add<Wobble>().surface = surface;
     const auto peakOver = [&](int frames) {
         float peak = 0;
         for (int frame = 0; frame < frames; ++frame) {
@@ -196,7 +197,9 @@ TEST_F(PlayersTest, LiquidSloshesAfterAJumpSettlesAndSurvivesAPause) {
     Step(3);
     Time::SetScale(1);
     glass.SetPosition({9, 0, 0});
-    EXPECT_NEAR(peakOver(60), 0.024f, 0.006f);
+    EXPECT_NEAR(peakOver(72), 0.024f, 0.006f);
+    EXPECT_GT(std::abs(surface.Right().y), 0.003f);
+    EXPECT_NEAR(surface.Right().y, *material.FindFloat("_WobbleX"), 1e-4f);
     RunFor(5);
     EXPECT_LT(peakOver(60), 1e-3f);
 }

@@ -70,8 +70,12 @@ TEST_F(PopupsTest, ADownloadIsConfirmedOnceUntilItFails) {
     EXPECT_EQ(TextOf("MessageText"), "Hello\nSize: 1.5 KB");
     EXPECT_FALSE(Shows("ProgressBar"));
 
-    Tap("ConfirmButton");
-    Tap("ConfirmButton");
+    const Vec2 confirm = *Pointers::PointOn(*popup->Object().FindChild("ConfirmButton"));
+    TakeTraced("sound");
+    hand.Tap(confirm);
+    hand.Tap(confirm);
+    popup->OnConfirm();
+    EXPECT_EQ(TakeTraced("sound").size(), 1u);
     popup->UpdateProgress(0.125f);
     EXPECT_EQ(answers, "y");
     EXPECT_EQ(TextOf("ProgressText"), "12%");

@@ -152,7 +152,8 @@ TEST_F(WidgetsTest, EffectsShareSourcesAndMusicDucksForSpeech) {
     audio.StopEffect(Painting::SoundType::click1);
     EXPECT_FALSE(sources[0]->IsPlaying());
 
-    audio.PlayBGM(Sound::Silence("tune", 5));
+    audio.PlayBGM();
+    EXPECT_TRUE(audio.GetBGM().IsPlaying());
     audio.FadeOutBgm();
     RunFor(1);
     EXPECT_NEAR(audio.GetBGM().volume, 0.12f, 0.017f);

@@ -33,6 +33,54 @@ TEST_F(SoundPlayersTest, NewMusicNeverCutsAVoice) {
     EXPECT_TRUE(manager->GetBGMAudioSource()->IsPlaying());
 }
 
+TEST_F(SoundPlayersTest, TheLightPlayerKeepsItsMusicSourceThroughAFullStop) {
+    const Ref<SoundPlayer> player = SoundPlayer::Instance();
+    const PlayingSound others = manager->PlaySound(speech);
+    player->PlayBGM(tune);
+    player->StopAll();
+    Step(2);
+    const RoutineHandle waiting = StartTask(player->PlayAsync(speech));
+    player->PlayBGM(tune);
+    RunFor(4.5);
+    EXPECT_TRUE(waiting.IsRunning());
+    EXPECT_TRUE(others.IsPlaying());
+    RunFor(1);
+    EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(SoundPlayersTest, OnlyTheFirstPlayingCopyIsStoppedAndAPausedOneKeepsItsSource) {
+    const std::array copies{manager->PlaySound(speech), manager->PlaySound(speech),
+                            manager->PlaySound(speech)};
+    const Ref<AudioSource> freed = copies[1].Source();
+    const RoutineHandle waiting = StartTask(manager->PlaySoundAsync(copies[0]));
+    manager->Pause(copies[0]);
+    manager->StopSound(speech);
+    Step(2);
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_TRUE(copies[0] && !copies[1] && copies[2].IsPlaying());
+    EXPECT_EQ(manager->PlaySound(blip).Source(), freed);
+}
+
+TEST_F(SoundPlayersTest, ATablesListsShareWhatOneOfThemHasFound) {
+    SoundData table;
+    table.m_lstBGM = {tune};
+    EXPECT_EQ(table.GetBGMClip("tune"), tune);
+    EXPECT_FALSE(table.GetSFXClip("tune"));
+    table.m_lstSFX = {blip};
+    EXPECT_EQ(table.GetSFXClip("tune"), tune);
+    EXPECT_FALSE(table.GetSFXClip("Btn_blip"));
+}
+
+TEST_F(SoundPlayersTest, ANameThatTheScenesTableLacksIsAFaultAndPlaysNothing) {
+    const auto table = std::make_shared<SoundData>();
+    table->soundClips = {{tune, SoundType::BGM}, {blip}};
+    manager->SetCurrentSoundData(table);
+    EXPECT_EQ(manager->PlayCurrentSceneSound("btn_blip")->Clip(), blip);
+    EXPECT_FALSE(manager->PlayCurrentSceneSound("speech"));
+    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_THROW(manager->PlayCurrentSceneSound(2), std::out_of_range);
+}
+
 TEST_F(SoundPlayersTest, AFinishedSoundHasNoHoldOnTheNextBorrower) {
     const PlayingSound first = manager->PlaySound(blip);
     const Ref<AudioSource> source = first.Source();
