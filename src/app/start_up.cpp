@@ -14,6 +14,7 @@
 #include "shell/collection/data_manager.h"
 #include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
+#include "shell/download/cdn_download_manager.h"
 #include "shell/games/game_data_key.h"
 #include "shell/games/game_player.h"
 #include "shell/hud/ui_root_canvas.h"
@@ -55,7 +56,8 @@ bool IsLoadingOrCovered() {
     const auto transition = shell::TransitionManager::Instance();
     const auto hud = shell::UIRootCanvas::Instance();
     const auto host = shell::GamePlayer::Instance();
-    return Scenes::IsLoading() || shell::PraiseMotionPanelCtrl::IsLoading() || (host && host->IsLoading()) ||
+    const auto download = shell::CDNDownloadManager::Instance();
+    return Scenes::IsLoading() || (download && download->IsBusy()) || shell::PraiseMotionPanelCtrl::IsLoading() || (host && host->IsLoading()) ||
            (hud && hud->IsLoadingPanel()) ||
            (transition && (transition->IsLoading() || transition->IsMaskShowing()));
 }

@@ -24,10 +24,13 @@ using Names = std::vector<std::string>;
 std::string siteUrl;
 /// Downloads take turns, so that two never fetch the same bundle.
 Future<> latestDownload;
+/// A size was just told by the site's latest manifest, so the next download need not fetch that again.
+bool manifestIsFresh = false;
 
 const FrameHook kShutdown{Phase::Shutdown, [] {
                               if (!std::exchange(siteUrl, {}).empty()) SwapAssetStore(nullptr);
                               latestDownload = {};
+ manifestIsFresh = false;
                           }};
 
 std::shared_ptr<BundleStore> Store() {
@@ -74,6 +77,7 @@ Task<std::string> Refresh() {
 
 Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
     const std::string error = co_await Refresh();
+    manifestIsFresh = error.empty();
     auto missing = Missing(names);
     if (!error.empty() && !missing.empty()) throw std::runtime_error("cannot get the manifest: " + error);
     co_return missing;
@@ -142,7 +146,14 @@ Routine FetchAll(std::deque<Manifest::Bundle> waiting, Promise<> promise) {
 Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
     try {
         if (!earlier.IsDone()) co_await earlier.Done();
-        auto missing = co_await MissingAfterRefresh(names);
+        std::deque<Manifest::Bundle> missing;
+        if (manifestIsFresh) {
+            missing = Missing(names);
+        } else {
+            missing = co_await MissingAfterRefresh(names);
+        }
+        // Should this fail because the site has changed since, the retry learns of it.
+        manifestIsFresh = false;
         if (siteUrl.empty() && !missing.empty())
             throw std::runtime_error(missing.front().file + " is not installed");
         co_await FetchAll(std::move(missing), promise);

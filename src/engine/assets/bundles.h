@@ -35,8 +35,8 @@ void UseInstalled(const std::filesystem::path& root);
 /// when it does not answer, that is a failure only if something is missing. Keys are answered at once.
 Future<std::int64_t> MissingBytes(std::vector<std::string> names);
 
-/// Fetches the latest manifest, then what is missing, with progress by bytes. After a failure the
-/// finished bundles stay, so that the next call goes on from there.
+/// Fetches the latest manifest (unless MissingBytes just has), then what is missing, with progress by bytes.
+/// After a failure the finished bundles stay, so that the next call goes on from there.
 Future<> Download(std::vector<std::string> names);
 
 /// What the bundles of that label hold, downloaded or not.

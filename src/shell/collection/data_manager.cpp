@@ -34,6 +34,7 @@ std::optional<SurpriseEggDataInfo> FindPrize(const DataManager::Prizes& prizes, 
 
 void DataManager::OnCreate() {
     m_localData = LocalData::Parse(StoredSettings::GetString(PP_LOCAL_DATA));
+    loadedLocalData = true;
     ContentResourceManager::Instance()->Downloaded.Connect(this, &DataManager::LoadCSV);
     Scenes::Loaded().Connect(this, [this](const std::string&) { RetryFailedLoad(); });
     LoadCSV();

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "framework/data/csv_file.h"
 #include "framework/singletons/persistent_singleton.h"
 #include "shell/collection/local_data.h"
 #include "shell/collection/surprise_egg_data.h"
@@ -52,7 +53,14 @@ public:
 
     /// Loads the tables again.
     void LoadCSV();
+    /// An enciphered table that ships with the app.
+    static std::optional<framework::CSVFile> LoadCSVFile(const std::string& fileName) {
+        return framework::BaseCSVHelper::LoadEncInResource("CSV/" + fileName);
+    }
     bool IsLoadedEggData() const { return loadedEggData; }
+    /// The tables are built in the frame in which their asset arrives.
+    bool IsLoadedSO() const { return loadedEggData; }
+    bool IsLoadedLocalData() const { return loadedLocalData; }
     bool IsLoadingTables() const { return tableLoad.IsRunning(); }
 
 private:
@@ -67,6 +75,7 @@ private:
     Prizes m_listAvailable;
     LocalData m_localData;
     bool loadedEggData = false;
+    bool loadedLocalData = false;
     RoutineHandle tableLoad;
 };
 

@@ -46,7 +46,7 @@ Future<> ContentResourceManager::DownloadBundle(std::string key, bool showPrompt
 
 Future<> ContentResourceManager::DownloadBundle(std::vector<std::string> keys, OnProgress onProgress,
                                                 OnDone onComplete, OnFailed onFailed) {
-    return Report(Start(DownloadBundleMultipleProcess(std::move(keys), std::move(onProgress))),
+    return Report(Start(DownloadContentWithoutPopup(std::move(keys), std::move(onProgress))),
                   std::move(onComplete), std::move(onFailed));
 }
 
@@ -63,13 +63,6 @@ Routine ContentResourceManager::DownloadBundleProcess(std::string key, bool show
     currentPrompt = prompt;
     const bool downloaded = co_await prompt->Run(missing);
     if (!downloaded) throw FutureError(kCanceled);
-}
-
-Routine ContentResourceManager::DownloadBundleMultipleProcess(std::vector<std::string> keys,
-                                                              OnProgress onProgress) {
-    const Future<std::int64_t> size = Bundles::MissingBytes(keys);
-    const std::int64_t missing = co_await size;
-    if (missing > 0) co_await DownloadContentWithoutPopup(keys, onProgress);
 }
 
 Routine ContentResourceManager::DownloadContentWithoutPopup(std::vector<std::string> keys,

@@ -172,7 +172,6 @@ private:
     /// `name` is the key as the bundles are asked for it.
     Task<std::int64_t> CheckDownloadSize(std::string name, std::string key);
     Routine DownloadBundleProcess(std::string key, bool showPrompt, OnProgress onProgress);
-    Routine DownloadBundleMultipleProcess(std::vector<std::string> keys, OnProgress onProgress);
     Routine DownloadContentWithoutPopup(std::vector<std::string> keys, OnProgress onProgress);
     Future<> BeginDownload(std::vector<std::string> keys);
 

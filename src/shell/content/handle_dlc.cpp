@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "shell/content/content_resource_manager.h"
 #include "shell/content/long_click_handler.h"
+#include "shell/download/cdn_download_helper.h"
 
 namespace mibbo::shell {
 namespace {
@@ -27,11 +28,7 @@ void HandleDLC::Describe(Fields<HandleDLC>& fields) {
 MIBBO_REGISTER(HandleDLC);
 
 std::string HandleDLC::FormatSize(std::int64_t bytes) {
-    for (const char* unit : {"B", "KB", "MB"}) {
-        if (bytes < 1024) return fmt::format("{}{}", bytes, unit);
-        bytes /= 1024;
-    }
-    return fmt::format("{}GB", bytes);
+    return CDNDownloadHelper::FormatSize(bytes);
 }
 
 void HandleDLC::OnStart() {

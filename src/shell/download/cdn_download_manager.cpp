@@ -11,8 +11,10 @@
 #include "framework/sound/orv_sound_manager.h"
 #include "services/core/velmora_api_manager.h"
 #include "services/event_log/velmora_log_sender.h"
+#include "shell/common/common_constant.h"
 #include "shell/common/common_sound_names.h"
 #include "shell/content/content_resource_manager.h"
+#include "shell/download/cdn_download_helper.h"
 #include "shell/transition/transition_manager.h"
 #include "shell/waiting/minigame_player.h"
 
@@ -38,15 +40,6 @@ void PlayButtonSound() {
 }
 
 }  // namespace
-
-std::string CDNDownloadHelper::FormatSizeWithDecimals(std::int64_t bytes) {
-    constexpr double kKilo = 1024, kMega = kKilo * kKilo, kGiga = kMega * kKilo;
-    const auto size = static_cast<double>(bytes);
-    if (size < kKilo) return fmt::format("{}B", bytes);
-    if (size < kMega) return fmt::format("{:.1f}KB", size / kKilo);
-    if (size < kGiga) return fmt::format("{:.1f}MB", size / kMega);
-    return fmt::format("{:.1f}GB", size / kGiga);
-}
 
 void CDNDownloadManager::Describe(Fields<CDNDownloadManager>& fields) {
     using Self = CDNDownloadManager;
@@ -90,7 +83,7 @@ void CDNDownloadManager::OnPause(bool paused) {
 }
 
 void CDNDownloadManager::OnDownloadSizeCheck() {
-    if (!isDownloading) StartRoutine(CheckSize());
+    if (!isDownloading) sizeCheck = StartRoutine(CheckSize());
 }
 
 Routine CDNDownloadManager::CheckSize() {
@@ -185,7 +178,7 @@ Routine CDNDownloadManager::CountDown() {
 
 Routine CDNDownloadManager::EnterLivingRoom(Offer retry) {
     if (co_await PreloadCostumeDatabaseIfNeeded()) {
-        TransitionManager::Instance()->LoadLevel("LivingRoom_Space_Scene");
+        TransitionManager::Instance()->LoadLevel(CommonConstant::LivingRoomScene);
     } else {
         ShowError("download_error_costumes", retry);
     }

@@ -3,8 +3,6 @@
 // The step between Play and the living room: fetches whatever content is still missing while the child plays
 // a waiting game. Every failure ends on the pop-up, with a button that tries again.
 
-#include <cstdint>
-
 #include "engine/scene/event.h"
 
 namespace mibbo {
@@ -17,17 +15,13 @@ namespace mibbo::shell {
 
 class MinigamePlayer;
 
-namespace CDNDownloadHelper {
-
-/// "1023B", "1.5KB", "50.0MB", "1.5GB".
-std::string FormatSizeWithDecimals(std::int64_t bytes);
-
-}  // namespace CDNDownloadHelper
-
 class CDNDownloadManager final : public Component {
 public:
     static void Describe(Fields<CDNDownloadManager>& fields);
     static Ref<CDNDownloadManager> Instance();
+
+    /// True while it goes on by itself and offers nothing to touch: not under the pop-up or a waiting game.
+    bool IsBusy() const { return sizeCheck.IsRunning() || dimmingPanel->IsActive(); }
 
 private:
     /// What the pop-up's button does.
@@ -74,6 +68,7 @@ private:
 
     Offer offer = Offer::Download;
     bool isDownloading = false;
+    RoutineHandle sizeCheck;
 };
 
 }  // namespace mibbo::shell

@@ -1,5 +1,6 @@
 #include "shell/title/app_initializer.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "platform/device/device.h"
 
@@ -16,6 +17,8 @@ void AppInitializer::Describe(Fields<AppInitializer>& fields) {
     fields("statusText", &AppInitializer::statusText);
     fields("allowMemoryBasedBypass", &AppInitializer::allowMemoryBasedBypass);
     fields("memoryBypassThresholdMb", &AppInitializer::memoryBypassThresholdMb);
+    fields("nextSceneName", &AppInitializer::nextSceneName);
+    fields.Call("LoadNextScene", &AppInitializer::LoadNextScene);
 }
 MIBBO_REGISTER(AppInitializer);
 
@@ -32,6 +35,12 @@ void AppInitializer::Init() {
     UpdateStatusText("Checking device support...");
     Log::Info("[AppInit] Checking device support...");
     StartRoutine(HandleCheckResult(std::move(checker)));
+}
+
+void AppInitializer::LoadNextScene() {
+    Log::Info("[AppInit] LoadNextScene() called. Loading scene: {}", nextSceneName);
+    if (nextSceneName.empty()) return Log::Error("[AppInit] nextSceneName is null or empty. Scene load aborted.");
+    Scenes::Load(nextSceneName);
 }
 
 Routine AppInitializer::HandleCheckResult(std::unique_ptr<IDeviceChecker> checker) {

@@ -21,12 +21,15 @@ public:
 
     /// May be called again while a check runs: the first to finish sets `isInitialized`.
     void Init();
+    /// With no transition.
+    void LoadNextScene();
 
     bool isInitialized = false;
     Ref<Text> statusText;
     /// A device with this much memory passes even when its checker says no.
     bool allowMemoryBasedBypass = true;
     int memoryBypassThresholdMb = 7168;
+    std::string nextSceneName = "SceneB";
 
 private:
     Routine HandleCheckResult(std::unique_ptr<IDeviceChecker> checker);

@@ -103,6 +103,9 @@ Routine TitleScene::MoveSceneToLivingRoom() {
         co_await Until{[this] { return m_appInitializer->isInitialized; }};
     }
     m_DownloadManagerObj->SetActive(true);
+    // A parent who puts the download off comes back to the title.
+    co_await While{[this] { return m_DownloadManagerObj->IsActive(); }};
+    m_btnMoreApps->interactable = true;
 }
 
 void TitleScene::OnMoreApps() {

@@ -30,10 +30,15 @@ TEST_F(WorkbenchPlay, MibboArrivesAtTheNamedPointOrElseTheDefault) {
 
 TEST_F(WorkbenchPlay, ThePraisePanelTakesTheTouchesUntilItIsLeft) {
     Start({"--scene", "ShellWorkbench", "--locale", "zh_CN"});
-    Do("until idle\ntap praise_timed\nuntil sound praise_cheer\nwait 1.2");
+    const auto seen = [&] { return Get("Main Camera")["fields"]["Camera"]["cullingMask"]; };
+    Do("until idle");
+    const Json everything = seen();
+    Do("tap praise_timed\nuntil sound praise_cheer\nwait 1.2");
     EXPECT_TRUE(IsActive("ani_prize_en"));
     EXPECT_EQ(Do("targets")["targets"].Size(), 1);
+    EXPECT_NE(seen(), everything) << "nothing is drawn beneath it";
     Do("tap btn_next\nuntil gone btn_next 0.1");
+    EXPECT_EQ(seen(), everything);
 
     Do("tap praise_waiting\nwait 10\ntap btn_home\nuntil idle");
     EXPECT_EQ(Scene(), "ShellWorkbench");

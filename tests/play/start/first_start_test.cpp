@@ -49,6 +49,15 @@ protected:
     }
 
     fs::path Cache() const { return folder.path / "bundles"; }
+
+    void DamageCachedBundle(const std::string& nameStart) const {
+        const Json manifest = Json::Parse(ReadWholeFile(Cache() / "manifest.json").value());
+        for (const Json& bundle : manifest["bundles"].Items()) {
+            if (!bundle["file"].AsString().starts_with("bundles/" + nameStart)) continue;
+            std::ofstream(Cache() / (bundle["sha256"].AsString() + ".zip"))
+                << std::string(bundle["size"].AsInt(), ' ');
+        }
+    }
 };
 
 TEST_F(FirstStart, LeadsFromTheFilmToTheLivingRoomAndStraightInTheSecondTime) {
@@ -77,10 +86,12 @@ TEST_F(FirstStart, LeadsFromTheFilmToTheLivingRoomAndStraightInTheSecondTime) {
         Do("wait 0.9");
     }
     Do(kArrive);
+    EXPECT_THAT(TracedNames("http"), Contains(HasSubstr("manifest.json")).Times(1));
 
     Start();
     Do("until scene Title_Scene\nuntil sound title_voice_en 1\nwait 1\ntap btn_play");
-    Do("until scene LivingRoom_Space_Scene 4");
+    Do("until idle 6");
+    EXPECT_EQ(Scene(), "LivingRoom_Space_Scene");
     EXPECT_THAT(TracedNames("http"), Not(Contains(HasSubstr(".zip"))));
 }
 
@@ -132,7 +143,9 @@ TEST_F(FirstStart, WithoutANetworkTheErrorStaysInTheParentsLanguageAndItsButtonT
     Do("net off\ntap btn_play\nuntil active downloadPopup\nwait 2");
     EXPECT_THAT(TextOf("downloadSizeText"), HasSubstr("error de red"));
     Retry();
-    Do("wait 2\ntap btn_close\nwait 0.5\ntap btn_play\nwait 2\nnet on");
+    Do("wait 2\ntap btn_close\nwait 0.5");
+    EXPECT_TRUE(Get("btn_more_apps")["fields"]["Button"]["interactable"].AsBool());
+    Do("tap btn_play\nwait 2\nnet on");
     Retry();
     Do("until active welcome\nwait 0.5");
     EXPECT_THAT(TextOf("downloadSizeText"), HasSubstr("MB"));
@@ -197,20 +210,19 @@ TEST_F(FirstStart, ADamagedCachedBundleIsFetchedAgain) {
     OpenTitle();
     StartDownload(1);
     Do(kArrive);
-    Quit();
-    const Json manifest = Json::Parse(ReadWholeFile(Cache() / "manifest.json").value());
-    for (const Json& bundle : manifest["bundles"].Items()) {
-        if (!bundle["file"].AsString().starts_with("bundles/rooms.living_room-")) continue;
-        std::ofstream(Cache() / (bundle["sha256"].AsString() + ".zip"))
-            << std::string(bundle["size"].AsInt(), ' ');
-    }
 
-    OpenTitle();
-    Do("tap btn_play\nuntil active downloadPopup\nuntil idle");
-    EXPECT_THAT(TextOf("downloadSizeText"), HasSubstr("could not be opened"));
-    Retry();
-    Do("until active welcome\nwait 0.5\ntap btn_download");
-    Do(kArrive);
+    // The first is found by the room's own load, the second by that of the costumes before it.
+    for (const auto& [damaged, complaint] : {std::pair{"rooms.living_room-", "could not be opened"},
+                                             std::pair{"characters.costume.pieces-", "costumes could not"}}) {
+        Quit();
+        DamageCachedBundle(damaged);
+        OpenTitle();
+        Do("tap btn_play\nuntil active downloadPopup\nuntil idle");
+        EXPECT_THAT(TextOf("downloadSizeText"), HasSubstr(complaint));
+        Retry();
+        Do("until active welcome\nwait 0.5\ntap btn_download");
+        Do(kArrive);
+    }
 }
 
 TEST_F(FirstStart, OnlyAFirstInstallReportsItsDownloadAndALeaveDuringIt) {

@@ -168,6 +168,13 @@ TEST_F(PraiseTest, APanelThatFailsToLoadStillLetsTheGameGoOn) {
         RunFor(1);
     }
     EXPECT_EQ(actions, "closed home ");
+
+    // With no action to run, it leads home by itself, though not before the running load has ended.
+    Enter(kKitchen);
+    Transition()->LoadLevel("BathRoom_Ingame_Brush_Scene");
+    PraiseMotionPanelCtrl::ShowPraiseMotionPanel(GameName::Brushing, 0, {}, {});
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() != kKitchen; }));
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == kKitchen; }));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "shell/widgets/anim_preset.h"
 #include "shell/widgets/collider_resizer.h"
+#include "shell/widgets/self_scale_and_delay.h"
 #include "support/app_test.h"
 
 namespace mibbo::shell {
@@ -32,6 +35,24 @@ TEST_F(ShellWidgetsTest, AResizedBoxGetsItsOwnShapeBack) {
     prop.SetActive(true);
     prop.Get<ColliderResizer>()->ResetSize();
     EXPECT_EQ(prop.Get<BoxCollider>()->size, Vec3(2));
+}
+
+TEST_F(ShellWidgetsTest, APulsePeaksTwiceAndEndsAtTheRestingScale) {
+    SceneObject& button = Place(R"({"name": "button", "components": [
+        {"type": "SelfScaleAndDelay", "fields": {"addValue": 2}}]})");
+    RunFor(0.1);
+    button.Get<SelfScaleAndDelay>()->PlayAddButton(button);
+    for (const float scale : {2.f, 1.f, 2.f, 1.f, 1.f}) {
+        RunFor(0.5);
+        EXPECT_NEAR(button.LocalScale().x, scale, 0.05f);
+    }
+}
+
+TEST_F(ShellWidgetsTest, ACanvasFindsTheMainCamera) {
+    const SceneObject& canvas = Place(R"({"name": "canvas", "components": [{"type": "Canvas"}, {"type": "FindMainCamera"}]})");
+    const SceneObject& eye = Place(R"({"name": "eye", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
+    RunFor(0.1);
+    EXPECT_EQ(canvas.Get<Canvas>()->camera, eye.Get<Camera>());
 }
 
 TEST_F(ShellWidgetsTest, ATouchBurstsUnderTheFinger) {

@@ -1,11 +1,13 @@
 #include "engine/assets/assets.h"
+#include "engine/core/application.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 #include "platform/device/device.h"
 #include "platform/device/locale.h"
 #include "platform/device/permissions.h"
-#include "shell/download/cdn_download_manager.h"
+#include "shell/download/cdn_download_helper.h"
 #include "shell/title/app_initializer.h"
 #include "shell/title/intro_script.h"
 #include "support/app_test.h"
@@ -69,6 +71,12 @@ TEST_F(Intro, GoesOnToTheTitleWhenTheFilmIsBroken) {
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading(); }));
     player->SetUrl("http://127.0.0.1:1/broken.mp4");
     EXPECT_TRUE(ReachesTitleWithin(1));
+}
+
+TEST_F(Intro, EscapeQuits) {
+    PlaceIntro("skipIntro", false);
+    Input::Submit(Input::KeyEvent{"escape", true});
+    EXPECT_TRUE(RunUntil([] { return Application::IsQuitRequested(); }, 0.1));
 }
 
 using ArCheck = AppTest;
