@@ -57,7 +57,8 @@ bool IsLoadingOrCovered() {
     const auto hud = shell::UIRootCanvas::Instance();
     const auto host = shell::GamePlayer::Instance();
     const auto download = shell::CDNDownloadManager::Instance();
-    return Scenes::IsLoading() || (download && download->IsBusy()) || shell::PraiseMotionPanelCtrl::IsLoading() || (host && host->IsLoading()) ||
+    return Scenes::IsLoading() || (download && download->IsBusy()) ||
+           shell::PraiseMotionPanelCtrl::IsLoading() || (host && host->IsLoading()) ||
            (hud && hud->IsLoadingPanel()) ||
            (transition && (transition->IsLoading() || transition->IsMaskShowing()));
 }

@@ -30,7 +30,7 @@ bool manifestIsFresh = false;
 const FrameHook kShutdown{Phase::Shutdown, [] {
                               if (!std::exchange(siteUrl, {}).empty()) SwapAssetStore(nullptr);
                               latestDownload = {};
- manifestIsFresh = false;
+                              manifestIsFresh = false;
                           }};
 
 std::shared_ptr<BundleStore> Store() {

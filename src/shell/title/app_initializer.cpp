@@ -39,7 +39,8 @@ void AppInitializer::Init() {
 
 void AppInitializer::LoadNextScene() {
     Log::Info("[AppInit] LoadNextScene() called. Loading scene: {}", nextSceneName);
-    if (nextSceneName.empty()) return Log::Error("[AppInit] nextSceneName is null or empty. Scene load aborted.");
+    if (nextSceneName.empty())
+        return Log::Error("[AppInit] nextSceneName is null or empty. Scene load aborted.");
     Scenes::Load(nextSceneName);
 }
 

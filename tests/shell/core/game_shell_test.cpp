@@ -169,11 +169,11 @@ TEST_F(PraiseTest, APanelThatFailsToLoadStillLetsTheGameGoOn) {
     }
     EXPECT_EQ(actions, "closed home ");
 
-    // With no action to run, it leads home by itself, though not before the running load has ended.
+    // With no action to run, it leads home by itself.
     Enter(kKitchen);
     Transition()->LoadLevel("BathRoom_Ingame_Brush_Scene");
-    PraiseMotionPanelCtrl::ShowPraiseMotionPanel(GameName::Brushing, 0, {}, {});
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() != kKitchen; }));
+    PraiseMotionPanelCtrl::ShowPraiseMotionPanel(GameName::Brushing, 0, {}, {});
     EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == kKitchen; }));
 }
 

@@ -49,8 +49,10 @@ TEST_F(ShellWidgetsTest, APulsePeaksTwiceAndEndsAtTheRestingScale) {
 }
 
 TEST_F(ShellWidgetsTest, ACanvasFindsTheMainCamera) {
-    const SceneObject& canvas = Place(R"({"name": "canvas", "components": [{"type": "Canvas"}, {"type": "FindMainCamera"}]})");
-    const SceneObject& eye = Place(R"({"name": "eye", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
+    const SceneObject& canvas =
+        Place(R"({"name": "canvas", "components": [{"type": "Canvas"}, {"type": "FindMainCamera"}]})");
+    const SceneObject& eye =
+        Place(R"({"name": "eye", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
     RunFor(0.1);
     EXPECT_EQ(canvas.Get<Canvas>()->camera, eye.Get<Camera>());
 }
