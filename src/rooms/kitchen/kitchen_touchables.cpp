@@ -13,6 +13,7 @@
 #include "services/analytics/firebase_analytics_manager.h"
 #include "shell/common/common_sound_names.h"
 #include "shell/common/common_utilities.h"
+#include "shell/common/play_events.h"
 
 namespace mibbo::rooms {
 namespace {
@@ -46,6 +47,7 @@ void BlowCleanserBubbles() {
 
 /// The kitchen logs only the last word of a prop's name, even where that is a number.
 void LogKitchenTouch(const std::string& name) {
+    shell::PlayEvents::PropTouched().Emit(name);
     const size_t lastBreak = name.rfind('_');
     const std::string lastWord = lastBreak == std::string::npos ? name : name.substr(lastBreak + 1);
     services::FirebaseAnalyticsManager::Instance()->LogPropTouch(CurrentRoomName(),

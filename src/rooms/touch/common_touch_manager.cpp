@@ -38,7 +38,8 @@ bool Offer(const SceneObject& object) {
         prop->OnTouch();
         return true;
     }
-    if (object.Tag() == "StopsTaps") return true;
+    // These answer the tap by other means, and a door behind them must not take it as well.
+    if (object.Find<ITouchable>() || object.Tag() == "StopsTaps") return true;
     Log::Info("[TouchManager] Non-touchable hit: {}, continuing search.", object.Name());
     return false;
 }

@@ -5,7 +5,8 @@
 namespace mibbo::rooms {
 
 /// Takes a tap of the first finger to the nearest portal or prop under it, looking through Mibbo and the
-/// scenery. It leaves the touch lock to them; one that refuses still shields what is behind it.
+/// scenery. It leaves the touch lock to them; one that refuses still shields what is behind it, and so does
+/// any `ITouchable`, or an object tagged "StopsTaps".
 class CommonTouchManager final : public Component {
 public:
     void CheckTouch(Vec2 screenPosition);

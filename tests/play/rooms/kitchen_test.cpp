@@ -1,6 +1,7 @@
 #include "characters/speech/speech_bubble_manager.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/hints/lead_animation_managers.h"
+#include "rooms/kitchen/touchable_multi_step_animation.h"
 #include "rooms/scenes/room_scene_managers.h"
 #include "rooms/touch/touchable.h"
 #include "shell/games/game_data_key.h"
@@ -172,6 +173,20 @@ TEST_F(Kitchen, TheCabinetsColliderFollowsItsDoorsAndClosingKeepsTheBubbleHeld) 
     EXPECT_EQ(TakeTraced("sound"), Names{"closeshefl_se"});
     EXPECT_NEAR(collider->WorldBounds().Center().x, shut.x, 1e-3f);
     EXPECT_TRUE(IsBubbleHeld());
+}
+
+TEST_F(Kitchen, ALeadAnimatorHintsInADrawersPlaceUntilTheNextTouch) {
+    auto& drawer = *Named("drawer_touch_l_Area").Get<rooms::TouchableMultiStepAnimation>();
+    drawer.leadAnimator = Named("pr_kitchen_clock").Get<Animator>();
+    const std::string resting = drawer.leadAnimator->CurrentState().name;
+    const std::string shut = drawer.animators.front()->CurrentState().name;
+    drawer.leadAnimator->SetEnabled(false);
+    drawer.PlayLeadAnimation();
+    RunFor(0.3);
+    EXPECT_NE(drawer.leadAnimator->CurrentState().name, resting);
+    EXPECT_EQ(drawer.animators.front()->CurrentState().name, shut);
+    Touch("drawer_touch_l_Area");
+    EXPECT_FALSE(drawer.leadAnimator->IsEnabled());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "characters/speech/speech_bubble_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/cameras/camera_boundary_follow.h"
+#include "rooms/cameras/fading_object.h"
+#include "shell/transition/transition_manager.h"
 
 namespace mibbo {
 namespace {
@@ -102,6 +105,38 @@ TEST_F(LivingRoom, TheWalkerPassesEveryWaypointAndIgnoresTouchesOnTheWay) {
         EXPECT_EQ(StateOf("pr_livingroom_walker"), "Idle");
         EXPECT_FALSE(IsBubbleHeld());
     }
+}
+
+TEST_F(LivingRoom, ATapOnTheSlideDoesNotReachTheDoorBehindIt) {
+    WalkTo({24, 0, -12.6f});
+    const Bounds slide = Named("pr_livingroom_slide").Get<Collider>()->WorldBounds();
+    const Vec2 ladder = Camera::Main()->WorldToScreen(slide.max - Vec3(0.2f));
+    ASSERT_TRUE(std::ranges::any_of(Physics::RaycastAll(Camera::Main()->ScreenToRay(ladder)),
+                                    [](const RayHit& hit) { return hit.Object().Name() == "door_hallway"; }));
+    // A closed lock would hide the fault whenever the slide happens to be asked first.
+    Named("TouchManager").SetActive(false);
+    hand.Tap(ladder);
+    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
+}
+
+TEST_F(LivingRoom, TheToyBoxHopsAndAsksForTheTidyUpGame) {
+    WalkUntilInView("pr_livingroom_toybox");
+    Trace::Take();
+    Tap("pr_livingroom_toybox");
+    EXPECT_NE(Named("pr_livingroom_toybox").LocalScale(), Vec3(1));
+    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_EQ(std::ranges::count(TakeTraced("event"), "game_enter"), 1);
+    AwaitScene("LivingRoom_Space_Scene");
+    ExpectMibboFree();
+    EXPECT_FALSE(IsBubbleHeld());
+}
+
+TEST_F(LivingRoom, TheBalloonsFadeWhileTheyHideMibbo) {
+    const auto alpha = [] { return Named("pr_livingroom_balloons").Get<rooms::FadingObject>()->Alpha(); };
+    WalkTo({30, 0, -12.4f});
+    EXPECT_LT(alpha(), 0.5f);
+    WalkTo({22, 0, -12.4f});
+    EXPECT_EQ(alpha(), 1);
 }
 
 }  // namespace

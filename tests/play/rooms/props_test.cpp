@@ -264,5 +264,19 @@ TEST_F(PropGallery, SlowHintsNeverPickOnePropTwiceRunning) {
     }
 }
 
+TEST_F(RoomTour, EachDeveloperButtonPlaysItsOwnBathroomPrize) {
+    Enter("BathroomPrizes");
+    const std::pair<std::string, const char*> prizes[] = {
+        {"qel", "bath_octopus"},      {"duck", "bath_squeaks"},   {"tower", "bath_cups"},
+        {"sticker", "bath_stickers"}, {"brush", "bath_brushing"}, {"diffuser", "bath_scent"}};
+    for (const auto& [prize, sound] : prizes) {
+        Trace::Take();
+        Tap("btn_" + prize);
+        EXPECT_EQ(std::ranges::count(TakeTraced("sound"), sound), 1) << prize;
+        EXPECT_EQ(CountMibbos(), 1);
+        ASSERT_TRUE(RunUntil([] { return Named("waiting").IsActive(); }));
+    }
+}
+
 }  // namespace
 }  // namespace mibbo::rooms

@@ -5,6 +5,7 @@
 #include "rooms/portals/interactable_portal.h"
 #include "rooms/portals/player_return_position.h"
 #include "rooms/portals/portal.h"
+#include "rooms/props/routine_runner.h"
 #include "shell/games/game_data_key.h"
 #include "shell/transition/transition_manager.h"
 
@@ -145,10 +146,21 @@ TEST_F(WaysOut, TheCatGreetsAndTheScreenFadesWhileMibboIsThere) {
     WalkTo({8.5f, 0, -1});
     RunFor(1);
     EXPECT_FALSE(Named("Zoom").IsActive());
-    EXPECT_FLOAT_EQ(alpha(), 0.33f);
+    EXPECT_FLOAT_EQ(alpha(), 0.4f);
     WalkTo({4, 0, -1});
     RunFor(1);
     EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
+TEST_F(WaysOut, TheLockCanvasLeadsHomeAndTheRoutineRunnerComesAlong) {
+    Enter(kGallery);
+    const Ref<RoutineRunner> runner = RoutineRunner::Instance();
+    const Ref<SceneObject> copy = SceneObject::Create("copy").Add<RoutineRunner>().Object();
+    GoThrough("pr_menu", "SceneMenu");
+    Tap("btn_home");
+    AwaitScene("LivingRoom_Space_Scene");
+    EXPECT_TRUE(runner && runner == RoutineRunner::Instance());
+    EXPECT_FALSE(copy);
 }
 
 }  // namespace

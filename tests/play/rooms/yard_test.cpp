@@ -165,5 +165,16 @@ TEST_F(Yard, KuriIgnoresATapOnTheInterface) {
     EXPECT_FALSE(Kuri().IsBusy());
 }
 
+TEST_F(Yard, DadAnswersAMood) {
+    WalkTo({-8, 0, 0.5f});
+    Tap("btn_mood");
+    RunFor(0.5);
+    Tap("btn_mood_dance");
+    const auto dad = Named("ch_dad").GetInChildren<Animator>();
+    EXPECT_TRUE(RunUntil([&] { return dad->CurrentState().name.find("dance") != std::string::npos; }, 5));
+    RunFor(8);
+    ExpectMibboFree();
+}
+
 }  // namespace
 }  // namespace mibbo

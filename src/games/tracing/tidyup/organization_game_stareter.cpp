@@ -1,0 +1,30 @@
+#include "engine/core/random.h"
+#include "rooms/interactions/interaction_game.h"
+#include "rooms/portals/leave_room.h"
+#include "services/analytics/firebase_analytics_manager.h"
+
+namespace mibbo::games::tidyup {
+
+/// The way from the living room's toy box into the tidy-up game.
+class OrganizationGameStareter final : public Component, public rooms::IGameStarter {
+public:
+    static void Describe(Fields<OrganizationGameStareter>& fields) {
+        fields("crayonSceneName", &OrganizationGameStareter::crayonSceneName);
+        fields("sortingGameSceneNames", &OrganizationGameStareter::sortingGameSceneNames);
+    }
+
+    /// At any of its scenes, by chance.
+    void StartGame() override {
+        rooms::LeaveFor(sortingGameSceneNames.empty() ? crayonSceneName
+                                                      : Random::Game().Pick(sortingGameSceneNames));
+        services::FirebaseAnalyticsManager::Instance()->LogGameEnter("cleaning");
+    }
+
+private:
+    std::string crayonSceneName = "LivingRoom_Ingame_Organizing_Crayon_Scene";
+    std::vector<std::string> sortingGameSceneNames;
+};
+
+MIBBO_REGISTER(OrganizationGameStareter);
+
+}  // namespace mibbo::games::tidyup
