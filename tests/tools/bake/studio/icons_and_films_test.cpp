@@ -53,6 +53,13 @@ TEST_F(Studio, AnIconFramesItsModelOnAClearGround) {
     EXPECT_EQ(locked->ColorAt({0.5f, 0.07f}), kWhite);
 }
 
+TEST_F(Studio, APosterIsAPictureWithoutAStream) {
+    Put("cover.film.yaml", "{scene: Set, seconds: 0.2, size: [64, 36], poster: covers/skittle.jpg}");
+    BakeCleanly();
+
+    EXPECT_THAT(ReadWholeFile(out / "site/covers/skittle.jpg").value(), testing::StartsWith("\xff\xd8"));
+}
+
 TEST_F(Studio, AFilmKeepsToItsTimelineWithOneSoundTrackALanguage) {
     Put("lines.sounds.yaml", R"(
 hello_en: {tone: sine, hz: 440, seconds: 0.3, shape: hold}
