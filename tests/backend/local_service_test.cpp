@@ -81,6 +81,8 @@ TEST_F(LocalServiceTest, RefusesWhatItShould) {
         {{.url = "/page.html"}, 200},
         {{.url = "/page.html", .headers = {{"Host", "example.invalid"}}}, 403},
         {{.url = "/page.html", .headers = {{"Host", "example.invalid@127.0.0.1"}}}, 403},
+        {{.url = "/track", .method = "POST", .headers = {{"Origin", "https://example.invalid"}}, .body = "[]"}, 403},
+        {{.url = "/track", .method = "POST", .body = std::string(1 << 20, '[') + std::string(1 << 20, ']')}, 400},
         {{.url = "/%2e%2e/site-secret"}, 404},
         {{.url = "/%2f" + (root / "site-secret").string()}, 404},
         {{.url = "/page.html%00.png"}, 404},

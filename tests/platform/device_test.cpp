@@ -26,7 +26,7 @@ public:
         reached.push_back(url);
         return true;
     }
-    bool HasHandlerFor(const std::string&) override { return true; }
+    Future<bool> HasHandlerFor(const std::string&) override { return Jobs::Run([] { return true; }); }
     Future<> Notify(const std::string& title, const std::string& text) override {
         if (title != "ok") return {};
         reached.push_back(text);
@@ -59,7 +59,7 @@ TEST_F(DeviceTest, OnlySafeLinksReachTheOpener) {
     for (const char* link : {"", "file:///etc/passwd", "FILE:/x", "/etc/passwd", "example.org/a:b", "--help",
                              "-a:b", ":x", " https://example.org", "https://example.org/\nrm"}) {
         EXPECT_FALSE(Links::Open(link)) << link;
-        EXPECT_FALSE(Links::CanOpen(link)) << link;
+        EXPECT_FALSE(Links::CanOpen(link).Value()) << link;
     }
     EXPECT_TRUE(Links::Open("https://example.org/?a=$(id)"));
     EXPECT_TRUE(Links::Open("other-app://play"));
@@ -76,7 +76,7 @@ TEST_F(DeviceTest, ReadsLocaleNames) {
     }
 }
 
-TEST_F(DeviceTest, ARefusedPermissionCanBeGrantedInALaterRun) {
+TEST_F(DeviceTest, APermissionRefusedTwiceIsOfferedOnlyInTheSettings) {
     const std::string id = Device::Id();
     const Future<bool> first = Permissions::Request(Permission::Camera);
     const Future<bool> second = Permissions::Request(Permission::Camera);
@@ -86,6 +86,13 @@ TEST_F(DeviceTest, ARefusedPermissionCanBeGrantedInALaterRun) {
     RestartOnDay(1);
     EXPECT_EQ(Device::Id(), id);
     EXPECT_FALSE(Permissions::IsGranted(Permission::Camera));
+    Permissions::Request(Permission::Camera);
+    ASSERT_NE(Dialogs::Current(), nullptr);
+    Dialogs::Answer(false);
+
+    RestartOnDay(1);
+    EXPECT_FALSE(Permissions::Request(Permission::Camera).Value());
+    EXPECT_EQ(Dialogs::Current(), nullptr);
     Permissions::OpenSettings();
     Dialogs::Answer(true);
     EXPECT_EQ(Dialogs::Current(), nullptr);

@@ -27,6 +27,9 @@ std::optional<Reply> RefusalAtTheDoor(const httplib::Request& request) {
     const std::optional<Url> named = Url::Parse("http://" + host);
     if (!named || !named->IsLoopback() || named->Origin() != "http://" + host)
         return Reply::Refusal(403, "foreign_host");
+    // Any web page may post here under the right Host, but its browser then says where the page is from.
+    if (request.has_header("Origin") && request.get_header_value("Origin") != named->Origin())
+        return Reply::Refusal(403, "foreign_origin");
     if (request.path.size() > kMostPathBytes) return Reply::Refusal(414, "path_too_long");
     if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
         return Reply::Refusal(405, "method_not_allowed");

@@ -20,7 +20,7 @@ public:
 
     /// Both take only what Links has checked.
     virtual bool Open(const std::string& url) = 0;
-    virtual bool HasHandlerFor(const std::string& scheme) = 0;
+    virtual Future<bool> HasHandlerFor(const std::string& scheme) = 0;
     /// Fails when there is no notification service.
     virtual Future<> Notify(const std::string& title, const std::string& text) = 0;
     virtual void KeepAwake(bool awake) = 0;

@@ -35,6 +35,20 @@ std::optional<pid_t> Spawn(std::vector<std::string> words, int output = STDERR_F
     return std::nullopt;
 }
 
+/// Takes a fifth of a second.
+bool QueryHandler(const std::string& scheme) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return false;
+        const std::optional<pid_t> query =
+            Spawn({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, ends[1]);
+        close(ends[1]);
+        char first = '\n';
+        const bool named = read(ends[0], &first, 1) == 1 && first != '\n';
+        if (query) waitpid(*query, nullptr, 0);
+        close(ends[0]);
+        return named;
+}
+
 /// The call of the Desktop Notifications protocol, with no actions or hints.
 DBusMessage* NewNotifyCall(const char* title, const char* text) {
     constexpr const char* kService = "org.freedesktop.Notifications";
@@ -88,17 +102,8 @@ public:
         return opener.has_value();
     }
 
-    bool HasHandlerFor(const std::string& scheme) override {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) return false;
-        const std::optional<pid_t> query =
-            Spawn({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, ends[1]);
-        close(ends[1]);
-        char first = '\n';
-        const bool named = read(ends[0], &first, 1) == 1 && first != '\n';
-        if (query) waitpid(*query, nullptr, 0);
-        close(ends[0]);
-        return named;
+    Future<bool> HasHandlerFor(const std::string& scheme) override {
+        return Jobs::Run([scheme] { return QueryHandler(scheme); });
     }
 
     Future<> Notify(const std::string& title, const std::string& text) override {

@@ -40,11 +40,12 @@ bool Open(std::string_view url) {
     return !desktop || desktop->Open(std::string(url));
 }
 
-bool CanOpen(std::string_view url) {
+Future<bool> CanOpen(std::string_view url) {
     const std::optional<std::string> scheme = SafeSchemeOf(url);
-    if (!scheme) return false;
-    Desktop* desktop = Desktop::Connected();
-    return desktop ? desktop->HasHandlerFor(*scheme) : scheme == "http" || scheme == "https";
+    if (Desktop* desktop = Desktop::Connected(); desktop && scheme) return desktop->HasHandlerFor(*scheme);
+    const Promise<bool> isWebLink;
+    isWebLink.Succeed(scheme == "http" || scheme == "https");
+    return isWebLink.GetFuture();
 }
 
 }  // namespace mibbo::platform::Links

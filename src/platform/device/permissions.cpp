@@ -17,6 +17,9 @@ constexpr std::string_view kFile = "permissions.json";
 /// In the order of the enumeration. They name the stored answers, the terms and the pictures.
 constexpr std::array<std::string_view, 4> kNames = {"camera", "microphone", "storage", "notifications"};
 
+/// After so many, only a parent's own wish brings the prompt back.
+constexpr int kMostRefusals = 2;
+
 std::optional<Json> answers;
 std::array<Future<bool>, kNames.size()> prompts;
 
@@ -39,6 +42,32 @@ Dialog PromptFor(Permission permission) {
             .badge = std::string(NameOf(permission))};
 }
 
+std::string RefusalsKey(Permission permission) {
+    return fmt::format("{}_refusals", NameOf(permission));
+}
+
+int Refusals(Permission permission) {
+    return Answers()[RefusalsKey(permission)].IntOr(0);
+}
+
+void Record(Permission permission, bool granted, int refusals) {
+    Answers().Set(NameOf(permission), granted);
+    Answers().Set(RefusalsKey(permission), refusals);
+    WriteDeviceFile(kFile, Answers());
+    Answered().Emit(permission, granted);
+}
+
+Future<bool> Prompt(Permission permission) {
+    Future<bool>& prompt = prompts[static_cast<size_t>(permission)];
+    if (prompt.IsDone()) {
+        prompt = Dialogs::Show(PromptFor(permission));
+        prompt.Then([permission](const Future<bool>& answer) {
+            Record(permission, answer.Value(), answer.Value() ? 0 : Refusals(permission) + 1);
+        });
+    }
+    return prompt;
+}
+
 void Shutdown() {
     answers.reset();
     prompts = {};
@@ -58,30 +87,21 @@ bool IsAnswered(Permission permission) {
 }
 
 Future<bool> Request(Permission permission) {
-    if (IsGranted(permission)) {
-        const Promise<bool> granted;
-        granted.Succeed(true);
-        return granted.GetFuture();
-    }
-    Future<bool>& prompt = prompts[static_cast<size_t>(permission)];
-    if (prompt.IsDone()) {
-        prompt = Dialogs::Show(PromptFor(permission));
-        prompt.Then([permission](const Future<bool>& answer) { Set(permission, answer.Value()); });
-    }
-    return prompt;
+    if (!IsGranted(permission) && Refusals(permission) < kMostRefusals) return Prompt(permission);
+    const Promise<bool> settled;
+    settled.Succeed(IsGranted(permission));
+    return settled.GetFuture();
 }
 
 void OpenSettings() {
     for (size_t index = 0; index < kNames.size(); ++index) {
         const auto permission = static_cast<Permission>(index);
-        if (IsAnswered(permission)) Request(permission);
+        if (IsAnswered(permission) && !IsGranted(permission)) Prompt(permission);
     }
 }
 
 void Set(Permission permission, bool granted) {
-    Answers().Set(NameOf(permission), granted);
-    WriteDeviceFile(kFile, Answers());
-    Answered().Emit(permission, granted);
+    Record(permission, granted, granted ? 0 : kMostRefusals);
 }
 
 Signal<Permission, bool>& Answered() {

@@ -1,7 +1,10 @@
 #include "services/event_log/unsent_logs.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/storage/storage.h"
@@ -12,7 +15,7 @@ namespace {
 
 constexpr int kNoBatch = 0;
 // A long backlog goes in parts: whole, it could outgrow what the service takes, and then never arrive.
-constexpr std::size_t kMostRecordsInBatch = 2000;
+constexpr std::size_t kMostRecordsInBatch = 500;
 
 struct Entry {
     OrvEventLog record;
@@ -23,9 +26,13 @@ struct Entry {
 struct State {
     bool loaded = false;
     int lastBatchId = kNoBatch;
+    Future<> lastWrite;
     std::vector<Entry> entries;
 };
 RunState<State> state;
+
+std::mutex fileMutex;
+std::atomic<int> latestWrite = 0;
 
 const FrameHook kStoreAtExit{Phase::Shutdown, StoreUnanswered, -31};
 
@@ -53,22 +60,38 @@ std::vector<Entry>& Entries() {
     return state->entries;
 }
 
-void WriteFile() {
+void WriteFile(const std::filesystem::path& path, const EventLogList& records) {
     Json::Array items;
-    for (const auto& [record, stored, batchId] : Entries()) {
-        if (!stored) continue;
+    for (const OrvEventLog& record : records) {
         const Json data = record.data.empty() ? Json() : Json(record.data);
         items.push_back(Json::Object{{"name", record.name}, {"time", record.time}, {"data", data}});
     }
     try {
         if (items.empty()) {
-            std::filesystem::remove(FilePath());
+            std::filesystem::remove(path);
         } else {
-            WriteWholeFile(FilePath(), Json(Json::Object{{"failed_event", std::move(items)}}).Dump());
+            WriteWholeFile(path, Json(Json::Object{{"failed_event", std::move(items)}}).Dump());
         }
     } catch (const std::runtime_error& error) {
         Log::Error("[EventLog] {}", error.what());
     }
+}
+
+/// Writes the records as they stand now, from any thread, unless a later write has been prepared by then.
+std::function<void()> PrepareWrite() {
+    if (Entries().size() > kMostRecords) Entries().resize(kMostRecords);
+    EventLogList records;
+    for (const Entry& entry : Entries()) {
+        if (entry.stored) records.push_back(entry.record);
+    }
+    return [path = FilePath(), records = std::move(records), number = ++latestWrite] {
+        const std::scoped_lock lock(fileMutex);
+        if (number == latestWrite) WriteFile(path, records);
+    };
+}
+
+void WriteNow() {
+    PrepareWrite()();
 }
 
 void Prepend(const EventLogList& records, bool stored, int batchId) {
@@ -100,18 +123,19 @@ void End(int batchId, bool accepted) {
         entry.batchId = kNoBatch;
     }
     std::erase_if(Entries(), [&](const Entry& entry) { return entry.batchId == batchId; });
-    if (fileChanged) WriteFile();
+    // Offline, every touch of a prop ends here, and none may wait for the disk.
+    if (fileChanged) state->lastWrite = Jobs::Run(PrepareWrite());
 }
 
 void Add(const EventLogList& records) {
     Prepend(records, true, kNoBatch);
-    WriteFile();
+    WriteNow();
 }
 
 void StoreUnanswered() {
-    bool fileChanged = false;
+    bool fileChanged = !state->lastWrite.IsDone();
     for (Entry& entry : state->entries) fileChanged |= !std::exchange(entry.stored, true);
-    if (fileChanged) WriteFile();
+    if (fileChanged) WriteNow();
 }
 
 }  // namespace mibbo::services::UnsentLogs

@@ -4,11 +4,13 @@
 //
 // A stored record stays in the file until a batch that carries it is accepted, and travels in one batch at a
 // time. A new record joins the file when its batch fails, or is still unanswered as the app pauses or closes;
-// so a batch that goes well costs no write. Main thread only.
+// so a batch that goes well costs no write. Only the newest kMostRecords are kept. Main thread only.
 
 #include "services/event_log/orv_event_log.h"
 
 namespace mibbo::services::UnsentLogs {
+
+inline constexpr std::size_t kMostRecords = 3000;
 
 struct Batch final {
     int id = 0;
@@ -22,7 +24,7 @@ void End(int batchId, bool accepted);
 
 /// Stores records for the next batch, ahead of those that wait already.
 void Add(const EventLogList& records);
-/// Stores the new records of every batch under way.
+/// Stores the new records of every batch under way. The file is up to date when it returns.
 void StoreUnanswered();
 
 }  // namespace mibbo::services::UnsentLogs

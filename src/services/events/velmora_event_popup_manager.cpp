@@ -1,5 +1,7 @@
 #include "services/events/velmora_event_popup_manager.h"
 
+#include <set>
+
 #include "engine/storage/stored_settings.h"
 #include "framework/language/system_language.h"
 #include "services/account/settings/velmora_membership_utils.h"
@@ -17,6 +19,17 @@ namespace {
 
 /// The login reward stores 1 here when its last day is over.
 constexpr std::string_view kEndedLoginRewardKey = "EndedLoginRewardKey";
+
+/// The links among the events' "check_scheme" that some app takes. Asking is slow, so it is done ahead.
+Task<std::set<std::string>> FindInstalledApps(Json::Array events) {
+    std::set<std::string> installed;
+    for (const Json& event : events) {
+        const std::string link = event["condition"]["check_scheme"].StringOr();
+        const bool found = co_await VelmoraNativeManager::DetectAppInstalled(link);
+        if (found) installed.insert(link);
+    }
+    co_return installed;
+}
 
 void Report(std::string name, Json::Object data) {
     VelmoraAPIManager::Instance()->StartRoutine(
@@ -45,11 +58,12 @@ Routine VelmoraEventPopupManager::CorShowEventPopup() {
     popups->SetEventAction(PatcherEvent, PatcherEventOk, VelmoraNativePopupController::ShowPopupCustom);
     co_await NextFrame{};
 
-    const std::optional<Json::Array>& events = VelmoraPatchDataContainer::Current().joEventListData;
+    const std::optional<Json::Array> events = VelmoraPatchDataContainer::Current().joEventListData;
     if (!events) co_return;
+    const std::set<std::string> installed = co_await FindInstalledApps(*events);
     // Events speak to parents, so the child's content language does not count.
     const std::string language(framework::LanguageCode::GetCode(framework::DeviceLanguage()));
-    popups->ShowPopup(*events, language, VelmoraNativeManager::DetectAppInstalled);
+    popups->ShowPopup(*events, language, [&](const std::string& link) { return installed.contains(link); });
 }
 
 void VelmoraEventPopupManager::PatcherEvent(const EventPopupInfo& info, std::string buttonType) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/waits.h"
 #include "platform/device/device.h"
 #include "platform/device/links.h"
 #include "platform/device/locale.h"
@@ -23,11 +24,12 @@ inline std::string GetOsVersion() {
 }
 
 /// Whether some app would take the link.
-inline bool DetectAppInstalled(std::string_view urlscheme) {
+inline Future<bool> DetectAppInstalled(std::string_view urlscheme) {
     return platform::Links::CanOpen(urlscheme);
 }
-inline bool DetectAppInstalledAndOpen(std::string_view urlscheme) {
-    return DetectAppInstalled(urlscheme) && platform::Links::Open(urlscheme);
+inline Task<bool> DetectAppInstalledAndOpen(std::string urlscheme) {
+    const bool installed = co_await DetectAppInstalled(urlscheme);
+    co_return installed && platform::Links::Open(urlscheme);
 }
 
 }  // namespace mibbo::services::VelmoraNativeManager

@@ -53,6 +53,32 @@ TEST_F(SettingsTest, AParentChangesTheLanguageSignsUpAndIsStillSignedInAfterARes
     Do("tap btn_close\n until gone popup_title");
 }
 
+TEST_F(SettingsTest, AParentSignsUpByTouchAlone) {
+    ReachGate();
+    PassGate();
+    Do("tap btn_signup\n wait 0.4\n tap btn_keyboard\n tap key_shift");
+    const auto tap = [&](std::initializer_list<std::string> keys) {
+        for (const std::string& key : keys) Do("tap " + key);
+    };
+    const std::string a = "third_1";
+    tap({a, a, "third_10", a, "fourth_8", "first_1", "key_erase", a, "key_return"});
+    for (int field = 0; field < 2; ++field) tap({a, a, a, a, "key_space", a, a, "first_1", "key_return"});
+    Do("until active btn_myinfo 600");
+    EXPECT_EQ(TextOf("txt_id"), "Aa@a.a");
+}
+
+TEST_F(SettingsTest, NotificationsSwitchedOffAreNotAskedForAndCanBeSwitchedOnAgain) {
+    for (const std::string from : {"when_on", "when_off"}) {
+        ReachGate();
+        PassGate();
+        ASSERT_TRUE(IsActive("switch_notifications/" + from));
+        Do("tap switch_notifications");
+        Start();
+        Do("until scene Title_Scene 60");
+        EXPECT_THAT(Traced("dialog"), IsEmpty());
+    }
+}
+
 TEST_F(SettingsTest, AWrongAnswerClosesTheGateAndOpensNothing) {
     ReachGate();
     Do("tap key_1\n tap key_1\n tap key_1\n tap btn_erase\n tap key_1");

@@ -6,6 +6,7 @@
 #include "services/account/bridge/callback_manager.h"
 #include "services/account/kit/account_client.h"
 #include "services/account/membership_manager.h"
+#include "services/account/sdk_config.h"
 #include "support/app_test.h"
 
 namespace mibbo::services {
@@ -121,6 +122,19 @@ TEST_F(AccountSessionTest, ARefreshUnderWayDoesNotUndoASignOut) {
         MembershipManager::Logout({});
     });
     EXPECT_FALSE(MembershipManager::IsAuthorized());
+}
+
+using SdkConfigTest = AppTest;
+
+TEST_F(SdkConfigTest, EachPlatformsRecordNamesTheAppItsOwnWay) {
+    const auto describe = [](const MemebershipSDKConfig& config) {
+        return fmt::format("{} {} {} {}", config.Platform, config.AppCMSID, config.Timeout,
+                           config.ForceLandscapeOriention);
+    };
+    EXPECT_EQ(describe(SDKConfigFactory::GetMembershipSDKConfiguration()),
+              "Android com.velmora.mibbo_android_googlemarket 10 0");
+    EXPECT_EQ(describe(SDKConfigFactory::CreateiOSConfig()), "iOS com.velmora.mibbo 0 3");
+    EXPECT_EQ(describe(SDKConfigFactory::CreateEditorConfig()), "Editor com.velmora.mibbo 0 0");
 }
 
 }  // namespace

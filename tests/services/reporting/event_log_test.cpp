@@ -7,6 +7,7 @@
 #include "services/analytics/firebase_analytics_manager.h"
 #include "services/core/app_settings.h"
 #include "services/core/scene_name_helper.h"
+#include "services/event_log/unsent_logs.h"
 #include "services/event_log/velmora_log_sender.h"
 #include "services/start_up.h"
 
@@ -117,12 +118,19 @@ TEST_F(EventLogTest, AnUnreadableFileIsSetAsideAndSendingGoesOn) {
     }
 }
 
-TEST_F(EventLogTest, TheLocalServiceTakesALongBacklogInSeveralBatches) {
+TEST_F(EventLogTest, ALongBacklogLosesItsOldestAndGoesInSeveralBatches) {
     Launch();
-    VelmoraLogSender::SaveFailedLog(EventLogList(2500, {"old"}));
-    Finish(SendEventLog("one"));
-    EXPECT_EQ(ReadJsonFile(FailedFile()).value()["failed_event"].Size(), 501u);
-    Finish(SendEventLog("two"));
+    EventLogList backlog(UnsentLogs::kMostRecords, {"old"});
+    backlog.back().name = "oldest";
+    VelmoraLogSender::SaveFailedLog(backlog);
+    Network::SwitchOn(false);
+    Finish(SendEventLog("newest"));
+    EXPECT_THAT(Stored(), testing::AllOf(testing::StartsWith("newest old"), testing::EndsWith(" old")));
+
+    Network::SwitchOn(true);
+    int batches = 0;
+    for (; batches < 20 && !Stored().empty(); ++batches) Finish(SendEventLog("online"));
+    EXPECT_GT(batches, 1);
     EXPECT_EQ(Stored(), "");
 }
 
@@ -165,7 +173,7 @@ TEST_F(EventLogTest, GoingToTheBackgroundDuringAnAdSaysSoAndStoresItAtOnce) {
     AdsManager::Instance()->ShowInterstitialAd({});
     Application::SetPaused(true);
     EXPECT_EQ(ReadJsonFile(FailedFile()).value()["failed_event"].At(0)["data"]["last_context"], "ad");
-    Step(2);
+    Step(3);
     EXPECT_EQ(Stored(), "");
 }
 

@@ -55,6 +55,7 @@ protected:
     static void Finish(Routine routine) {
         const RoutineHandle task = StartTask(std::move(routine));
         ASSERT_TRUE(RunUntil([&] { return !task.IsRunning(); }));
+        Step();
     }
 
     std::filesystem::path AppData(std::string_view name) const {

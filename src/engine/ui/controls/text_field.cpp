@@ -13,6 +13,7 @@ void TextField::Describe(Fields<TextField>& fields) {
     fields("label", &TextField::label).Required();
     fields("placeholder", &TextField::placeholder);
     fields("caret", &TextField::caret);
+    fields("keys", &TextField::keys);
     fields("maxLength", &TextField::maxLength);
     fields("secret", &TextField::secret);
     fields("onValueChanged", &TextField::onValueChanged);
@@ -53,7 +54,8 @@ void TextField::OnUpdate() {
     if (!focused) return;
     Input::ClaimKeysForTyping();
     ReadKeys();
-    const bool pressedElsewhere = Input::PointerPressed() && !IsPressed();
+    const bool onKeys = keys && keys->Object().IsActive() && keys->ContainsScreenPoint(Input::PointerPosition());
+    const bool pressedElsewhere = Input::PointerPressed() && !IsPressed() && !onKeys;
     if (pressedElsewhere || Input::KeyPressed("return") || Input::KeyPressed("escape") || !IsInteractable())
         EndEdit();
     ShowCaret();

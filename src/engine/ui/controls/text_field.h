@@ -29,6 +29,8 @@ public:
     Ref<SceneObject> placeholder;
     /// A child of the label. It blinks after the last character, or covers them all while they are selected.
     Ref<UiRect> caret;
+    /// Keys on the screen: a press within it leaves the field its focus.
+    Ref<UiRect> keys;
     int maxLength = 0;  ///< In characters; 0 is any.
     /// Shows a dot for each character.
     bool secret = false;

@@ -27,8 +27,10 @@ void CredentialsScreen::Describe(Fields<CredentialsScreen>& fields) {
     fields("password", &CredentialsScreen::password).Required();
     fields("repeatedPassword", &CredentialsScreen::repeatedPassword);
     fields("submitButton", &CredentialsScreen::submitButton).Required();
+    fields("keyboard", &CredentialsScreen::keyboard).Required();
     fields("spinner", &CredentialsScreen::spinner).Required();
     fields("problem", &CredentialsScreen::problem).Required();
+    fields.Call("ShowKeyboard", &CredentialsScreen::ShowKeyboard);
     fields.Call("Submit", &CredentialsScreen::Submit);
 }
 
@@ -51,7 +53,15 @@ void CredentialsScreen::OnLateUpdate() {
     focused = typing == inputs.end() ? nullptr : *typing;
 }
 
+void CredentialsScreen::ShowKeyboard() {
+    keyboard->SetActive(true);
+    const std::vector<Ref<TextField>> inputs = Object().GetAllInChildren<TextField>();
+    const auto empty = std::ranges::find_if(inputs, [](const auto& input) { return input->Value().empty(); });
+    (empty == inputs.end() ? email : *empty)->SetFocused(true);
+}
+
 void CredentialsScreen::Submit() {
+    keyboard->SetActive(false);
     if (!submitButton->interactable) return;
     if (repeatedPassword && repeatedPassword->Value() != password->Value()) {
         problem->SetTerm("account_problem_passwords_differ");

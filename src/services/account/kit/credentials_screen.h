@@ -17,6 +17,7 @@ public:
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    void ShowKeyboard();
     Routine Send();
     void SetWaiting(bool waiting);
 
@@ -24,6 +25,8 @@ private:
     Ref<TextField> password;
     Ref<TextField> repeatedPassword;
     Ref<Button> submitButton;
+    /// It covers the button and the problem, so submitting puts it away.
+    Ref<SceneObject> keyboard;
     Ref<SceneObject> spinner;
     Ref<LocalizedText> problem;
 
