@@ -9,6 +9,7 @@
 #include "services/core/scene_name_helper.h"
 #include "services/event_log/unsent_logs.h"
 #include "services/event_log/velmora_log_sender.h"
+#include "services/version_file/velmora_patcher_module.h"
 #include "services/start_up.h"
 
 namespace mibbo::services {
@@ -106,6 +107,15 @@ TEST_F(EventLogTest, NeitherQuittingNorAStoppedRoutineLosesARecord) {
     StartTask(SendEventLog("unanswered"));
     app.reset();
     EXPECT_EQ(Stored(), "unanswered stopped");
+}
+
+TEST_F(EventLogTest, FramesGoOnWhileTheHostHangs) {
+    SetHanging(true);
+    Jobs::SetPatience({});  // As in the window.
+    const RoutineHandle log = StartTask(SendEventLog("slow"));
+    const RoutineHandle versionFile = StartTask(VelmoraPatcherModule::SetupPatcherModule());
+    RunFor(2);
+    EXPECT_TRUE(log.IsRunning() && versionFile.IsRunning());
 }
 
 TEST_F(EventLogTest, AnUnreadableFileIsSetAsideAndSendingGoesOn) {

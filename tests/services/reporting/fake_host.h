@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/storage/storage.h"
@@ -16,6 +17,7 @@ class FakeHostTest : public AppTest {
 protected:
     void SetUp() override {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            hanging.wait(true);
             const std::lock_guard lock(mutex);
             requests.push_back(request);
             response.status = status;
@@ -30,6 +32,7 @@ protected:
     }
 
     void TearDown() override {
+        SetHanging(false);
         AppTest::TearDown();
         server.stop();
         listener.join();
@@ -45,6 +48,11 @@ protected:
         const std::lock_guard lock(mutex);
         status = newStatus;
         body = std::move(newBody);
+    }
+
+    void SetHanging(bool on) {
+        hanging = on;
+        hanging.notify_all();
     }
 
     std::vector<httplib::Request> TakeRequests() {
@@ -66,6 +74,7 @@ private:
     httplib::Server server;
     std::thread listener;
     std::string origin;
+    std::atomic<bool> hanging = false;
     std::mutex mutex;
     int status = 200;
     std::string body;

@@ -51,6 +51,7 @@ void CredentialsScreen::OnLateUpdate() {
     }
     const auto typing = std::ranges::find_if(inputs, [](const auto& input) { return input->IsFocused(); });
     focused = typing == inputs.end() ? nullptr : *typing;
+    if (!focused) keyboard->SetActive(false);
 }
 
 void CredentialsScreen::ShowKeyboard() {
@@ -61,7 +62,6 @@ void CredentialsScreen::ShowKeyboard() {
 }
 
 void CredentialsScreen::Submit() {
-    keyboard->SetActive(false);
     if (!submitButton->interactable) return;
     if (repeatedPassword && repeatedPassword->Value() != password->Value()) {
         problem->SetTerm("account_problem_passwords_differ");

@@ -25,7 +25,7 @@ private:
     Ref<TextField> password;
     Ref<TextField> repeatedPassword;
     Ref<Button> submitButton;
-    /// It covers the button and the problem, so submitting puts it away.
+    /// It covers the button and the problem, so it stays only while a field has the focus.
     Ref<SceneObject> keyboard;
     Ref<SceneObject> spinner;
     Ref<LocalizedText> problem;
