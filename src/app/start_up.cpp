@@ -32,7 +32,8 @@ void AnswerFirstRunQuestions() {
     for (const char* key : {"policy_agree", "permissionNotice", "isPushAgree", "FIRST_INSTALL_DONE"}) {
         if (!StoredSettings::HasKey(key)) StoredSettings::SetInt(key, 1);
     }
-    if (!platform::Permissions::IsAnswered(platform::Permission::Notifications)) platform::Permissions::Set(platform::Permission::Notifications, true);
+    if (!platform::Permissions::IsAnswered(platform::Permission::Notifications))
+        platform::Permissions::Set(platform::Permission::Notifications, true);
 }
 
 Routine OpenOncePrizesAreKnown(SceneLoad load) {

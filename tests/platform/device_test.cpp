@@ -26,7 +26,9 @@ public:
         reached.push_back(url);
         return true;
     }
-    Future<bool> HasHandlerFor(const std::string&) override { return Jobs::Run([] { return true; }); }
+    Future<bool> HasHandlerFor(const std::string&) override {
+        return Jobs::Run([] { return true; });
+    }
     Future<> Notify(const std::string& title, const std::string& text) override {
         if (title != "ok") return {};
         reached.push_back(text);

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "backend/routes/fill_in.h"
 #include "backend/routes/routes.h"
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
+#include "engine/core/replace_all.h"
 #include "engine/storage/files.h"
 
 namespace mibbo::backend {
@@ -47,7 +47,7 @@ public:
 private:
     std::string Text(const Json& value) const {
         if (value.IsObject()) return value[language].StringOr(value["en"].StringOr());
-        return FillIn(value.StringOr(), "{language}", language);
+        return ReplaceAll(value.StringOr(), "{language}", language);
     }
 
     Json Entry(const Json& entry, size_t order) const {

@@ -1,5 +1,5 @@
-#include "backend/routes/fill_in.h"
 #include "backend/routes/routes.h"
+#include "engine/core/replace_all.h"
 #include "engine/storage/files.h"
 
 namespace mibbo::backend {
@@ -16,8 +16,9 @@ void AddVersionRoute(Router& router, ServiceState& state) {
             return Reply::Refusal(404, "not_found");
         const auto text = ReadWholeFile(options.versionFile.empty() ? options.dataFolder / "version.json"
                                                                     : options.versionFile);
-        return Reply{.contentType = "application/json; charset=utf-8",
-                     .body = text ? FillIn(*text, "{origin}", request.origin) : std::string(kWithoutEvents)};
+        return Reply{
+            .contentType = "application/json; charset=utf-8",
+            .body = text ? ReplaceAll(*text, "{origin}", request.origin) : std::string(kWithoutEvents)};
     });
 }
 

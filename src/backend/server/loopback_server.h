@@ -13,8 +13,8 @@ class Server;
 namespace mibbo::backend {
 
 /// Serves a router on 127.0.0.1 from its own threads for as long as it lives. Before any route sees a
-/// request, it refuses a foreign Host header (a web page can point its own name at this machine), a foreign Origin and a body
-/// over the bound.
+/// request, it refuses a foreign Host header (a web page can point its own name at this machine), a foreign
+/// Origin and a body over the bound.
 class LoopbackServer final {
 public:
     static constexpr size_t kMostBodyBytes = 4 << 20;

@@ -37,16 +37,16 @@ std::optional<pid_t> Spawn(std::vector<std::string> words, int output = STDERR_F
 
 /// Takes a fifth of a second.
 bool QueryHandler(const std::string& scheme) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) return false;
-        const std::optional<pid_t> query =
-            Spawn({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, ends[1]);
-        close(ends[1]);
-        char first = '\n';
-        const bool named = read(ends[0], &first, 1) == 1 && first != '\n';
-        if (query) waitpid(*query, nullptr, 0);
-        close(ends[0]);
-        return named;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    const std::optional<pid_t> query =
+        Spawn({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, ends[1]);
+    close(ends[1]);
+    char first = '\n';
+    const bool named = read(ends[0], &first, 1) == 1 && first != '\n';
+    if (query) waitpid(*query, nullptr, 0);
+    close(ends[0]);
+    return named;
 }
 
 /// The call of the Desktop Notifications protocol, with no actions or hints.

@@ -4,7 +4,7 @@
 #include <ranges>
 #include <vector>
 
-#include "services/core/replace_all.h"
+#include "engine/core/replace_all.h"
 
 namespace mibbo::services {
 

@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/run_state.h"
 #include "engine/net/http.h"
+#include "framework/text/string_utils.h"
 #include "platform/configuration.h"
 #include "platform/device/device.h"
 #include "services/core/app_settings.h"
@@ -69,15 +70,12 @@ Routine SendEventLog(EventLogList eventLogList) {
 }
 
 void SetUserData() {
-    std::string country = VelmoraNativeManager::GetCountryCodeFromNative();
-    std::ranges::transform(country, country.begin(),
-                           [](unsigned char letter) { return std::tolower(letter); });
     const bool tablet = VelmoraSettingAppInfomation::GetdeviceType() == DeviceType::Tablet;
 
     *userData = Json::Object{
         {"cms_id", VelmoraSettingAppInfomation::GetAppId()},
         {"lang", VelmoraNativeManager::GetLanguageCodeFromNative()},
-        {"country", country},
+        {"country", framework::StringUtils::ToLower(VelmoraNativeManager::GetCountryCodeFromNative())},
         {"timezone", static_cast<int>(DateTime::Now().UtcOffset().TotalSeconds())},
         {"os", platform::Device::SystemName()},
         {"os_ver", VelmoraNativeManager::GetOsVersion()},

@@ -29,7 +29,7 @@ inline Future<bool> DetectAppInstalled(std::string_view urlscheme) {
 }
 inline Task<bool> DetectAppInstalledAndOpen(std::string urlscheme) {
     const bool installed = co_await DetectAppInstalled(urlscheme);
-    co_return installed && platform::Links::Open(urlscheme);
+    co_return installed&& platform::Links::Open(urlscheme);
 }
 
 }  // namespace mibbo::services::VelmoraNativeManager

@@ -2,11 +2,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/replace_all.h"
 #include "engine/scene/template.h"
 #include "engine/text/terms.h"
 #include "platform/overlay/dialogs.h"
 #include "platform/overlay/toasts.h"
-#include "services/core/replace_all.h"
 #include "services/native/velmora_native_manager.h"
 
 namespace mibbo::services::VelmoraNativePopupController {

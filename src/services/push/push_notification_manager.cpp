@@ -5,6 +5,7 @@
 #include "engine/core/run_state.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/terms.h"
+#include "framework/text/string_utils.h"
 #include "platform/device/locale.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "services/push/velmora_android_push_notification.h"
@@ -73,11 +74,8 @@ Routine PushNotificationManager::CorCheckAndLogTappedNotification() {
 }
 
 std::optional<int> PushNotificationManager::TryParseLocalPushIdFromIdentifier(std::string_view identifier) {
-    constexpr std::string_view kSpace = " \t\r\n";
     constexpr std::string_view kImmediate = "immediate_";
-    const std::size_t first = identifier.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return std::nullopt;
-    identifier = identifier.substr(first, identifier.find_last_not_of(kSpace) + 1 - first);
+    identifier = framework::StringUtils::Trim(identifier);
     if (identifier.starts_with(kImmediate)) identifier.remove_prefix(kImmediate.size());
 
     int id = 0;

@@ -1,8 +1,8 @@
 #include "shell/common/shell_analytics.h"
 
+#include "engine/core/replace_all.h"
 #include "framework/text/string_utils.h"
 #include "services/analytics/firebase_analytics_manager.h"
-#include "services/core/replace_all.h"
 #include "services/core/velmora_api_manager.h"
 #include "services/event_log/velmora_log_sender.h"
 
@@ -54,7 +54,7 @@ void LogSceneEnter(std::string_view sceneName) {
 }
 
 void LogPropTouch(std::string_view sceneName, std::string_view objectName) {
-    const std::string scene = services::ReplaceAll(ToLower(sceneName), "_space_scene", "");
+    const std::string scene = ReplaceAll(ToLower(sceneName), "_space_scene", "");
     const Json::Object parameters{{"scene", scene}, {"prop_type", objectName}};
     services::VelmoraAPIManager::Instance()->StartRoutine(
         services::VelmoraLogSender::SendEventLog("prop_touch", parameters));

@@ -65,8 +65,9 @@ TEST_P(BrokenServiceTest, PlayGoesOnAndNothingStoredIsLost) {
 
     EXPECT_EQ(ReadWholeFile(Data("account_session.json")), kSession);
     EXPECT_EQ(ReadWholeFile(Data("my_app_data/version_data.json")), kVersionFile);
-    EXPECT_THAT(ReadWholeFile(Data("my_app_data/send_failed_event.json")).value_or(""),
-                testing::AllOf(HasSubstr("long_ago"), HasSubstr("start_app"), HasSubstr("app_to_background")));
+    EXPECT_THAT(
+        ReadWholeFile(Data("my_app_data/send_failed_event.json")).value_or(""),
+        testing::AllOf(HasSubstr("long_ago"), HasSubstr("start_app"), HasSubstr("app_to_background")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenServiceTest, testing::Values("down", "hanging", "garbage"),

@@ -9,8 +9,8 @@
 #include "services/core/scene_name_helper.h"
 #include "services/event_log/unsent_logs.h"
 #include "services/event_log/velmora_log_sender.h"
-#include "services/version_file/velmora_patcher_module.h"
 #include "services/start_up.h"
+#include "services/version_file/velmora_patcher_module.h"
 
 namespace mibbo::services {
 namespace {

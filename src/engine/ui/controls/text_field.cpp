@@ -54,7 +54,8 @@ void TextField::OnUpdate() {
     if (!focused) return;
     Input::ClaimKeysForTyping();
     ReadKeys();
-    const bool onKeys = keys && keys->Object().IsActive() && keys->ContainsScreenPoint(Input::PointerPosition());
+    const bool onKeys =
+        keys && keys->Object().IsActive() && keys->ContainsScreenPoint(Input::PointerPosition());
     const bool pressedElsewhere = Input::PointerPressed() && !IsPressed() && !onKeys;
     if (pressedElsewhere || Input::KeyPressed("return") || Input::KeyPressed("escape") || !IsInteractable())
         EndEdit();

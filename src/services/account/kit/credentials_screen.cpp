@@ -2,15 +2,11 @@
 
 #include "engine/input/input.h"
 #include "engine/text/terms.h"
+#include "framework/text/string_utils.h"
 #include "services/account/kit/account_client.h"
 
 namespace mibbo::services {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string TermFor(const AccountError& error) {
     const std::string term = "account_problem_" + error.reason;
@@ -74,7 +70,8 @@ void CredentialsScreen::Submit() {
 Routine CredentialsScreen::Send() {
     SetWaiting(true);
     const auto call = repeatedPassword ? AccountClient::SignUp : AccountClient::LogIn;
-    const AccountError error = co_await call(Trimmed(email->Value()), password->Value());
+    const std::string address(framework::StringUtils::Trim(email->Value()));
+    const AccountError error = co_await call(address, password->Value());
     if (!error) co_return Finish(true);
     problem->SetTerm(TermFor(error));
     SetWaiting(false);

@@ -9,8 +9,15 @@ namespace mibbo::services {
 namespace {
 
 // Between them, every printable ASCII character but the space, so that any such password can be entered.
-constexpr std::string_view kPlain = "1234567890-_" "qwertyuiop+!?" "asdfghjkl@#&" "zxcvbnm.,*";
-constexpr std::string_view kShifted = R"(~`^|\/()[]{})" "QWERTYUIOP=<>" "ASDFGHJKL$%'" "ZXCVBNM:;\"";
+constexpr std::string_view kPlain =
+    "1234567890-_"
+    "qwertyuiop+!?"
+    "asdfghjkl@#&"
+    "zxcvbnm.,*";
+constexpr std::string_view kShifted = R"(~`^|\/()[]{})"
+                                      "QWERTYUIOP=<>"
+                                      "ASDFGHJKL$%'"
+                                      "ZXCVBNM:;\"";
 static_assert(kPlain.size() == kShifted.size());
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mibbo::services {
+namespace mibbo {
 
 /// One pass from left to right. `from` must not be empty.
 inline std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -12,4 +12,4 @@ inline std::string ReplaceAll(std::string text, std::string_view from, std::stri
     return text;
 }
 
-}  // namespace mibbo::services
+}  // namespace mibbo
