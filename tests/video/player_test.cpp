@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/storage/stored_settings.h"
 #include "platform/overlay/toasts.h"
 #include "services/ads/ads_manager.h"
 #include "shell/transition/transition_manager.h"
@@ -172,6 +173,47 @@ TEST_F(Player, AHostThatNeverAnswersGivesTheToastToo) {
     Tap("btn_next");
     EXPECT_TRUE(RunUntil([] { return platform::Toasts::Current() != nullptr; }, 4));
     Jobs::SetPatience(std::chrono::seconds(30));
+    EXPECT_TRUE(ComesBack());
+}
+
+TEST_F(Player, OffersAndShowsTheSubtitlesOfAStreamThatHasThem) {
+    Serve("/master.m3u8",
+          "#EXTM3U\n#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"t\",NAME=\"en\",URI=\"words/en.m3u8\"\n"
+          "#EXT-X-STREAM-INF:BANDWIDTH=1000,SUBTITLES=\"t\"\nfilm.m3u8\n");
+    Serve("/words/en.m3u8", "#EXTM3U\n#EXTINF:1,\nfile:///etc/hostname\n#EXTINF:4,\n0.vtt\n#EXT-X-ENDLIST\n");
+    Serve("/words/0.vtt",
+          "WEBVTT\r\n\r\nfirst\r\n00:00.000 --> 00:02.000 line:90%\r\n<v Mum>Ducks &amp;\r\n<i>frogs</i>\r\n"
+          "\r\n00:00:03.000 --> 00:00:04.500\r\nBye\r\n");
+    Open({{.address = {origin + "/master.m3u8", "p", "k", "s"}}, Film("without")});
+    const std::string& shown = Scenes::Find("txt_subtitles")->Get<Text>()->text;
+    EXPECT_EQ(shown, "");
+
+    Press("btn_subtitles");
+    for (const auto& [seconds, text] : {std::pair{1.5, "Ducks &\nfrogs"}, {2.5, ""}, {3.5, "Bye"}}) {
+        ASSERT_TRUE(RunUntil([&] { return player->Position() > seconds; }));
+        EXPECT_EQ(shown, text);
+    }
+    const auto requests = TakeRequests("/words/");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests.back().has_header("Cookie"));
+
+    RunFor(2.5);
+    EXPECT_EQ(shown, "");
+    EXPECT_FALSE(Scenes::Find("btn_subtitles", Inactive::Include)->IsActiveSelf());
+}
+
+TEST_F(Player, AStartByIndexRemembersTheSceneToGoBackTo) {
+    Open({Film("a")});
+    Scenes::Find<HandleUI>()->MoveToContextReturnScene();
+    ASSERT_TRUE(ComesBack());
+
+    SceneObject::Create("button").Add<HandleUI>().PlayVideo(4);
+    EXPECT_EQ(StoredSettings::GetInt("LegacyVideoIndex"), 4);
+    EXPECT_EQ(StoredSettings::GetString("VideoSource"), "Legacy");
+    VideoPlaybackContext::ClearIfAny();
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "VideoPlayer"; }));
+    RunFor(1);
+    Scenes::Find<HandleUI>()->MoveToPrevScene();
     EXPECT_TRUE(ComesBack());
 }
 

@@ -40,10 +40,16 @@ void SpeechBubbleManager::OnCreate() {
 }
 
 void SpeechBubbleManager::OnStart() {
-    // A prop that leads out of the room holds the timer for good.
     if (const auto transitions = shell::TransitionManager::Instance())
-        transitions->LoadFailed.Connect(this, [this](const std::string&) { RestartCheckSpeechBubble(); });
+        transitions->LoadFailed.Connect(this, [this](const std::string&) { OnLeavingFailed(); });
     StartCheckSpeechBubbleStatus();
+}
+
+void SpeechBubbleManager::OnLeavingFailed() {
+    // A bubble that led nowhere makes way for the next idea.
+    HideSpeechBubble();
+    // A prop that leads out of the room holds the timer for good.
+    RestartCheckSpeechBubble();
 }
 
 int SpeechBubbleManager::GetTodayIndex() const {

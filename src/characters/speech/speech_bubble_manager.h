@@ -41,6 +41,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnLeavingFailed();
 
     Routine CheckStatus();
     const SpeechBubbleActivity& DueActivity() const;

@@ -42,7 +42,7 @@ NamedValues HeadersFor(const VideoPlaybackContext& context) {
                          context.CookiePolicy(), context.CookieKeyPairId(), context.CookieSignature())}};
 }
 
-std::string DeveloperReport(const VideoPlayer& player) {
+std::string DeveloperReport(const VideoPlayer& player, bool hasTextTrack) {
     const std::pair<bool, const char*> flags[] = {
         {player.IsPrepared(), " HasMetaData"}, {player.IsPaused(), " Paused"},
         {player.IsPlaying(), " Playing"},      {player.IsBuffering(), " Buffering"},
@@ -51,9 +51,9 @@ std::string DeveloperReport(const VideoPlayer& player) {
     for (const auto& [isSet, name] : flags) states += isSet ? name : "";
     return fmt::format(
         "Duration {0:.2f}s\nStates:{1}\nBuffered Range {2:.2f} - {3:.2f}\nSeek Range 0.00 - {0:.2f}\n"
-        "Video Tracks: 1\nAudio Tracks: {4:d}\nText Tracks: 0\nFPS: {5:.2f}",
+        "Video Tracks: 1\nAudio Tracks: {4:d}\nText Tracks: {5:d}\nFPS: {6:.2f}",
         player.Length(), states, player.Position(), player.BufferedUntil(), player.Info().hasSound,
-        player.Info().framesPerSecond);
+        hasTextTrack, player.Info().framesPerSecond);
 }
 
 }  // namespace
@@ -71,6 +71,12 @@ void MediaPlayerUI::Describe(Fields<MediaPlayerUI>& fields) {
     fields("_mutedSign", &MediaPlayerUI::_mutedSign).Required();
     fields("_sliderVolume", &MediaPlayerUI::_sliderVolume).Required();
     fields("_textMediaName", &MediaPlayerUI::_textMediaName).Required();
+    fields("subtitles", &MediaPlayerUI::subtitles).Required();
+    fields("_buttonSubtitles", &MediaPlayerUI::_buttonSubtitles).Required();
+    fields("_subtitlesOnSign", &MediaPlayerUI::_subtitlesOnSign).Required();
+    fields("_textSubtitles", &MediaPlayerUI::_textSubtitles).Required();
+    fields("_buttonOptions", &MediaPlayerUI::_buttonOptions).Required();
+    fields("_optionsMenuRoot", &MediaPlayerUI::_optionsMenuRoot).Required();
     fields("_textDeveloper", &MediaPlayerUI::_textDeveloper).Required();
     fields("_keyVolumeDelta", &MediaPlayerUI::_keyVolumeDelta);
     fields("_jumpDeltaTime", &MediaPlayerUI::_jumpDeltaTime);
@@ -91,6 +97,8 @@ MIBBO_REGISTER(MediaPlayerUI);
 
 void MediaPlayerUI::OnStart() {
     _showOptions = _showOptions && Application::IsDeveloperMode();
+    _optionsMenuRoot->SetActive(_showOptions);
+    _buttonOptions->Object().SetActive(Application::IsDeveloperMode());
     _mediaPlayer->onEvent.Connect(this, &MediaPlayerUI::OnPlayerEvent);
     LoadCurrentVideo();
     BindControls();
@@ -105,6 +113,7 @@ void MediaPlayerUI::OnUpdate() {
     if (_enableKeyboardControls && !showingAd) ReadKeys();
     timeline.Update(*_mediaPlayer);
     ShowState();
+    ShowSubtitles();
 }
 
 void MediaPlayerUI::BindControls() {
@@ -113,6 +122,8 @@ void MediaPlayerUI::BindControls() {
     _buttonTimeBack->onClick.Connect(this, [this] { OnNavigate(-1); });
     _buttonTimeForward->onClick.Connect(this, [this] { OnNavigate(1); });
     _buttonVolume->onClick.Connect(this, &MediaPlayerUI::ToggleMute);
+    _buttonSubtitles->onClick.Connect(this, &MediaPlayerUI::ToggleSubtitles);
+    _buttonOptions->onClick.Connect(this, &MediaPlayerUI::ToggleOptionsMenu);
     _sliderVolume->onValueChanged.Connect(this, [this](float volume) { sound._audioVolume = volume; });
     _videoTouch->Add<PointerRelay>().up.Connect(this, [this] {
         if (fader.AreControlsShown()) TogglePlayPause();
@@ -164,7 +175,14 @@ void MediaPlayerUI::ShowState() {
     _overlayManager->ShowStalled(!player.IsPrepared() || player.IsBuffering());
     _mutedSign->SetActive(player.mute);
     _sliderVolume->SetValueQuietly(sound._audioVolume);
-    _textDeveloper->text = _showOptions && player.IsPrepared() ? DeveloperReport(player) : "";
+    _textDeveloper->text =
+        _showOptions && player.IsPrepared() ? DeveloperReport(player, subtitles->HasTrack()) : "";
+}
+
+void MediaPlayerUI::ShowSubtitles() {
+    _buttonSubtitles->Object().SetActive(subtitles->HasTrack());
+    _subtitlesOnSign->SetActive(subtitles->IsOn());
+    _textSubtitles->text = subtitles->TextAt(_mediaPlayer->Position());
 }
 
 void MediaPlayerUI::TogglePlayPause() {
@@ -190,11 +208,18 @@ void MediaPlayerUI::ToggleMute() {
     _overlayManager->TriggerFeedback(_mediaPlayer->mute ? Feedback::VolumeMute : Feedback::VolumeUp);
 }
 
+void MediaPlayerUI::ToggleOptionsMenu() {
+    _showOptions = !_showOptions;
+    _optionsMenuRoot->SetActive(_showOptions);
+    _videoTouch->SetActive(!_showOptions);
+}
+
 void MediaPlayerUI::LoadCurrentVideo() {
     watched = {};
     timeline._isHoveringOverTimeline = _wasPlayingBeforeTimelineDrag = false;
     _checkTimeOutRoutine.Stop();
     _mediaPlayer->Stop();
+    subtitles->Close();
     const auto context = VideoPlaybackContext::Instance();
     _textMediaName->text = context ? context->VideoTitle() : "";
     if (!context || context->VideoUrl().empty()) return RestartTimeOut();
@@ -202,6 +227,7 @@ void MediaPlayerUI::LoadCurrentVideo() {
     const NamedValues headers = HeadersFor(*context);
     _mediaPlayer->SetUrl(context->VideoUrl(), headers);
     timeline.SetPreviewAddress(context->VideoUrl(), headers);
+    subtitles->Open(context->VideoUrl(), headers);
     sound.Play(*_mediaPlayer);
     LogFilm(&Analytics::LogVideoPlay);
 }

@@ -9,6 +9,7 @@
 #include "video/player/handle_ui.h"
 #include "video/player/overlay_manager.h"
 #include "video/player/sound_fade.h"
+#include "video/player/subtitles.h"
 #include "video/player/timeline_display.h"
 
 namespace mibbo::video {
@@ -28,6 +29,9 @@ public:
     void SeekRelative(float deltaTime);
     void ChangeAudioVolume(float delta);
     void ToggleMute();
+    void ToggleSubtitles() { subtitles->Toggle(); }
+    /// The developer's overlay. Once opened from here, it keeps taps from the film.
+    void ToggleOptionsMenu();
 
 private:
     struct Watched {
@@ -45,6 +49,7 @@ private:
     void SeekToSlider();
     void ReadKeys();
     void ShowState();
+    void ShowSubtitles();
 
     void LoadCurrentVideo();
     void OnPlayerEvent(VideoEvent event);
@@ -71,6 +76,12 @@ private:
     Ref<SceneObject> _mutedSign;
     Ref<Slider> _sliderVolume;
     Ref<Text> _textMediaName;
+    Ref<Subtitles> subtitles;
+    Ref<Button> _buttonSubtitles;
+    Ref<SceneObject> _subtitlesOnSign;
+    Ref<Text> _textSubtitles;
+    Ref<Button> _buttonOptions;
+    Ref<SceneObject> _optionsMenuRoot;
     Ref<Text> _textDeveloper;
 
     float _keyVolumeDelta = 0.05f;

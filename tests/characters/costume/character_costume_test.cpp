@@ -129,5 +129,16 @@ TEST_F(CharacterCostumeTest, AStandInIsDressedAsItAppearsAndKeepsItsPawsFree) {
     EXPECT_EQ(Worn(*standIn.Get<CharacterCostume>()), (Names{"worn_crown", "worn_everyday_set"}));
 }
 
+TEST_F(CharacterCostumeTest, TheCostumeFileKeepsWhatWasSavedAndCountsAsEmptyWhenDamaged) {
+    const auto storedTop = [] { return CostumeSaveManager::LoadFromFile().slots.at(3).costumeId; };
+    EXPECT_EQ(storedTop(), -1);
+    CostumeSaveData data;
+    data.slots[3].costumeId = 302;
+    CostumeSaveManager::SaveToFile(data);
+    EXPECT_EQ(storedTop(), 302);
+    std::filesystem::resize_file(CostumeSaveManager::k_SavePath(), 20);
+    EXPECT_EQ(storedTop(), -1);
+}
+
 }  // namespace
 }  // namespace mibbo::characters

@@ -8,7 +8,6 @@
 #include "characters/family/family_emotion_control.h"
 #include "characters/wheel/emotion_controller.h"
 #include "engine/storage/stored_settings.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "rooms/cameras/camera_boundary_follow.h"
 #include "support/rehearsal_test.h"
@@ -162,12 +161,10 @@ TEST_F(EmotionsTest, BrothersFidgetingIsHeardOnlyNearby) {
 
 TEST_F(EmotionsTest, DeveloperToggleHidesTheBrothersButtons) {
     EXPECT_TRUE(Named("NpcTestButton").IsActive());
-    SceneObject& toggle = Place(R"({"name": "toggle", "components": [{"type": "Button"}, {"type": "Text"},
-        {"type": "NPCTesst", "fields": {"npcToggleButton": ".", "buttonText": "."}}]})");
-    Step();
-    EXPECT_EQ(toggle.Get<Text>()->text, "Disable NPC Test Mode in Bathroom");
-    toggle.Get<Button>()->onClick.Emit();
-    EXPECT_EQ(toggle.Get<Text>()->text, "Enable NPC Test Mode in Bathroom");
+    const Text& label = *Named("btn_npc_test/label").Get<Text>();
+    EXPECT_EQ(label.text, "Disable NPC Test Mode in Bathroom");
+    Tap("btn_npc_test");
+    EXPECT_EQ(label.text, "Enable NPC Test Mode in Bathroom");
     EXPECT_EQ(StoredSettings::GetInt("NPCTestEnabled", 1), 0);
     Open(kRoom);
     EXPECT_FALSE(Named("NpcTestButton").IsActive());
@@ -209,6 +206,26 @@ TEST_F(EmotionsTest, WheelEmotionKeepsTouchesAwayAndTheSisterAnswersWhenNear) {
         Tap("btn_heart");
         EXPECT_EQ(StateOf("ch_sis") == "ch_sis_main_pinata2", answers) << x;
     }
+}
+
+TEST_F(EmotionsTest, WheelEffectHangsOverHisHeadForItsTime) {
+    Open("EmotionWheelScene");
+    The<EmotionController>().SpawnEffect(1, Assets::Load<Template>("sister_hearts"));
+    RunFor(0.9);
+    ASSERT_TRUE(Scenes::Find("sister_hearts(Clone)"));
+    EXPECT_TRUE(IsAt(Named("sister_hearts(Clone)"), Player().Position() + Vec3{0, 1.8f, 0}));
+    RunFor(0.2);
+    EXPECT_FALSE(Scenes::Find("sister_hearts(Clone)"));
+}
+
+TEST_F(EmotionsTest, HisToyIsPutAwayWhileHeCriesAndBackWhenHeWalksOff) {
+    const SceneObject& paw = *Named("ch_mibi").FindDescendant("point_hand_r");
+    The<EmotionControl>().tearButtonDidClick();
+    RunFor(1);
+    EXPECT_LT(paw.LocalScale().x, 0.05f);
+    Tap("Joystick");
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(paw.LocalScale().x, 1);
 }
 
 }  // namespace

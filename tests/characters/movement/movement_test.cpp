@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "characters/movement/look_at_target_controller.h"
+#include "characters/prototype/character_movement.h"
 #include "engine/navigation/walk_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -187,6 +188,24 @@ TEST_F(MovementTest, LookingFollowsItsTargetUntilStopped) {
     Player().SetPosition({4, 0, -1});
     RunFor(2);
     EXPECT_GT(degreesOff(), 45);
+}
+
+TEST_F(MovementTest, KnowsWhetherHeFacesTheCamera) {
+    EXPECT_TRUE(The<PlayerMovement>().CheckRotaionWay());
+    Player().SetEuler({0, 110, 0});
+    EXPECT_FALSE(The<PlayerMovement>().CheckRotaionWay());
+}
+
+TEST_F(MovementTest, PrototypeKeysSteerAsTheCameraLooks) {
+    Open("PrototypeMovementScene");
+    Camera::Main()->Object().SetEuler({0, 90, 0});
+    Input::Submit(Input::KeyEvent{"up", true});
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        The<CharacterMovement>().MoveByKeyboard();
+    }
+    EXPECT_TRUE(IsAt(Named("walker"), {The<CharacterMovement>().speed, 0, 0}));
+    EXPECT_NEAR(Named("walker").Forward().x, 1, 0.01);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "characters/speech/speech_bubble_manager.h"
+#include "engine/assets/bundles.h"
 #include "engine/ui/image.h"
 #include "shell/games/game_data_key.h"
 #include "shell/hud/ui_root_canvas.h"
@@ -43,6 +44,7 @@ TEST_F(SpeechBubbleTest, NeedsEightIdleChecksInARow) {
 }
 
 TEST_F(SpeechBubbleTest, AHoldLastsUntilReleasedOrUntilLeavingFails) {
+    RunFor(2);  // The room's look for a prize ends by releasing the timer.
     The<SpeechBubbleManager>().StopCheckSpeechBubble();
     RunFor(12);
     EXPECT_FALSE(Shows());
@@ -71,17 +73,30 @@ TEST_F(SpeechBubbleTest, ATapStartsTheGameButNotDuringALoad) {
     EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 0);
 
     RunFor(3);
+    ASSERT_EQ(Suggestion(1, 0), "thought_cooking");
+    RunFor(1);
     Tap("SpeechBubble");
     EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
     EXPECT_EQ(shell::GameDataKey::DataKey, "CookingGameData");
     EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
 }
 
-TEST_F(SpeechBubbleTest, LeadsIntoTheWardrobe) {
-    ASSERT_EQ(Suggestion(4, 0), "thought_costume");
+TEST_F(SpeechBubbleTest, OneThatLeadsNowhereMakesWayForTheNextIdea) {
+    ASSERT_EQ(Suggestion(3, 1), "thought_bath");
+    The<SpeechBubble>().UpdateImages({.GameSceneName = "MainMenu", .AniName = "Locomotion"});
     RunFor(1);
     Tap("SpeechBubble");
-    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "BabyRoom_Ingame_Costume_Scene"; }));
+    EXPECT_TRUE(RunUntil([] { return !Shows(); }, 5));
+    ASSERT_TRUE(RunUntil(Shows));
+    EXPECT_EQ(Named("SpeechBubble").Get<Image>()->picture->Name(), "thought_costume");
+}
+
+TEST_F(SpeechBubbleTest, EveryActivityExistsOrIsListedAsUnbuilt) {
+    for (const auto& activity : Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines")->activities) {
+        Bundles::MissingBytes({activity.GameSceneName});
+        Step();
+        EXPECT_EQ(Faults::Count(), 0) << activity.GameSceneName;
+    }
 }
 
 }  // namespace

@@ -112,5 +112,17 @@ TEST_F(Characters, PrototypeWalksToATouchAndAlongADrag) {
     EXPECT_NEAR(Position("walker").y, 0, 0.1);
 }
 
+TEST_F(Characters, ABubbleLeadsIntoDressUp) {
+    // Each run draws its own order of ideas, and one in seven begins with the wardrobe.
+    const auto thinksOfDressingUp = [&](int seed) {
+        Start({"--scene", "Rehearsal_Space_Scene", "--seed", std::to_string(seed)});
+        Do("until active SpeechBubble 10\nwait 1");
+        return Get("SpeechBubble")["fields"]["Image"]["picture"].AsString().ends_with("thought_costume");
+    };
+    for (int seed = 1; !thinksOfDressingUp(seed); ++seed) ASSERT_LT(seed, 50);
+    Do("tap SpeechBubble\nuntil scene BabyRoom_Ingame_Costume_Scene\nuntil idle\ntap bee_set");
+    EXPECT_TRUE(IsActive("worn_bee_set"));
+}
+
 }  // namespace
 }  // namespace mibbo

@@ -10,13 +10,7 @@ protected:
         Do("until idle\nuntil active worn_everyday_set");
     }
 
-    void ExpectToLeaveForTheBabyRoom() {
-        Do("wait 7");
-        const auto events = Traced("event");
-        EXPECT_TRUE(std::ranges::any_of(events, [](const Json& event) {
-            return event["params"]["to_scene"].StringOr() == "BabyRoom_Space_Scene";
-        }));
-    }
+    void ExpectToLeaveForTheBabyRoom() { Do("until scene BabyRoom_Space_Scene 8\nuntil idle"); }
 
     void RestartInTheLivingRoom() {
         Kill();
@@ -33,6 +27,7 @@ TEST_F(DressUp, ASavedOutfitIsWornAtHomeAfterARestart) {
     EXPECT_EQ(std::ranges::count(events, "game_enter"), 1);
     EXPECT_EQ(std::ranges::count(events, "game_complete"), 1);
     ExpectToLeaveForTheBabyRoom();
+    EXPECT_TRUE(IsActive("worn_dinosaur_set"));
     RestartInTheLivingRoom();
     EXPECT_TRUE(IsActive("worn_dinosaur_set"));
     EXPECT_TRUE(IsActive("worn_balloon"));
