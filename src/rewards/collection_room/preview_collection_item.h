@@ -28,6 +28,8 @@ public:
     void Set(Prize prize, bool isGamble);
     void SetActive(bool on) { Object().SetActive(on); }
     void SetMode(bool isGamble) const;
+    void SetGambleMode() const { SetMode(true); }
+    void SetCollectionMode() const { SetMode(false); }
     Routine AnimationGetItem(Prize prize);
     Routine GoToEgg();
     void OnClick_GoToCollection();
@@ -38,6 +40,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     /// Carries the whole preview along with the finger.
     void OnDragDelegate(const PointerEvent& event);
+    void OnDragToyImage() const { Log::Info("OnDragToyImage"); }
 
     Signal<> callbackGoToEgg;
     Signal<> callbackGoToCollection;

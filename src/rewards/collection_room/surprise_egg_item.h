@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
+#include "rewards/egg/egg_rumble.h"
 #include "shell/collection/surprise_egg_data.h"
 
 namespace mibbo {
@@ -19,6 +20,7 @@ namespace mibbo::rewards {
 class SurpriseEggItem final : public Component {
 public:
     static constexpr int kHitPoints = 10;
+    static constexpr float EGG_OPEN_TOTAL_TIME_SEC = 2.48f;
 
     static void Describe(Fields<SurpriseEggItem>& fields);
 
@@ -34,6 +36,8 @@ public:
     void OnClick_Egg();
     void AnimationHit(int hitPoints) const;
     Routine AnimationRefill();
+    /// For whoever draws a prize to start.
+    static Routine OpeningVibration() { return EggRumble(EGG_OPEN_TOTAL_TIME_SEC); }
 
     /// For whoever draws a prize to raise.
     Signal<std::optional<shell::CSVSurpriseEggData>> callbackGenerateItem;

@@ -5,9 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/sound/orv_sound_manager.h"
-#include "platform/device/device.h"
 #include "rewards/display/prize_room.h"
 #include "rewards/egg/egg_game_data.h"
+#include "rewards/egg/egg_rumble.h"
 #include "rewards/egg/egg_timer.h"
 #include "rewards/egg/surprise_egg_item_controller.h"
 #include "shell/common/device_helper.h"
@@ -26,13 +26,6 @@ constexpr Vec2 kFlightEndInViewport{0, 0.85f};
 
 framework::OrvSoundManager& Sounds() {
     return *framework::OrvSoundManager::Instance();
-}
-
-Routine Rumble() {
-    for (const double end = Time::Now() + EGG_OPEN_TOTAL_TIME_SEC; Time::Now() < end;) {
-        platform::Device::Vibrate();
-        co_await Seconds(0.1);
-    }
 }
 
 void Leave(std::string room) {
@@ -94,7 +87,7 @@ void SurpriseEggController::HomeButton() {
 }
 
 Routine SurpriseEggController::PlayOutro() {
-    StartRoutine(Rumble());
+    StartRoutine(EggRumble(EGG_OPEN_TOTAL_TIME_SEC));
     prize = co_await _itemController->CorGenerateItem();
     if (!prize) {
         Log::Error("[SurpriseEggController] There are no prizes: the egg stays unspent");
@@ -114,6 +107,7 @@ void SurpriseEggController::OnGenerateItem(const shell::SurpriseEggDataInfo& inf
         EggTimer::Instance()->UseItem();
     } else {
         StoredSettings::SetInt(GameDataKey::DailyEggCompleted, 1);
+        StoredSettings::Save();
     }
     GameDataKey::RewardDataInfo = info;
 }

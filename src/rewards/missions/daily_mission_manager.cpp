@@ -116,8 +116,13 @@ bool DailyMissionManager::ClaimReward() {
     }
     saveData.rewardClaimed = true;
     StoredSettings::SetInt(shell::GameDataKey::DailyMissionCompleted, 1);
+    StoredSettings::SetInt(shell::GameDataKey::DailyEggCompleted, 0);
     Save();
     return true;
+}
+
+bool DailyMissionManager::IsEggUnopened() const {
+    return IsRewardClaimed() && StoredSettings::GetInt(shell::GameDataKey::DailyEggCompleted) == 0;
 }
 
 void DailyMissionManager::Save() const {

@@ -23,6 +23,8 @@ public:
     const DailyMissionSaveData& SaveData() const { return saveData; }
     bool IsAllMissionsCompleted() const { return saveData.allMissionsCompleted; }
     bool IsRewardClaimed() const { return saveData.rewardClaimed; }
+    /// From the claim until the egg game has given its prize.
+    bool IsEggUnopened() const;
     const std::vector<ActiveMissionData>& GetAllActiveMissions() const { return saveData.activeMissions; }
     /// These two are null for an unknown id.
     const MissionBoardItem* GetMissionInfo(std::string_view missionId) const;

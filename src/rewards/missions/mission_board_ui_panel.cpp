@@ -18,6 +18,7 @@ public:
         fields("missionButton", &MissionBoardItemUI::missionButton).Required();
         fields("missionIcon", &MissionBoardItemUI::missionIcon).Required();
         fields("checkMark", &MissionBoardItemUI::checkMark).Required();
+        fields("progressDial", &MissionBoardItemUI::progressDial).Required();
     }
 
     void SetupMission(shell::UIPanel& board, const MissionBoardItem& info, const ActiveMissionData& data) {
@@ -25,8 +26,13 @@ public:
         currentMissionId = data.missionId;
         destination = info.mssionSceneName;
         missionIcon->picture = info.missionIcon;
+        ShowProgress(data.currentProgress, data.targetCount);
         UpdateCompletionStatus(data.isCompleted);
         Object().SetActive(true);
+    }
+
+    void ShowProgress(int progress, int target) {
+        progressDial->fillAmount = static_cast<float>(progress) / static_cast<float>(std::max(target, 1));
     }
 
     void UpdateCompletionStatus(bool completed) {
@@ -59,6 +65,7 @@ private:
     Ref<Button> missionButton;
     Ref<Image> missionIcon;
     Ref<SceneObject> checkMark;
+    Ref<Image> progressDial;
     std::string currentMissionId;
     std::string destination;
 };
@@ -72,6 +79,9 @@ public:
         fields("rewardSection", &MissionBoardUiPanel::rewardSection).Required();
         fields("claimRewardButton", &MissionBoardUiPanel::claimRewardButton).Required();
         fields("rewardOverlayUI", &MissionBoardUiPanel::rewardOverlayUI).Required();
+        fields("unopenedEgg", &MissionBoardUiPanel::unopenedEgg).Required();
+        fields("openedEgg", &MissionBoardUiPanel::openedEgg).Required();
+        fields.Call("OpenEgg", &MissionBoardUiPanel::OpenEgg);
         fields.Call("DebugResetDailyMission", &MissionBoardUiPanel::DebugResetDailyMission);
     }
 
@@ -112,11 +122,15 @@ private:
     void UpdateRewardUI() {
         rewardSection->SetActive(Missions().IsAllMissionsCompleted() && !Missions().IsRewardClaimed());
         rewardOverlayUI->SetActive(Missions().IsRewardClaimed());
+        unopenedEgg->SetActive(Missions().IsEggUnopened());
+        openedEgg->SetActive(!Missions().IsEggUnopened());
     }
 
     void OnProgress(const std::string& missionId, int progress, int target) {
         for (const Ref<MissionBoardItemUI>& cell : missionItemUIs) {
-            if (cell->GetMissionId() == missionId) cell->UpdateCompletionStatus(progress >= target);
+            if (cell->GetMissionId() != missionId) continue;
+            cell->ShowProgress(progress, target);
+            cell->UpdateCompletionStatus(progress >= target);
         }
     }
 
@@ -125,10 +139,14 @@ private:
             return Log::Warning("[MissionBoardUiPanel] Cannot claim reward - not all missions completed!");
         if (Missions().IsRewardClaimed())
             return Log::Warning("[MissionBoardUiPanel] Reward already claimed!");
-        // During a scene load the way to the egg would be dropped, and the claim spent for nothing.
         if (!shell::CommonUtilities::canTouch || !Missions().ClaimReward()) return;
-        PlayButtonClick();
         UpdateRewardUI();
+        OpenEgg();
+    }
+
+    void OpenEgg() {
+        if (!shell::CommonUtilities::canTouch) return;
+        PlayButtonClick();
         shell::GameDataKey::FromTimerEgg = false;
         GoToHostedGame(EggGameData::kKey);
     }
@@ -142,6 +160,9 @@ private:
     Ref<SceneObject> rewardSection;
     Ref<Button> claimRewardButton;
     Ref<SceneObject> rewardOverlayUI;
+    /// The overlay shows one of these. The first leads back to an egg that was claimed and left whole.
+    Ref<SceneObject> unopenedEgg;
+    Ref<SceneObject> openedEgg;
 };
 
 MIBBO_REGISTER(MissionBoardItemUI);

@@ -12,6 +12,8 @@ public:
     static void Describe(Fields<PrizeUIItem>& fields) {
         fields("m_button", &PrizeUIItem::m_button).Required();
         fields("m_image", &PrizeUIItem::m_image).Required();
+        fields("collectedPicture", &PrizeUIItem::collectedPicture).Required();
+        fields("lockedPicture", &PrizeUIItem::lockedPicture).Required();
     }
 
 private:
@@ -20,9 +22,8 @@ private:
 
     void UpdateItemState() {
         const bool collected = shell::DataManager::Instance()->IsExistCollection(Object().Name());
-        const Asset<Picture> picture = PrizeUIPanel::Instance()->PictureOf(Object().Name(), collected);
-        if (picture) m_image->picture = picture;
-        m_button->interactable = collected && picture;
+        m_image->picture = collected ? collectedPicture : lockedPicture;
+        m_button->interactable = collected;
     }
 
     void OnClick() {
@@ -32,6 +33,8 @@ private:
 
     Ref<Button> m_button;
     Ref<Image> m_image;
+    Asset<Picture> collectedPicture;
+    Asset<Picture> lockedPicture;
 };
 
 /// Jumps the shelf to a category: the one whose number is this button's place among its siblings.

@@ -38,8 +38,6 @@ void PoseForPreview(SceneObject& prize) {
 void PrizeUIPanel::Describe(Fields<PrizeUIPanel>& fields) {
     fields.Inherit<UIPanel>();
     fields("m_scrollRect", &PrizeUIPanel::m_scrollRect).Required();
-    fields("m_prizeLockedAtlas", &PrizeUIPanel::m_prizeLockedAtlas).Required();
-    fields("m_prizeUnlockAtlas", &PrizeUIPanel::m_prizeUnlockAtlas).Required();
     fields("m_grid", &PrizeUIPanel::m_grid).Required();
     fields("m_contentSizeFilter", &PrizeUIPanel::m_contentSizeFilter).Required();
     fields("m_previewPanel", &PrizeUIPanel::m_previewPanel).Required();
@@ -86,11 +84,6 @@ Routine PrizeUIPanel::FreezeLayout() {
     co_await NextFrame{};
     m_grid->SetEnabled(false);
     m_contentSizeFilter->SetEnabled(false);
-}
-
-Asset<Picture> PrizeUIPanel::PictureOf(const std::string& nameKey, bool collected) const {
-    return collected ? m_prizeUnlockAtlas->GetSprite(nameKey)
-                     : m_prizeLockedAtlas->GetSprite(nameKey + "_lock");
 }
 
 void PrizeUIPanel::ShowPreview(std::string nameKey) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "framework/resources/sprite_atlas.h"
 #include "shell/hud/ui_panel.h"
 
 namespace mibbo {
@@ -23,9 +22,6 @@ public:
     static Ref<PrizeUIPanel> Instance();
     /// Left free at each end of the grid, and before a category that is jumped to.
     static float EdgePadding();
-
-    /// Empty when the atlas lacks it.
-    Asset<Picture> PictureOf(const std::string& nameKey, bool collected) const;
 
     /// Only the latest request shows, and none once the window has closed.
     void ShowPreview(std::string nameKey);
@@ -53,8 +49,6 @@ private:
     std::optional<float> GetLeftOffsetInContent(const Ref<UiRect>& targetRect) const;
 
     Ref<ScrollView> m_scrollRect;
-    Asset<framework::SpriteAtlas> m_prizeLockedAtlas;
-    Asset<framework::SpriteAtlas> m_prizeUnlockAtlas;
     Ref<GridLayout> m_grid;
     Ref<ContentFitter> m_contentSizeFilter;
     Ref<SceneObject> m_previewPanel;

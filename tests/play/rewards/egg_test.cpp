@@ -46,6 +46,7 @@ TEST_F(DailyEgg, FromTheNestToItsRoomAndTheNextEggAfterMidnight) {
     Do("until idle");
     EXPECT_TRUE(IsActive("Prizes/" + prize));
     Do("tap btn_tablet\nuntil idle\nwait 0.8\ntap btn_prize\nuntil active PrizeUIPanel(Clone)");
+    EXPECT_TRUE(Get("Content/" + prize + "/toy")["fields"]["Button"]["interactable"].AsBool());
 
     WalkToTheNest({"--now", "2027-03-10T23:59:00"});
     EXPECT_EQ(Get("egg_bubble/number")["text"].AsString(), "100");

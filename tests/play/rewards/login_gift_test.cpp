@@ -62,6 +62,7 @@ TEST_F(LoginGift, EightDaysWithOneMissed) {
 TEST_F(LoginGift, AClaimOutlastsAKillAndCountsOnce) {
     LogIn(10);
     Do("tap day_1");
+    EXPECT_FALSE(IsActive("claim_hint"));
     Traced("sound");
     Do("tap 640,630");
     EXPECT_THAT(TracedNames("sound"), Not(Contains("gift_claimed")));

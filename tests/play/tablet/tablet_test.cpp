@@ -60,7 +60,7 @@ TEST_F(TabletPlay, TheMapMarksWhereMibboIsAndLeadsToEachRoom) {
         EXPECT_FALSE(IsActive("map_" + room + "/halo"));
         Open({"map_" + room + "/badge"});
         EXPECT_EQ(Scene(), scene);
-        EXPECT_FALSE(IsActive("house"));
+        EXPECT_FALSE(IsActive("MapUIPanel(Clone)"));
         EXPECT_THAT(TracedNames("event"), IsSupersetOf(std::vector<std::string>{
                                               "userflow_tablet_map_open", "userflow_tablet_map_" + room,
                                               "userflow_tablet_map_close"}));
@@ -68,8 +68,10 @@ TEST_F(TabletPlay, TheMapMarksWhereMibboIsAndLeadsToEachRoom) {
     }
 }
 
-TEST_F(TabletPlay, TheGameListStartsDressUp) {
-    Enter(kLivingRoom, {"--locale", "ko_KR"});
+TEST_F(TabletPlay, TheGameListStartsDressUpWhichCountsForItsMission) {
+    std::vector<std::string> options = WithMissions({{"game_Dressup", 1}});
+    options.insert(options.end(), {"--locale", "ko_KR"});
+    Enter(kLivingRoom, options);
     Open({"btn_tablet"});
     EXPECT_FALSE(IsActive("btn_camera"));
     Open({"btn_game"});
@@ -79,6 +81,11 @@ TEST_F(TabletPlay, TheGameListStartsDressUp) {
     EXPECT_FALSE(IsActive("btn_missions"));
     EXPECT_THAT(TracedNames("event"), IsSupersetOf({"userflow_tablet_open", "userflow_tablet_game",
                                                     "userflow_tablet_close", "tablet_game"}));
+
+    Do("until idle\nwait 1\ntap dinosaur_set\nwait 1");
+    EXPECT_EQ(Missions()["allMissionsCompleted"], Json(false));
+    Do("tap btn_save\nuntil scene BabyRoom_Space_Scene");
+    EXPECT_EQ(Missions()["allMissionsCompleted"], Json(true));
 }
 
 TEST_F(TabletPlay, AToyOnTheShelfIsNamedAndCanBeTurned) {
@@ -112,7 +119,9 @@ TEST_F(TabletPlay, TheInventoryPreviewsOnlyWhatHasBeenCollected) {
 
 TEST_F(TabletPlay, ThreeMissionsEarnOneEggAndTheNextDayBringsNewOnes) {
     Enter(kLivingRoom, WithMissions({{"touch", 3}, {"emotion_dance", 1}, {"enter_Kitchen", 1}}));
-    for (const std::string prop : {"rings", "lamp", "fishbowl"}) Do("tap pr_livingroom_" + prop + "\nwait 1");
+    Open({"pr_livingroom_rings", "btn_missions"});
+    EXPECT_NEAR(Get("mission_1/socket/dial")["fields"]["Image"]["fillAmount"].AsFloat(), 1 / 3., 0.01);
+    Open({"btn_close", "pr_livingroom_lamp", "pr_livingroom_fishbowl"});
     Open({"btn_mood_phone01", "btn_mood_dance", "btn_missions"});
     EXPECT_TRUE(IsActive("mission_1/tick"));
     EXPECT_TRUE(IsActive("mission_2/tick"));
@@ -123,11 +132,18 @@ TEST_F(TabletPlay, ThreeMissionsEarnOneEggAndTheNextDayBringsNewOnes) {
     Do("tap btn_claim\nuntil scene GamePlayer\nuntil idle");
     EXPECT_EQ(Pref("DailyMissionCompleted"), Json(1));
 
-    EXPECT_TRUE(IsActive("egg"));
+    // An egg that is left whole still waits on the board.
+    Do("tap btn_home\nuntil scene LivingRoom_Space_Scene\nuntil idle");
+    Open({"btn_missions"});
+    EXPECT_FALSE(IsActive("btn_claim"));
+    Do("tap btn_open_egg\nuntil scene GamePlayer\nuntil idle");
+    for (int tap = 0; tap < 7; ++tap) Do("tap Canvas/egg");
+    Kill();
 
     Enter(kLivingRoom);
     Open({"btn_missions"});
-    EXPECT_TRUE(IsActive("nest/claimed"));
+    EXPECT_TRUE(IsActive("claimed/opened"));
+    EXPECT_FALSE(IsActive("btn_open_egg"));
     EXPECT_FALSE(IsActive("btn_claim"));
 
     Do("tap btn_close\nclock +86400");

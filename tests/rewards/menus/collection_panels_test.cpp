@@ -66,8 +66,8 @@ TEST_F(CollectionPanelsTest, EveryPrizeHasItsPlaceAndPicturesInBoth) {
     inventory.UpdateInventoryUI();
     for (const auto& prize : prizes) {
         SCOPED_TRACE(prize.nameKey);
-        EXPECT_TRUE(shelf.Object().FindDescendant(prize.nameKey));
-        EXPECT_TRUE(shelf.PictureOf(prize.nameKey, true) && shelf.PictureOf(prize.nameKey, false));
+        const auto toy = shelf.Object().FindDescendant(prize.nameKey + "/toy");
+        EXPECT_TRUE(toy && toy->Get<Image>()->picture->Name() == prize.nameKey);
         const auto lit = inventory.Object().FindDescendant(prize.nameKey + "/lit");
         EXPECT_TRUE(lit && lit->Get<Image>()->IsEnabled());
     }

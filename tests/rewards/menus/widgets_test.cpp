@@ -40,6 +40,21 @@ TEST_F(WidgetsTest, AnUnderlineIsAsWideAsItsLabelAndNeverEmpty) {
     }
 }
 
+TEST_F(WidgetsTest, TheSafeAreaSetsOnlyTheAnchorsThatItIsAskedTo) {
+    const std::tuple<const char*, Vec2, Vec2> cases[] = {{"", {0, 0}, {1, 1}},
+                                                         {R"("useY": false)", {0, 0.5f}, {1, 0.5f}},
+                                                         {R"("useAnchorMin": false)", {0.5f, 0.5f}, {1, 1}}};
+    for (const auto& [fields, min, max] : cases) {
+        const SceneObject& panel = Place(fmt::format(
+            R"({{"name": "panel", "components": [{{"type": "UiRect"}}, {{"type": "SafeAreaHelper", "fields": {{{}}}}}]}})",
+            fields));
+        Step();
+        const Anchor anchor = panel.Get<UiRect>()->GetAnchor();
+        EXPECT_EQ(anchor.min, min) << fields;
+        EXPECT_EQ(anchor.max, max) << fields;
+    }
+}
+
 TEST_F(WidgetsTest, TheFingerComesBackEachTimeMibboDoes) {
     Assets::Load<Template>("LongLivedObjects")->Instantiate();
     const SceneLoad load = Scenes::Load("Rehearsal_Space_Scene");
