@@ -7,6 +7,15 @@ constexpr int kMostStrides = 64;
 /// Backing out of one wall of a corner leads into the other.
 constexpr int kPassesPerStride = 3;
 
+/// The move that gains one unit of distance from a surface. It is straight up from ground, so that a walker
+/// does not slip, and level from a slope that is too steep, so that pushing against it does not climb it.
+Vec3 WayOut(Vec3 normal, bool ground) {
+    if (ground) return kUp / normal.y;
+    if (normal.y <= 0) return normal;
+    const Vec3 level{normal.x, 0, normal.z};
+    return level / glm::dot(level, level);
+}
+
 }  // namespace
 
 void CharacterController::Describe(Fields<CharacterController>& fields) {
@@ -35,11 +44,9 @@ void CharacterController::BackOutOfWalls() {
         const auto contact = other->WorldSolid()->NearestTo(*WorldSolid(), 0);
         if (!contact) continue;
 
-        const float depth = -contact->distance;
         const bool ground = contact->normal.y >= leastGroundNormalY;
         grounded |= ground;
-        Object().SetPosition(Object().Position() +
-                             (ground ? kUp / contact->normal.y : contact->normal) * depth);
+        Object().SetPosition(Object().Position() + WayOut(contact->normal, ground) * -contact->distance);
     }
 }
 

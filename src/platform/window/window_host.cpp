@@ -36,6 +36,9 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // A missing driver is reported by us; the loaders speak only if the user asks them to.
+        SDL_setenv("LIBGL_DEBUG", "quiet", SDL_FALSE);
+        SDL_setenv("EGL_LOG_LEVEL", "fatal", SDL_FALSE);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
         // Without a display SDL falls back on drawing into nothing, where nobody could play.
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -46,11 +49,35 @@ struct VideoSystem {
     ~VideoSystem() { SDL_Quit(); }
 };
 
+/// Without an OpenGL driver the X server refuses SDL's trial context, and Xlib would end the process with a
+/// dump of that request. While this lives such errors pass, so that SDL gets to report the failure.
+class XErrorsIgnored {
+public:
+    XErrorsIgnored() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        xlib.reset(SDL_LoadObject("libX11.so.6"));
+        if (xlib) setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(xlib.get(), "XSetErrorHandler"));
+        if (setHandler) before = setHandler([](void*, void*) { return 0; });
+    }
+    ~XErrorsIgnored() {
+        if (setHandler) setHandler(before);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    std::unique_ptr<void, decltype(&SDL_UnloadObject)> xlib{nullptr, SDL_UnloadObject};
+    SetHandler setHandler = nullptr;
+    Handler before = nullptr;
+};
+
 }  // namespace
 
 class WindowHost::Window {
 public:
     Window(const std::string& title, IVec2 size) {
+        const XErrorsIgnored whileOpening;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

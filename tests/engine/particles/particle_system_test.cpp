@@ -71,5 +71,24 @@ TEST_F(ParticleSystemTest, BothSpacesScaleAndFallAlikeButOnlyOneFollows) {
     }
 }
 
+TEST_F(ParticleSystemTest, ATrailIsSpreadAlongTheWayHoweverFastThatWasGone) {
+    auto& system = Put(R"({"loop": true, "space": "world", "emitters": [{"trail": 2, "life": 9}]})");
+    RunFor(1);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    system.Object().SetPosition({2, 0, 0});
+    Step();
+    EXPECT_EQ(PositionsOf(system), (std::vector<Vec3>{{0.5f, 0, 0}, {1, 0, 0}, {1.5f, 0, 0}, {2, 0, 0}}));
+}
+
+TEST_F(ParticleSystemTest, ASwirlCirclesTheEmitterWhereverThatIs) {
+    auto& system = Put(R"({"space": "world", "emitters": [{"burst": 1, "life": 9, "disc": [2, 2], "swirl": 180}]})");
+    const Vec3 middle{5, 1, 0};
+    system.Object().SetPosition(middle);
+    Step();
+    const Vec3 start = PositionsOf(system).at(0);
+    RunFor(1);
+    EXPECT_LT(glm::distance(PositionsOf(system).at(0), middle - (start - middle)), 0.01f);
+}
+
 }  // namespace
 }  // namespace mibbo

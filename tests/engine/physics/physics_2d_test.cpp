@@ -4,6 +4,7 @@
 
 #include "engine/physics/contact_log.h"
 #include "engine/physics/flat/rigid_body_2d.h"
+#include "engine/ui/ui_rect.h"
 #include "support/engine_test.h"
 
 namespace mibbo {
@@ -51,6 +52,17 @@ TEST_F(Physics2DTest, ABodyLandsOnceAndKeepsItsDepth) {
     RunFor(3);
     EXPECT_LT(glm::distance(crate.Position(), {0, 0.5f, 7}), 0.03f);
     EXPECT_THAT(log.Take(), ElementsAre("land ground"));
+}
+
+TEST_F(Physics2DTest, ABoxWithoutASizeFollowsItsRectangle) {
+    SceneObject& card = Put<BoxCollider2D>("card", {}).Object();
+    UiRect& rect = card.Add<UiRect>();
+    rect.SetPivot({0, 0});
+    rect.SetSize({40, 20});
+    EXPECT_THAT(NamesOf(Physics2D::OverlapPoint({38, 18})), ElementsAre("card"));
+    EXPECT_THAT(Physics2D::OverlapPoint({-2, 5}), IsEmpty());
+    rect.SetSize({30, 20});
+    EXPECT_THAT(Physics2D::OverlapPoint({38, 18}), IsEmpty());
 }
 
 }  // namespace

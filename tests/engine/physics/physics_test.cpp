@@ -242,5 +242,30 @@ TEST_F(PhysicsTest, AControllerStandsOnTheFloorAndSlidesAlongWalls) {
     EXPECT_LT(glm::distance(walker.Object().Position(), {1.45f, 1, 2}), 0.02f);
 }
 
+TEST_F(PhysicsTest, AControllerWalksUpAndRestsOnAGentleSlopeButNotASteepOne) {
+    PutFloor();
+    auto& ramp = Put<BoxCollider>("ramp", {3, 0, 0});
+    ramp.size = {30, 0.1f, 10};
+    auto& walker = Put<CharacterController>("walker", {});
+    for (const auto& [degrees, climbs] : {std::pair{30.f, true}, {60.f, false}}) {
+        SCOPED_TRACE(degrees);
+        ramp.Object().SetEuler({0, 0, degrees});
+        walker.Object().SetPosition({0, 1, 0});
+        for (int frame = 0; frame < 90; ++frame) walker.Move({0.1f, -0.02f, 0});
+        const Vec3 reached = walker.Object().Position();
+        EXPECT_EQ(reached.y > 1.1f, climbs);
+        for (int frame = 0; frame < 30; ++frame) walker.Move({0, -0.05f, 0});
+        EXPECT_TRUE(walker.IsGrounded());
+        EXPECT_LT(glm::distance(walker.Object().Position(), reached), 0.02f);
+    }
+}
+
+TEST_F(PhysicsTest, AnOverlapBoxIsTurnedAndMeasuredFromItsMiddle) {
+    Put<SphereCollider>("along", {2.2f, 0, -2.2f});
+    Put<SphereCollider>("across", {2.2f, 0, 2.2f});
+    Put<SphereCollider>("beyond", {-2.7f, 0, 2.7f});
+    EXPECT_THAT(NamesOf(Physics::OverlapBox({}, {3, 1, 0.2f}, FromEuler({0, 45, 0}))), ElementsAre("along"));
+}
+
 }  // namespace
 }  // namespace mibbo

@@ -119,5 +119,19 @@ TEST_F(LayoutTest, AnAspectFitterFitsOrCoversItsParent) {
     EXPECT_THAT(RectOf(photo).ScreenRect(), IsAbout(Rect{0, -100, 400, 400}));
 }
 
+TEST_F(LayoutTest, APortraitScreenIsLetterboxedAndItsSafeAreaFillsIt) {
+    SceneObject& panel = Box({5, 5, 10, 10});
+    panel.Add<SafeArea>();
+    Screen::SetOrientation(Screen::Orientation::Portrait);
+    Step();
+    EXPECT_THAT(Screen::AreaInWindow(), IsAbout(Rect{150, 0, 100, 200}));
+    EXPECT_THAT(RectOf(panel).ScreenRect(), IsAbout(Rect{0, 0, 100, 200}));
+
+    Screen::SetWindowSize({300, 500});
+    Step();
+    EXPECT_THAT(Screen::AreaInWindow(), IsAbout(Rect{0, 0, 300, 500}));
+    EXPECT_THAT(RectOf(panel).ScreenRect(), IsAbout(Rect{0, 0, 300, 500}));
+}
+
 }  // namespace
 }  // namespace mibbo

@@ -25,7 +25,6 @@ MIBBO_ENUM(BathGameState, step1_bathtub, step2_dryroom, step3_ending);
 
 /// It never goes back. Next may lead straight from Waiting to Drying.
 enum class BathStep { Waiting, Bathing, Drying, Rubbing, Done };
-MIBBO_ENUM(BathStep, Waiting, Bathing, Drying, Rubbing, Done);
 
 class BathGameManager final : public shell::BaseGameFramework {
 public:

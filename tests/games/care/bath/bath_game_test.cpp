@@ -264,6 +264,26 @@ TEST_F(BathGame, MibboLeansFromTheDrierAndTheHintComesBackWhenItRests) {
     EXPECT_TRUE(Shows("hint"));
 }
 
+TEST_F(BathGame, ShowerAndDrierStopUnderARestingFingerAndRunAgainWhenItMovesOn) {
+    const auto expectPause = [&](const std::string& tool, const char* sound, const char* effect) {
+        SCOPED_TRACE(tool);
+        const Ref<ParticleSystem> particles = Find(effect).Get<ParticleSystem>();
+        Grab(tool);
+        hand.Move(At(0.7f, 0.8f), 0.3);
+        RunFor(4);
+        EXPECT_THAT(Playing(), Not(Contains(sound)));
+        EXPECT_FALSE(particles->IsPlaying());
+        hand.Move(At(0.3f, 0.8f), 4);
+        EXPECT_THAT(Playing(), Contains(sound));
+        EXPECT_TRUE(particles->IsPlaying());
+        hand.Up();
+    };
+    Enter();
+    expectPause("shower_head", "shower", "fx_shower");
+    EnterDryRoom();
+    expectPause("drier", "Vacuum", "fx_wind");
+}
+
 TEST_F(BathGame, DryingIsSharedAndLotionIsLaidOnBeforeItIsRubbedIn) {
     EnterDryRoom();
     Grab("towel");

@@ -11,6 +11,7 @@
 #include "engine/core/trace.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace mibbo {
@@ -62,16 +63,16 @@ other:
 
 class AnimatorTest : public EngineTest {
 protected:
-    std::vector<std::string> Bake(const std::string& animators) {
+    std::vector<std::string> Bake(const std::string& animators, std::string_view moreChildren = "") {
         const auto content = folder.path / "content";
         std::filesystem::create_directories(content);
         std::ofstream(content / "toy.animators.yaml") << animators;
-        std::ofstream(content / "toy.template.yaml") << kToy;
+        std::ofstream(content / "toy.template.yaml") << kToy << moreChildren;
         return bake::Bake({content, folder.path / "out"}).refusals;
     }
 
-    void Start(const std::string& animators) {
-        ASSERT_THAT(Bake(animators), IsEmpty());
+    void Start(const std::string& animators, std::string_view moreChildren = "") {
+        ASSERT_THAT(Bake(animators, moreChildren), IsEmpty());
         Bundles::UseInstalled(folder.path / "out");
         toy = Assets::Load<Template>("toy")->Instantiate();
         animator = toy->Get<Animator>();
@@ -308,6 +309,29 @@ toy:
     EXPECT_EQ(lamp->label, "off");
     EXPECT_TRUE(lamp->IsEnabled());
     EXPECT_FALSE(Part("star").IsActive());
+}
+
+TEST_F(AnimatorTest, MovesRectanglesAndSwapsPictures) {
+    std::filesystem::create_directories(folder.path / "content");
+    for (const std::string name : {"shut", "open"}) {
+        std::ofstream(folder.path / "content" / (name + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)";
+    }
+    Start(R"(
+toy:
+  clips:
+    idle: {}
+    wink: {keys: {1 linear: {eye: {UiRect.at+: [0, 40], Image.picture: shut}}}}
+)", "  - {name: eye, UiRect: {at: [10, 0]}, Image: {picture: open}}");
+    const auto shown = [&] { return Part("eye").Get<Image>()->picture->key; };
+    PlayFor("wink", 0.5f);
+    EXPECT_THAT(Part("eye").LocalPosition(), IsNear(10, 20, 0));
+    EXPECT_EQ(shown(), "open");
+    RunFor(0.5);
+    EXPECT_EQ(shown(), "shut");
+    PlayFor("idle", 0);
+    EXPECT_THAT(Part("eye").LocalPosition(), IsNear(10, 0, 0));
+    EXPECT_EQ(shown(), "open");
 }
 
 TEST_F(AnimatorTest, ItsOwnObjectStaysWhereCodePutsIt) {

@@ -38,15 +38,22 @@ void BathGameDrier::OnCreate() {
 void BathGameDrier::TouchBeginCustom() {
     if (Game().IsDry()) return;
     MoveToFinger(kDryRoomPlane);
+    StartBlowing();
+    Game().PlaySound(TOUCH_MOVER);
+}
+
+void BathGameDrier::StartBlowing() {
+    blowing = true;
     drierModel->SetLocalEuler(DrierRotation);
     windFx->loop = true;
     RestartEffect(windFx->Object());
     Game().EnableRepeatSound(VACUUM, true);
-    Game().PlaySound(TOUCH_MOVER);
 }
 
 void BathGameDrier::DragCustom(const Touch& touch) {
     if (Game().IsDry()) return;
+    // A finger that rests drops it, and picks it up again by moving on.
+    if (!blowing) StartBlowing();
     Game().PostponeHint();
     MoveToFinger(kDryRoomPlane);
     Object().LookAt(targetPivot->Position());
@@ -68,6 +75,7 @@ void BathGameDrier::MibboAnimationDis(float offset) {
 }
 
 void BathGameDrier::TouchEndCustom() {
+    blowing = false;
     windFx->loop = false;
     Game().EnableRepeatSound(VACUUM, false);
     DryingTool::TouchEndCustom();

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void StartBlowing();
     /// `offset` is the finger's, in pixels from the middle of the screen.
     void MibboAnimationDis(float offset);
 
@@ -32,6 +33,7 @@ private:
     Quat ReturnBackRotate = kNoRotation;
     /// "L", "M" or "R"; empty until this touch has moved.
     std::string posStirng;
+    bool blowing = false;
 };
 
 }  // namespace mibbo::games::bath

@@ -23,11 +23,12 @@ void BathGameShowerHead::TouchBeginCustom() {
     Game().StartBathing();
     Game().PlaySound(BathGameNames::RIDE);
     SetWaterRunning(true);
-    RestartEffect(*waterParent);
     BathTool::TouchBeginCustom();
 }
 
 void BathGameShowerHead::DragCustom(const Touch& touch) {
+    // A finger that rests turns the water off, and on again by moving on.
+    if (!waterRunning && IsRunning()) SetWaterRunning(true);
     if (Input::PointerPosition().y >= ScaledToHeight(kLowestPixels)) BathTool::DragCustom(touch);
 }
 
@@ -44,10 +45,12 @@ void BathGameShowerHead::OnUpdate() {
 
 void BathGameShowerHead::OnDisable() {
     // Another finger can press Next while this one showers.
-    if (nowTouch && BathGameManager::Instance()) SetWaterRunning(false);
+    if (waterRunning && BathGameManager::Instance()) SetWaterRunning(false);
 }
 
 void BathGameShowerHead::SetWaterRunning(bool on) {
+    waterRunning = on;
+    if (on) RestartEffect(*waterParent);
     for (const Ref<ParticleSystem>& water : waterParent->GetAllInChildren<ParticleSystem>()) water->loop = on;
     Game().EnableRepeatSound(BathGameNames::SHOWER, on);
 }

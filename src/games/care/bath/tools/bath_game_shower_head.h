@@ -22,6 +22,7 @@ private:
     /// Holds the water's effects, and its collider, whose name has "joint" in it.
     Ref<SceneObject> waterParent;
     Vec3 velocity{0};
+    bool waterRunning = false;
 };
 
 }  // namespace mibbo::games::bath
