@@ -81,7 +81,8 @@ TEST_F(ParticleSystemTest, ATrailIsSpreadAlongTheWayHoweverFastThatWasGone) {
 }
 
 TEST_F(ParticleSystemTest, ASwirlCirclesTheEmitterWhereverThatIs) {
-    auto& system = Put(R"({"space": "world", "emitters": [{"burst": 1, "life": 9, "disc": [2, 2], "swirl": 180}]})");
+    auto& system =
+        Put(R"({"space": "world", "emitters": [{"burst": 1, "life": 9, "disc": [2, 2], "swirl": 180}]})");
     const Vec3 middle{5, 1, 0};
     system.Object().SetPosition(middle);
     Step();

@@ -30,7 +30,8 @@ class WitnessStore final : public AssetStore {
     bool IsUnbuilt(std::string_view) override { return false; }
     std::vector<AssetName> Dependencies(const AssetName&) override { return {}; }
     std::string Read(const AssetName& asset) override {
-        return R"({"name": "", "children": [{"components": [{"type": "Witness"}], "name": ")" + asset.key + R"("}]})";
+        return R"({"name": "", "children": [{"components": [{"type": "Witness"}], "name": ")" + asset.key +
+               R"("}]})";
     }
 };
 
@@ -49,15 +50,17 @@ protected:
 TEST_F(ScenesTest, TheOldSceneIsGoneBeforeTheNewOneIsCreated) {
     SceneObject& listener = SceneObject::Create("listener");
     listener.KeepAcrossScenes();
-    Scenes::Unloaded().Connect(&listener, [](const std::string& name) { happened.push_back(name + " unloaded"); });
-    Scenes::Loaded().Connect(&listener, [](const std::string& name) { happened.push_back(name + " loaded"); });
+    Scenes::Unloaded().Connect(&listener,
+                               [](const std::string& name) { happened.push_back(name + " unloaded"); });
+    Scenes::Loaded().Connect(&listener,
+                             [](const std::string& name) { happened.push_back(name + " loaded"); });
 
     const SceneLoad load = Scenes::Load("Yard");
     EXPECT_THAT(happened, IsEmpty());
     Step();
     EXPECT_TRUE(load.IsDone());
-    EXPECT_THAT(happened, ElementsAre("Hall disable", "Hall destroy", "Hall unloaded", "Yard create", "Yard loaded",
-                                      "Yard start"));
+    EXPECT_THAT(happened, ElementsAre("Hall disable", "Hall destroy", "Hall unloaded", "Yard create",
+                                      "Yard loaded", "Yard start"));
 }
 
 TEST_F(ScenesTest, AHeldLoadWaitsAtNineTenthsAndAFailedOneChangesNothing) {

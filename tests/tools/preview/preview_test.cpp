@@ -24,7 +24,8 @@ protected:
 
     /// Labels and backgrounds are yellowish or grey, so any green or blue belongs to the subject.
     static bool ShowsSomethingCool(const Bitmap& sheet) {
-        return std::ranges::any_of(sheet.pixels, [](const Pixel& pixel) { return std::max(pixel[1], pixel[2]) > pixel[0] + 40; });
+        return std::ranges::any_of(
+            sheet.pixels, [](const Pixel& pixel) { return std::max(pixel[1], pixel[2]) > pixel[0] + 40; });
     }
 
     TemporaryFolder folder;

@@ -322,7 +322,8 @@ toy:
   clips:
     idle: {}
     wink: {keys: {1 linear: {eye: {UiRect.at+: [0, 40], Image.picture: shut}}}}
-)", "  - {name: eye, UiRect: {at: [10, 0]}, Image: {picture: open}}");
+)",
+          "  - {name: eye, UiRect: {at: [10, 0]}, Image: {picture: open}}");
     const auto shown = [&] { return Part("eye").Get<Image>()->picture->key; };
     PlayFor("wink", 0.5f);
     EXPECT_THAT(Part("eye").LocalPosition(), IsNear(10, 20, 0));
