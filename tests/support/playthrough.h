@@ -108,6 +108,9 @@ protected:
         Reap();
     }
 
+    bool IsRunning() const { return channel && !feof(channel) && !ferror(channel); }
+    pid_t Process() const { return process; }
+
     TemporaryFolder folder;
     /// Otherwise a claim dated in the future keeps the gift's panel from covering the first room.
     bool offersLoginGift = false;

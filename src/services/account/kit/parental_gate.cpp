@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/random.h"
+#include "engine/core/trace.h"
 #include "engine/input/input.h"
 #include "engine/text/terms.h"
 
@@ -42,7 +43,9 @@ void ParentalGate::OnUpdate() {
 void ParentalGate::Press(int digit) {
     entered.push_back(digit);
     ShowEntered();
-    if (entered.size() == asked.size()) Finish(entered == asked);
+    if (entered.size() != asked.size()) return;
+    Trace::Record("gate", entered == asked ? "passed" : "failed");
+    Finish(entered == asked);
 }
 
 void ParentalGate::Erase() {
