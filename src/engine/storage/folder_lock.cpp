@@ -12,8 +12,9 @@
 namespace mibbo {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    MakeWritableFolder(folder);
-    descriptor = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::filesystem::path file = folder / "lock";
+    if (::access(file.c_str(), F_OK) != 0) MakeWritableFolder(folder);
+    descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         const std::string reason = std::generic_category().message(errno);
         throw StorageError(fmt::format("cannot write to the folder {}: {}", folder.string(), reason));

@@ -8,7 +8,7 @@ namespace mibbo {
 /// lock is never stale.
 class FolderLock final {
 public:
-    /// Makes the folder. Throws StorageError when it cannot be written or is in use.
+    /// Makes the folder. Throws StorageError when it is in use, or was never locked and cannot be written.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/stored_settings.h"
 
@@ -45,7 +46,12 @@ void Open(const fs::path& root) {
             ? new Folders{UserFolder("XDG_DATA_HOME", ".local/share"), UserFolder("XDG_CACHE_HOME", ".cache")}
             : new Folders{fs::absolute(root), fs::absolute(root) / "cache"});
     for (const fs::path& folder : {opened->data, opened->cache}) {
-        MakeWritableFolder(folder);
+        try {
+            MakeWritableFolder(folder);
+        } catch (const StorageError& error) {
+            // A disk that has turned read-only or full still holds all that is needed to play.
+            Log::Error("[Storage] {}", error.what());
+        }
         RemoveUnfinishedFiles(folder);
     }
     folders = std::move(opened);

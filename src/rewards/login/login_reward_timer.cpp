@@ -24,10 +24,13 @@ constexpr int kStreakPushId = 1001;
 
 RunState<Ref<LoginRewardTimer>> instance;
 
-std::optional<DateTime> TryLoadTime(std::string_view key) {
+/// The day as the calendar showed it then. In a time zone further west a stored midnight falls on the day
+/// before, which would skip a gift.
+std::optional<DateTime> TryLoadDay(std::string_view key) {
     DateTime time;
-    if (framework::StoredDateTimeUtil::TryRead(key, time, {}, "LoginRewardTimer")) return time;
-    return std::nullopt;
+    if (!framework::StoredDateTimeUtil::TryRead(key, time, {}, "LoginRewardTimer")) return std::nullopt;
+    const std::string text = StoredSettings::GetString(key);
+    return DateTime::Parse(text.substr(0, text.find('T'))).value_or(time);
 }
 
 void SendConsecutiveLoginPush() {
@@ -69,7 +72,7 @@ void LoginRewardTimer::OnCreate() {
 
 void LoginRewardTimer::CheckAvailability() {
     if (m_IsPermanentlyEnded) return UpdateAvailability(false, {std::numeric_limits<int64_t>::max()});
-    const std::optional<DateTime> lastClaim = TryLoadTime(c_LoginRewardTimerKey);
+    const std::optional<DateTime> lastClaim = TryLoadDay(c_LoginRewardTimerKey);
     if (!lastClaim) {
         EnsureTimerStartDate();
         return UpdateAvailability(true, {});
@@ -90,7 +93,7 @@ void LoginRewardTimer::UpdateAvailability(bool available, TimeSpan remaining) {
 
 int LoginRewardTimer::GetCurrentDayNumber() const {
     if (!StoredSettings::HasKey(c_TimerStartDateKey)) return 0;
-    const std::optional<DateTime> start = TryLoadTime(c_TimerStartDateKey);
+    const std::optional<DateTime> start = TryLoadDay(c_TimerStartDateKey);
     return start ? DateTime::Today().DaysSince(*start) + 1 : -1;
 }
 
@@ -119,11 +122,11 @@ void LoginRewardTimer::EndTimerPermanently() {
 void LoginRewardTimer::CheckConsecutiveLoginAndSendPush() const {
     if (StoredSettings::GetInt(c_ConsecutiveLogin3DayPushSentKey) == 1) return;
     const DateTime today = DateTime::Today();
-    const std::optional<DateTime> last = TryLoadTime(c_LastConsecutiveLoginDateKey);
+    const std::optional<DateTime> last = TryLoadDay(c_LastConsecutiveLoginDateKey);
     if (last && today.DaysSince(*last) == 0) return;
 
     const bool continues = last && today.DaysSince(*last) == 1;
-    const int count = continues ? StoredSettings::GetInt(c_ConsecutiveLoginCountKey) + 1 : 1;
+    const int count = continues ? std::clamp(StoredSettings::GetInt(c_ConsecutiveLoginCountKey), 0, kDays) + 1 : 1;
     StoredSettings::SetInt(c_ConsecutiveLoginCountKey, count);
     WriteRoundTrip(c_LastConsecutiveLoginDateKey, today);
     if (count >= CONSECUTIVE_TARGET_DAYS) SendConsecutiveLoginPush();
@@ -148,7 +151,7 @@ void LoginRewardTimer::AdvanceDayForDebug() {
     if (!StoredSettings::HasKey(c_TimerStartDateKey))
         return Log::Warning("[LoginRewardTimer_DEBUG] There is no start date: use the timer first");
 
-    if (const auto start = TryLoadTime(c_TimerStartDateKey))
+    if (const auto start = TryLoadDay(c_TimerStartDateKey))
         WriteRoundTrip(c_TimerStartDateKey, start->AddDays(-1));
     WriteRoundTrip(c_LoginRewardTimerKey, DateTime::Today().AddDays(-1).AddHours(1));
     Log::Info("[LoginRewardTimer_DEBUG] Advanced to day {}", GetCurrentDayNumber());

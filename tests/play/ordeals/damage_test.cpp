@@ -22,7 +22,8 @@ std::string Harmed(const std::string& text, Harm harm) {
         case Harm::WrongType: return text.starts_with('[') ? R"({"a":1})" : R"([1,"a",null,{}])";
         case Harm::Noise: break;
     }
-    std::string noise(200, 0);
+    // Of the same length, so that no size gives it away.
+    std::string noise(text.size(), 0);
     std::ranges::generate(noise, std::mt19937(text.size()));
     return noise;
 }
@@ -79,12 +80,17 @@ protected:
 
 class Damaged : public LivedIn, public testing::WithParamInterface<Harm> {
 protected:
-    /// The soak takes each item in turn. The short form takes those that hold what a child has made or won,
-    /// and then all the others.
+    /// The soak takes each item in turn, but for the bundles, which are alike. The short form takes those that
+    /// hold what a child has made or won, and then all the others.
     static std::vector<std::vector<std::string>> InTurns(const std::vector<std::string>& items) {
-        std::vector<std::vector<std::string>> turns(IsSoak() ? items.size() : 2);
-        for (std::size_t i = 0; i < items.size(); ++i) turns[IsSoak() ? i : IsPrecious(items[i])].push_back(items[i]);
-        RecordProperty("items", testing::PrintToString(items));
+        std::map<std::string, std::vector<std::string>> groups;
+        for (const std::string& item : items) {
+            const std::string alone = item.ends_with(".zip") ? "bundles" : item;
+            groups[IsSoak() ? alone : IsPrecious(item) ? "precious" : "other"].push_back(item);
+        }
+        std::vector<std::vector<std::string>> turns;
+        for (auto& [name, group] : groups) turns.push_back(std::move(group));
+        RecordProperty("turns", static_cast<int>(turns.size()));
         return turns;
     }
 

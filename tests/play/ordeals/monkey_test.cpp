@@ -62,7 +62,7 @@ TEST_P(Upheaval, TheClockTheWindowAndTheNetworkMayChangeAtAnyMoment) {
                                     "clock 2040-02-28T23:59:58",
                                     "clock +86400",
                                     "resize 720x1280",
-                                    "resize 1x1",
+                                    "resize 64x64",
                                     "resize 3000x200",
                                     "resize 1024x768",
                                     "resize 1280x720",

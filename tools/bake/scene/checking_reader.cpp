@@ -1,7 +1,10 @@
 #include "bake/scene/checking_reader.h"
 
+#include <fmt/format.h>
+
 #include "bake/settings_compiler.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/table.h"
 #include "engine/scene/template.h"
 
 namespace mibbo::bake {
@@ -12,6 +15,11 @@ std::shared_ptr<const AssetData> StandIn(const std::string& key) {
     const auto asset = std::make_shared<T>();
     asset->key = key;
     return asset;
+}
+
+bool NamesSceneOrGame(std::string_view field) {
+    return field == "sceneName" || field == "dataKey" || field == "sceneToLoadName" ||
+           field.ends_with("SceneName") || field.ends_with("_sceneName") || field.ends_with("SceneKey");
 }
 
 }  // namespace
@@ -44,6 +52,24 @@ Color CheckingReader::ReadColor(const Json& text) {
     const Color color = job.ReadColor(text);
     rewritten[&text] = color.ToHex();
     return color;
+}
+
+void CheckingReader::CheckDestinations(const Json& data) {
+    if (data.IsArray()) {
+        for (const Json& item : data.Items()) CheckDestinations(item);
+    } else if (data.IsObject()) {
+        for (const auto& [field, value] : data.Members())
+            NamesSceneOrGame(field) && value.IsString() ? CheckDestination(value) : CheckDestinations(value);
+    }
+}
+
+void CheckingReader::CheckDestination(const Json& text) {
+    constexpr std::string_view kHostedGame = "gameplayer_";
+    std::string_view name = text.AsString();
+    if (name.starts_with(kHostedGame)) name.remove_prefix(kHostedGame.size());
+    if (name.empty() || IsListed(name, UnbuiltNames(job))) return;
+    if (job.Find(SceneData::kKind, name, FolderOf(text)) || job.Find(Table::kKind, name, FolderOf(text))) return;
+    text.Refuse(fmt::format("there is no scene or game '{}', and unbuilt.yaml does not list it", name));
 }
 
 void CheckingReader::Rewrite(Json& data) const {

@@ -18,10 +18,16 @@ public:
     Color ReadColor(const Json& text) override;
     void Refuse(const DataError& error) override { job.Report(error); }
 
+    /// Scenes and games are named in plain text, so that they are not loaded along with whatever leads to
+    /// them. Refuses such a name that means nothing; the field's own name tells which texts they are.
+    void CheckDestinations(const Json& data);
+
     /// Gives `data`, which must be the very value that was read, full keys and plain colours.
     void Rewrite(Json& data) const;
 
 private:
+    void CheckDestination(const Json& text);
+
     Job& job;
     std::map<const Json*, std::string> rewritten;
 };

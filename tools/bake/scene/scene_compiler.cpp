@@ -11,6 +11,7 @@ void CheckAndWrite(const AssetName& asset, const DraftObject& draft, Job& job) {
     Json data = draft.ToJson();
     CheckingReader reader(job);
     ObjectBuilder::BuildAndCheck(data, reader);
+    reader.CheckDestinations(data);
     reader.Rewrite(data);
     job.Write(asset, data.Dump());
 }

@@ -50,6 +50,7 @@ void BakeTable(const std::string& key, const Json& node, Job& job) {
     } catch (const std::exception& error) {
         node.Refuse(error.what());
     }
+    reader.CheckDestinations(data);
     reader.Rewrite(data);
     job.Write({std::string(Table::kKind), key}, data.Dump());
 }
