@@ -13,6 +13,8 @@ namespace {
 // Far from the fingers that a script might hold down.
 constexpr int kRestingFinger = 100;
 constexpr float kOnTarget = 0.85f;
+// Otherwise most of a run goes on seeking in films, which costs far more than any room.
+constexpr float kLosesInterest = 0.3f;
 
 class Monkey {
 public:
@@ -21,7 +23,9 @@ public:
     void Gesture() {
         targets = FindTargets();
         const float choice = random.Value();
-        if (choice < 0.55f) {
+        if (const Target* back = FindWayBack(); back && random.Chance(kLosesInterest)) {
+            hand.Tap(back->point);
+        } else if (choice < 0.55f) {
             hand.Tap(Somewhere());
         } else if (choice < 0.65f) {
             Drum();
@@ -37,6 +41,12 @@ public:
     }
 
 private:
+    const Target* FindWayBack() const {
+        const auto back = std::ranges::find(targets, "btn_back",
+                                            [](const Target& target) { return target.object->Name(); });
+        return back == targets.end() ? nullptr : &*back;
+    }
+
     Vec2 Anywhere() { return Vec2{random.Value(), random.Value()} * Vec2(Screen::Size()); }
 
     Vec2 Somewhere() {

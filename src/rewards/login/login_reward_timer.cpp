@@ -126,7 +126,8 @@ void LoginRewardTimer::CheckConsecutiveLoginAndSendPush() const {
     if (last && today.DaysSince(*last) == 0) return;
 
     const bool continues = last && today.DaysSince(*last) == 1;
-    const int count = continues ? std::clamp(StoredSettings::GetInt(c_ConsecutiveLoginCountKey), 0, kDays) + 1 : 1;
+    const int count =
+        continues ? std::clamp(StoredSettings::GetInt(c_ConsecutiveLoginCountKey), 0, kDays) + 1 : 1;
     StoredSettings::SetInt(c_ConsecutiveLoginCountKey, count);
     WriteRoundTrip(c_LastConsecutiveLoginDateKey, today);
     if (count >= CONSECUTIVE_TARGET_DAYS) SendConsecutiveLoginPush();

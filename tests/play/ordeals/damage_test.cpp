@@ -80,8 +80,8 @@ protected:
 
 class Damaged : public LivedIn, public testing::WithParamInterface<Harm> {
 protected:
-    /// The soak takes each item in turn, but for the bundles, which are alike. The short form takes those that
-    /// hold what a child has made or won, and then all the others.
+    /// The soak takes each item in turn, but for the bundles, which are alike. The short form takes those
+    /// that hold what a child has made or won, and then all the others.
     static std::vector<std::vector<std::string>> InTurns(const std::vector<std::string>& items) {
         std::map<std::string, std::vector<std::string>> groups;
         for (const std::string& item : items) {

@@ -14,7 +14,8 @@ protected:
     /// them all. Real time only chooses the moment: what the tests expect holds at every moment.
     bool KillDuring(const std::vector<std::string>& commands) {
         const std::size_t doomed = random() % (commands.size() + 1);
-        const std::chrono::microseconds delay(std::lround(std::exp2(std::uniform_real_distribution(6., 17.)(random))));
+        const std::chrono::microseconds delay(
+            std::lround(std::exp2(std::uniform_real_distribution(6., 17.)(random))));
         std::size_t done = 0;
         for (; done < doomed; ++done) Do(commands[done]);
         {

@@ -22,7 +22,8 @@ const std::vector<std::vector<std::string>> kStarts{
     {"--scene", "BathRoom_Space_Scene"},
     {"--scene", "Title_Scene"},
 };
-constexpr std::array kShapes{"1280x720", "1024x768", "1600x720", "2560x1080", "720x1280", "640x360", "800x800"};
+constexpr std::array kShapes{"1280x720", "1024x768", "1600x720", "2560x1080",
+                             "720x1280", "640x360",  "800x800"};
 constexpr std::array kLocales{"en_US", "ko_KR", "pt_BR", "ja_JP", "es_ES"};
 
 class Monkey : public Ordeal, public testing::WithParamInterface<int> {
@@ -30,9 +31,10 @@ protected:
     void StartSomewhere(const std::string& now) {
         const int seed = GetParam();
         std::vector<std::string> options = kStarts[seed % kStarts.size()];
-        options.insert(options.end(), {"--seed", std::to_string(seed), "--size", kShapes[seed % kShapes.size()],
-                                       "--locale", kLocales[seed % kLocales.size()], "--device",
-                                       seed % 3 == 2 ? "phone" : "tablet", "--now", now});
+        options.insert(
+            options.end(),
+            {"--seed", std::to_string(seed), "--size", kShapes[seed % kShapes.size()], "--locale",
+             kLocales[seed % kLocales.size()], "--device", seed % 3 == 2 ? "phone" : "tablet", "--now", now});
         Start(options);
     }
 

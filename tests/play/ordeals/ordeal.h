@@ -46,14 +46,17 @@ protected:
 
     std::set<std::string> Prizes() {
         std::set<std::string> prizes;
-        for (const auto& prize : shell::LocalData::Parse(Pref("PP_LOCAL_DATA").StringOr()).listGambleCollection)
+        for (const auto& prize :
+             shell::LocalData::Parse(Pref("PP_LOCAL_DATA").StringOr()).listGambleCollection)
             prizes.insert(prize.nameKey);
         return prizes;
     }
 
 private:
     /// Each is preferred to those after it. The joystick in the living room is the goal.
-    static constexpr std::array kWaysHome{"btn_leave", "btn_ok", "btn_download", "btn_close_preview", "btn_close", "btn_back", "btn_home", "HomeButton", "btn_play", "Joystick", "btn_map"};
+    static constexpr std::array kWaysHome{"btn_leave", "btn_ok",   "btn_download", "btn_close_preview",
+                                          "btn_close", "btn_back", "btn_home",     "HomeButton",
+                                          "btn_play",  "Joystick", "btn_map"};
 
     static std::string FileName() {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
@@ -76,7 +79,9 @@ private:
             // Boxes may have been ticked already: count through every combination.
             Do("tap ok_btn\nwait 0.5");
             if (!IsActive("privacy/check_btn")) return "";
-            return pointOn(step % 2 ? "privacy/check_btn" : step % 4 ? "terms/check_btn" : "terms_app/check_btn");
+            return pointOn(step % 2   ? "privacy/check_btn"
+                           : step % 4 ? "terms/check_btn"
+                                      : "terms_app/check_btn");
         }
         const std::string& scene = reply["scene"].AsString();
         // The map has no hallway, and marks the living room as the place where he is.

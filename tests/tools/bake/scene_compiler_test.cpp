@@ -151,6 +151,15 @@ TEST_F(SceneCompilerTest, ATableGathersRowsFromOtherFolders) {
                                      HasSubstr("wash/box.rows.yaml:1: there is no table 'bag'")));
 }
 
+TEST_F(SceneCompilerTest, ADestinationInPlainTextMustExistOrBeListedAsUnbuilt) {
+    Put("unbuilt.yaml", "[Later]");
+    Put("box.tables.yaml", R"(a: {type: TestToyBox, sceneName: Later}
+b: {type: TestToyBox, sceneName: gameplayer_a}
+c: {type: TestToyBox, sceneName: Never})");
+    EXPECT_THAT(BakeAll().refusals,
+                testing::ElementsAre(HasSubstr("box.tables.yaml:3: there is no scene or game 'Never'")));
+}
+
 TEST_F(SceneCompilerTest, WhatIsListedAsUnbuiltIsAbsentWithoutBeingAFault) {
     Put("unbuilt.yaml", "[Later]");
     Put("box.table.yaml", "{type: TestToyBox, toy: Later}");

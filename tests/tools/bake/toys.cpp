@@ -17,6 +17,7 @@ void TestToyBox::Describe(Fields<TestToyBox>& fields) {
     fields("pictures", &TestToyBox::pictures);
     fields("counts", &TestToyBox::counts);
     fields("toy", &TestToyBox::toy);
+    fields("sceneName", &TestToyBox::sceneName);
 }
 MIBBO_REGISTER(TestToyBox);
 

@@ -33,6 +33,7 @@ public:
     std::vector<Asset<Picture>> pictures;
     std::map<std::string, int> counts;
     Asset<Template> toy;
+    std::string sceneName;
 };
 
 }  // namespace mibbo::bake

@@ -68,7 +68,8 @@ void CheckingReader::CheckDestination(const Json& text) {
     std::string_view name = text.AsString();
     if (name.starts_with(kHostedGame)) name.remove_prefix(kHostedGame.size());
     if (name.empty() || IsListed(name, UnbuiltNames(job))) return;
-    if (job.Find(SceneData::kKind, name, FolderOf(text)) || job.Find(Table::kKind, name, FolderOf(text))) return;
+    if (job.Find(SceneData::kKind, name, FolderOf(text)) || job.Find(Table::kKind, name, FolderOf(text)))
+        return;
     text.Refuse(fmt::format("there is no scene or game '{}', and unbuilt.yaml does not list it", name));
 }
 
