@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/application.h"
 #include "engine/scene/component.h"
 #include "support/engine_test.h"
 
@@ -18,6 +19,9 @@ class Witness final : public Component {
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnFocus(bool focused) override { Note(focused ? "focus" : "unfocus"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnQuit() override { Note("quit"); }
 };
 MIBBO_REGISTER(Witness);
 
@@ -87,6 +91,11 @@ TEST_F(ScenesTest, ASceneLoadedBesideComesAndGoesAlone) {
     EXPECT_EQ(Scenes::CurrentName(), "Hall");
     Scenes::Unload("Shed");
     EXPECT_THAT(happened, ElementsAre("Shed create", "Shed start", "Shed disable", "Shed destroy"));
+}
+
+TEST_F(ScenesTest, ClosingTakesTheFocusAndPausesBeforeItQuits) {
+    Application::Close();
+    EXPECT_THAT(happened, ElementsAre("Hall unfocus", "Hall pause", "Hall quit"));
 }
 
 }  // namespace
