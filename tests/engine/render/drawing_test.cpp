@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/screen.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
@@ -153,6 +154,21 @@ TEST_F(Drawing, SkipsWhatIsOutOfSightOrOnAnotherLayerAndMergesSprites) {
     const DrawStats stats = Draw();
     EXPECT_EQ(stats.drawCalls, 2);
     EXPECT_EQ(stats.triangles, 42);
+}
+
+TEST_F(Drawing, AdditiveParticlesAddTheirLightAndOthersCover) {
+    Add<MeshRenderer>({0, 0, 1}, kRed);
+    auto& system = SceneObject::Create("sparks").Add<ParticleSystem>();
+    for (const bool additive : {false, true}) {
+        const auto effect = Effect::FromJson(Json::Parse(R"({"emitters": [{"burst": 1, "size": 2}]})"));
+        effect->emitters[0].pictures = {TopAndBottom(kGreen, kGreen)};
+        effect->emitters[0].additive = additive;
+        system.effect = effect;
+        system.Play();
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+        EXPECT_THAT(Graphics::ReadFrame().At(50, 50), Near(additive ? Pixel{255, 255, 0, 255} : kGreen));
+    }
 }
 
 TEST_F(Drawing, SkinFollowsBonesByNameAndBlendShapesIntoSight) {
