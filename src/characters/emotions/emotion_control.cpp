@@ -123,11 +123,12 @@ void EmotionControl::Act(std::string_view playerKey, std::string_view familyKey)
     // A prop may show a stand-in of the same name, so the model is looked for inside the player.
     const Ref<SceneObject> player = Scenes::Find(kPlayerName);
     const Ref<SceneObject> model = player ? player->FindChild(kPlayerModelName) : nullptr;
-    if (model && model->IsActive()) {
+    const auto movement = player ? player->Get<PlayerMovementJoystick>() : nullptr;
+    if (model && model->IsActive() && !(movement && movement->IsHeldByProp())) {
         EmotionActor::Of(*player, model->Get<Animator>()).Play(playerKey);
         shell::PlayEvents::EmotionShown().Emit(playerKey);
         if (const auto family = FindListener(*model))
-            family->PlayEmotion(*model, familyKey, model, player->Get<PlayerMovementJoystick>());
+            family->PlayEmotion(*model, familyKey, model, movement);
     }
     closeTab();
 }

@@ -63,6 +63,10 @@ void PlayerController::EnableAgent(bool enable) {
     agent->SetEnabled(enable);
 }
 
+bool PlayerController::IsHeldByProp() const {
+    return agent && !agent->IsEnabled();
+}
+
 bool PlayerController::IsPlayerIdle() const {
     const PlayerController* subject = IdleSubject();
     if (!subject || subject->IsBusy()) return false;

@@ -82,7 +82,7 @@ Routine SpeechBubbleManager::CheckStatus() {
     while (bubble) {
         if (bubble->isShowing || _timerIsHolding) {
             co_await NextFrame{};
-        } else if (!_player->IsPlayerIdle() || EmotionControl::isOpen()) {
+        } else if (!_player->IsPlayerIdle() || _player->IsHeldByProp() || EmotionControl::isOpen()) {
             idleCount = 0;
         } else if (++idleCount >= SPEECH_BUBBLE_IDLE_MAX) {
             idleCount = 0;

@@ -165,6 +165,17 @@ TEST_F(Yard, KuriIgnoresATapOnTheInterface) {
     EXPECT_FALSE(Kuri().IsBusy());
 }
 
+TEST_F(Yard, AMoodDoesNotTakeMibboOffTheScooter) {
+    Tap("pr_yard_scooter");
+    ASSERT_TRUE(RunUntil(IsActing));
+    Tap("btn_mood");
+    RunFor(0.5);
+    Tap("btn_mood_dance");
+    RunFor(0.3);
+    EXPECT_TRUE(IsActing());
+    ExpectMibboFree();
+}
+
 TEST_F(Yard, DadAnswersAMood) {
     WalkTo({-8, 0, 0.5f});
     Tap("btn_mood");
