@@ -127,8 +127,7 @@ void EmotionControl::Act(std::string_view playerKey, std::string_view familyKey)
     if (model && model->IsActive() && !(movement && movement->IsHeldByProp())) {
         EmotionActor::Of(*player, model->Get<Animator>()).Play(playerKey);
         shell::PlayEvents::EmotionShown().Emit(playerKey);
-        if (const auto family = FindListener(*model))
-            family->PlayEmotion(*model, familyKey, model, movement);
+        if (const auto family = FindListener(*model)) family->PlayEmotion(*model, familyKey, model, movement);
     }
     closeTab();
 }

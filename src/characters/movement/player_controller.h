@@ -45,7 +45,8 @@ public:
     bool IsPlayerIdle() const;
     /// Through any controller of this character.
     bool IsTeleporting() const;
-    /// From the start of a teleport until the prop that fetched him lets go. Nothing else may animate him then.
+    /// From the start of a teleport until the prop that fetched him lets go. Nothing else may animate him
+    /// then.
     bool IsHeldByProp() const;
 
     bool IsInteracting() const { return isInteracting; }
