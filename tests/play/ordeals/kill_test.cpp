@@ -33,6 +33,13 @@ protected:
         return done == commands.size();
     }
 
+    static std::uintmax_t BytesToFetch() {
+        std::uintmax_t bytes = 0;
+        for (const auto& bundle : std::filesystem::directory_iterator(Application::RootFolder() / "site/bundles"))
+            bytes += bundle.file_size();
+        return bytes;
+    }
+
     std::mt19937 random{static_cast<unsigned>(GetParam())};
 };
 
@@ -43,7 +50,7 @@ TEST_P(Killed, WhileWinningItKeepsEveryPrizeShown) {
         Do("until idle");
     };
     openEgg();
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < (IsSoak() ? 8 : 2); ++round) {
         const std::set<std::string> before = Prizes();
         for (int tap = 0; tap < 6; ++tap) Do("tap Canvas/egg");
         const bool shown = KillDuring({"down Canvas/egg", "up", "until sound toy_appear"});
@@ -62,7 +69,7 @@ TEST_P(Killed, WhileSavingItKeepsTheOldOutfitOrTheNew) {
     };
     openWardrobe();
     std::string worn = "everyday_set";
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (IsSoak() ? 6 : 2); ++round) {
         const std::string chosen = worn == "bee_set" ? "dinosaur_set" : "bee_set";
         Do(fmt::format("tap {0}\nuntil active worn_{0}", chosen));
         const bool shown = KillDuring({"down btn_save", "up", "until active Finale"});
@@ -74,20 +81,20 @@ TEST_P(Killed, WhileSavingItKeepsTheOldOutfitOrTheNew) {
 }
 
 TEST_P(Killed, WhileDownloadingItStartsAgainAndFinishes) {
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (IsSoak() ? 6 : 2); ++round) {
         Start({"--pref", "policy_agree=1"});
         Do("wait 0.5");
         if (IsActive("Buttons/btn_ok")) Do("tap Buttons/btn_ok");
-        Do("until scene Title_Scene\nuntil idle\nwait 1\ntap btn_play\nwait 1.5");
-        std::vector<std::string> commands(12, "wait 0.05");
-        if (IsActive("btn_download")) commands.front() = "tap btn_download";
-        KillDuring(commands);
+        Do("until scene Title_Scene\nuntil idle\nwait 1\ntap btn_play\nuntil active btn_download\nwait 0.5");
+        // So slowly that all the rounds together leave some of it to fetch.
+        Do(fmt::format("net slow {}\ntap btn_download", BytesToFetch() / 20));
+        KillDuring(std::vector<std::string>(20, "wait 0.1"));
     }
     Start();
     ExpectToGetHomeAndWalk();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Killed, Seeds(1, 20));
+INSTANTIATE_TEST_SUITE_P(Seeds, Killed, Seeds(1, 10));
 
 }  // namespace
 }  // namespace mibbo

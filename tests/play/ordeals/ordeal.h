@@ -54,7 +54,7 @@ protected:
 
 private:
     /// Each is preferred to those after it. The joystick in the living room is the goal.
-    static constexpr std::array kWaysHome{"btn_leave", "btn_ok",   "btn_download", "btn_close_preview",
+    static constexpr std::array kWaysHome{"btn_leave", "btn_ok",   "btn_download", "btn_close_preview", "btn_close_inventory",
                                           "btn_close", "btn_back", "btn_home",     "HomeButton",
                                           "btn_play",  "Joystick", "btn_map"};
 
