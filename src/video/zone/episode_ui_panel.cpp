@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/hud/ui_root_canvas.h"
+#include "shell/transition/transition_manager.h"
 #include "video/playback/video_playback_context.h"
 #include "video/zone/list_items.h"
 #include "video/zone/video_zone_ui_panel.h"
@@ -70,6 +71,8 @@ void EpisodeUIPanel::Show(OnDone onComplete) {
 }
 
 void EpisodeUIPanel::OnClose() {
+    // Behind the closing mask an episode has been chosen, and the player is about to ask which.
+    if (shell::TransitionManager::Instance()->IsLoading()) return;
     VideoPlaybackContext::ClearIfAny();
     Hide();
 }

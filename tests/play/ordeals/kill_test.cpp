@@ -35,7 +35,8 @@ protected:
 
     static std::uintmax_t BytesToFetch() {
         std::uintmax_t bytes = 0;
-        for (const auto& bundle : std::filesystem::directory_iterator(Application::RootFolder() / "site/bundles"))
+        for (const auto& bundle :
+             std::filesystem::directory_iterator(Application::RootFolder() / "site/bundles"))
             bytes += bundle.file_size();
         return bytes;
     }

@@ -54,9 +54,10 @@ protected:
 
 private:
     /// Each is preferred to those after it. The joystick in the living room is the goal.
-    static constexpr std::array kWaysHome{"btn_leave", "btn_ok",   "btn_download", "btn_close_preview", "btn_close_inventory",
-                                          "btn_close", "btn_back", "btn_home",     "HomeButton",
-                                          "btn_play",  "Joystick", "btn_map"};
+    static constexpr std::array kWaysHome{
+        "btn_leave",           "btn_ok",    "btn_download", "btn_close_preview",
+        "btn_close_inventory", "btn_close", "btn_back",     "btn_home",
+        "HomeButton",          "btn_play",  "Joystick",     "btn_map"};
 
     static std::string FileName() {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -87,6 +87,14 @@ TEST_F(VideoZonePlay, AnEpisodeInAnotherLanguageIsPausedSoughtSkippedAndLeftForI
     EXPECT_NE(Position("Player_mibbo"), before);
 }
 
+TEST_F(VideoZonePlay, BackRightAfterChoosingAnEpisodeDoesNotLoseIt) {
+    Enter("Kitchen_Space_Scene");
+    OpenZone();
+    Do("tap SeriesItem_1\nuntil active EpisodeItem_1\nwait 0.5\ntap EpisodeItem_1\ntap btn_back");
+    Do("until scene VideoPlayer\nuntil idle");
+    EXPECT_EQ(TextOf("txt_title"), "one en");
+}
+
 TEST_F(VideoZonePlay, EveryRoomReopensTheZoneAfterASingleFilm) {
     for (const char* room : {kLivingRoom, "Kitchen_Space_Scene", "BathRoom_Space_Scene",
                              "BabyRoom_Space_Scene", "Hallway_Space_Scene", "Yard_Space_Scene"}) {
