@@ -7,7 +7,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 source tools/set_up.sh
 
 install_missing_packages
-find src tools tests -name '*.cpp' -o -name '*.h' | xargs -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
+find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
 
 folder=build
 if [ "${1:-}" = --sanitize ]; then

@@ -17,6 +17,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored_settings.h"
+#include "shell/transition/transition_manager.h"
 
 namespace mibbo::drive {
 namespace {
@@ -43,6 +44,13 @@ double LastNumber(Command& command, std::string_view what) {
     const double number = command.Number(what);
     command.End();
     return number;
+}
+
+void LeaveFor(const std::string& scene) {
+    const auto transition = shell::TransitionManager::Instance();
+    if (!transition || transition->IsLoading()) throw CommandError("the scene cannot be left now");
+    transition->LoadLevel(scene);
+    while (transition->IsLoading() && !transition->IsCovered() && !Application::IsPaused()) RunFrame();
 }
 
 }  // namespace
@@ -117,7 +125,16 @@ Driver::Extras Driver::Dispatch(Command& command) {
         const double frames = LastNumber(command, "the number of frames");
         if (frames < 1 || frames > kMostFramesToMeasure)
             throw CommandError("the number of frames is out of range");
-        return MeasureFrames(static_cast<int>(frames));
+        FrameMeter meter;
+        RunFor(std::floor(frames) / Time::kFramesPerSecond);
+        return meter.Report();
+    } else if (verb == "measure") {
+        FrameMeter meter;
+        Extras extras = Dispatch(command);
+        std::ranges::move(meter.Report(), std::back_inserter(extras));
+        return extras;
+    } else if (verb == "leave") {
+        LeaveFor(LastWord(command, "the scene"));
     } else {
         return DispatchPlain(verb, command);
     }

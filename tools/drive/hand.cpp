@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drive/command.h"
+#include "drive/measure.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
@@ -24,14 +25,19 @@ void Contact(Kind kind, int finger, Vec2 position) {
     RunFrame();
 }
 
-}  // namespace
-
-void RunFrame() {
+void Step() {
     if (Application::IsPaused()) {
         WallClock::Set(WallClock::Now() + std::chrono::nanoseconds(std::nano::den / Time::kFramesPerSecond));
     } else {
         Frame::Step();
     }
+}
+
+}  // namespace
+
+void RunFrame() {
+    FrameMeter* meter = FrameMeter::Running();
+    meter ? meter->Measure(Step) : Step();
 }
 
 void RunFor(double seconds) {

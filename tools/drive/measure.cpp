@@ -2,25 +2,38 @@
 
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 
-#include "drive/hand.h"
-#include "engine/render/graphics.h"
+#include "drive/command.h"
 #include "engine/scene/scenes.h"
 
 namespace mibbo::drive {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+FrameMeter* running = nullptr;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::round(std::chrono::duration<double, std::micro>(Clock::now() - start).count()) / 1000;
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Rounded(double milliseconds) {
+    return std::round(milliseconds * 1000) / 1000;
 }
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    return values.empty() ? 0 : Rounded(values[values.size() / 2]);
+}
+
+double Worst(const std::vector<double>& values) {
+    return values.empty() ? 0 : Rounded(std::ranges::max(values));
+}
+
+double Total(const std::vector<double>& values) {
+    return Rounded(std::accumulate(values.begin(), values.end(), 0.0));
 }
 
 double ResidentMegabytes() {
@@ -32,28 +45,47 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-Json::Object MeasureFrames(int frames) {
+FrameMeter::FrameMeter() {
+    if (running) throw CommandError("frames are already being measured");
     // The window does this at start.
     static std::once_flag warmed;
     std::call_once(warmed, Graphics::WarmUp, Edges::Plain);
+    running = this;
+}
 
-    std::vector<double> updateMs;
-    std::vector<double> frameMs;
-    DrawStats drawn;
-    for (int frame = 0; frame < frames; ++frame) {
-        const Clock::time_point start = Clock::now();
-        RunFrame();
-        updateMs.push_back(MillisecondsSince(start));
-        drawn = Graphics::DrawFrame(Edges::Plain);
-        Graphics::Finish();
-        frameMs.push_back(MillisecondsSince(start));
-    }
+FrameMeter::~FrameMeter() {
+    running = nullptr;
+}
+
+FrameMeter* FrameMeter::Running() {
+    return running;
+}
+
+void FrameMeter::Measure(void (*step)()) {
+    const double cpuStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double start = Milliseconds(CLOCK_MONOTONIC);
+    step();
+    updateMs.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
+    drawn = Graphics::DrawFrame(Edges::Plain);
+    Graphics::Finish();
+    frameMs.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
+    cpuMs.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart);
+}
+
+Json::Object FrameMeter::Report() const {
     int objects = 0;
     Scenes::Visit(Inactive::Include, [&](SceneObject&) { ++objects; });
-    return {{"frame_ms", Median(frameMs)},           {"update_ms", Median(updateMs)},
-            {"worst_ms", std::ranges::max(frameMs)}, {"draw_calls", drawn.drawCalls},
-            {"triangles", drawn.triangles},          {"objects", objects},
-            {"rss_mb", ResidentMegabytes()}};
+    return {{"frame_ms", Median(frameMs)},
+            {"update_ms", Median(updateMs)},
+            {"worst_ms", Worst(frameMs)},
+            {"draw_calls", drawn.drawCalls},
+            {"triangles", drawn.triangles},
+            {"objects", objects},
+            {"rss_mb", ResidentMegabytes()},
+            {"frames", static_cast<int>(frameMs.size())},
+            {"total_ms", Total(frameMs)},
+            {"worst_cpu_ms", Worst(cpuMs)},
+            {"total_cpu_ms", Total(cpuMs)}};
 }
 
 }  // namespace mibbo::drive

@@ -40,6 +40,8 @@ public:
     bool IsLoading() const { return isLoading; }
     /// From the start of a closing half to the end of the next opening one.
     bool IsMaskShowing() const;
+    /// Between those halves, while nothing of the scene shows.
+    bool IsCovered() const;
 
     /// Fires with the scene's name when a load has failed: whoever paused the room to leave it can resume.
     Signal<const std::string&> LoadFailed;
@@ -53,7 +55,6 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    bool IsCovered() const;
     void BeginLoad(std::string sceneName, float delay, bool playSound);
     Routine LoadSceneWithWait(std::string sceneName, float delay, bool playSound);
     Routine ReturnWhenFree();
