@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     bullet egl freetype2 glesv2 harfbuzz libavcodec libavformat libavutil libcrypto libcurl
-    libswresample libswscale libzip openal spdlog stb)
+    liblz4 libswresample libswscale libzip openal spdlog stb)
 set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourTileCache tinygltf)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET dbus-1 sdl2)

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     if (!display || ShowsPicture(display)) return Fail("there is no empty display");
 
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    };
     pid_t program = 0;
     if (posix_spawnp(&program, argv[1], nullptr, nullptr, argv + 1, environ) != 0)
         return Fail("cannot start the program");

@@ -54,6 +54,7 @@ BakeReport Bake(const BakeOptions& options) {
     }
     try {
         Deliver(bakery, options.out);
+        cache.Trim(options.spareCacheBytes);
     } catch (const std::exception& error) {
         refusals.Add(error, nullptr);
     }

@@ -12,6 +12,8 @@ struct BakeOptions {
     /// Receives share/mibbo/ and site/, and holds bake-cache/.
     std::filesystem::path out;
     bool showProgress = false;
+    /// How much the cache may keep of what this bake does not use.
+    std::uintmax_t spareCacheBytes = 512 << 20;
 };
 
 struct BakeReport {

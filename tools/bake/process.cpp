@@ -9,20 +9,31 @@
 
 #include <cerrno>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <system_error>
 
 namespace mibbo::bake {
 namespace {
 
-/// Stops early when the program no longer reads; its exit status then tells why.
+bool Send(int channel, std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(channel, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EINTR) return false;
+        if (sent > 0) bytes = bytes.subspan(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+/// Each piece is made while the program reads the one before. Stops early when the program no longer
+/// reads; its exit status then tells why.
 void Feed(int channel, const ProgramInput& input) {
+    std::vector<std::byte> copy;
+    std::future<bool> sending;
     for (std::span<const std::byte> piece = input(); !piece.empty(); piece = input()) {
-        while (!piece.empty()) {
-            const ssize_t sent = send(channel, piece.data(), piece.size(), MSG_NOSIGNAL);
-            if (sent < 0 && errno != EINTR) return;
-            if (sent > 0) piece = piece.subspan(static_cast<std::size_t>(sent));
-        }
+        if (sending.valid() && !sending.get()) return;
+        copy.assign(piece.begin(), piece.end());
+        sending = std::async(std::launch::async, Send, channel, std::span(copy));
     }
 }
 

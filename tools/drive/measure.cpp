@@ -75,16 +75,11 @@ void FrameMeter::Measure(void (*step)()) {
 Json::Object FrameMeter::Report() const {
     int objects = 0;
     Scenes::Visit(Inactive::Include, [&](SceneObject&) { ++objects; });
-    return {{"frame_ms", Median(frameMs)},
-            {"update_ms", Median(updateMs)},
-            {"worst_ms", Worst(frameMs)},
-            {"draw_calls", drawn.drawCalls},
-            {"triangles", drawn.triangles},
-            {"objects", objects},
-            {"rss_mb", ResidentMegabytes()},
-            {"frames", static_cast<int>(frameMs.size())},
-            {"total_ms", Total(frameMs)},
-            {"worst_cpu_ms", Worst(cpuMs)},
+    return {{"frame_ms", Median(frameMs)},   {"update_ms", Median(updateMs)},
+            {"worst_ms", Worst(frameMs)},    {"draw_calls", drawn.drawCalls},
+            {"triangles", drawn.triangles},  {"objects", objects},
+            {"rss_mb", ResidentMegabytes()}, {"frames", static_cast<int>(frameMs.size())},
+            {"total_ms", Total(frameMs)},    {"worst_cpu_ms", Worst(cpuMs)},
             {"total_cpu_ms", Total(cpuMs)}};
 }
 

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <deque>
 #include <map>
@@ -98,6 +100,19 @@ Stream* FindStream(int id) {
     return found == current->streams.end() ? nullptr : &found->second;
 }
 
+/// Where there is no sound card, the libraries beneath OpenAL write a screenful of complaints, and OpenAL
+/// offers no way to stop them.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errors = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool silenced = errors >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (silenced) dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
     if (!device) return false;
     ALCcontext* context = alcCreateContext(device, attributes);
@@ -128,7 +143,7 @@ const FrameHook kClose{Phase::Shutdown, AudioDevice::Close, 100};
 
 bool AudioDevice::Open() {
     Close();
-    if (!Adopt(alcOpenDevice(nullptr), nullptr)) {
+    if (!Adopt(OpenDefaultDeviceQuietly(), nullptr)) {
         Log::Info("[Audio] No sound device; playing silently");
         return false;
     }

@@ -116,6 +116,7 @@ DrawStats Graphics::DrawFrame(Edges edges) {
     const gl::Surface& frame = Sized(device->frame, size, Edges::Plain);
     const bool smooth = edges == Edges::Smooth && !onScreen.empty();
     const gl::Surface& world = smooth ? Sized(device->smoothFrame, size, edges) : frame;
+    if (edges == Edges::Plain && device->smoothFrame.Width() > 0) device->smoothFrame = {};
     const bool covered =
         !onScreen.empty() && onScreen.front()->ClearColor() && onScreen.front()->PixelRect() == AreaOf(world);
     if (!covered) painter.Open(world, AreaOf(world), kBlack);

@@ -39,9 +39,10 @@ std::string PackedImage::Pack(const Bitmap& bitmap) {
         Append(bytes, number);
     std::string block(LZ4_compressBound(bitmap.width * kBandRows * int(sizeof(Pixel))), 0);
     for (int row = 0; row < bitmap.height; row += kBandRows) {
-        const int length = LZ4_compress_HC(reinterpret_cast<const char*>(&bitmap.At(0, row)), block.data(),
-                                           PixelsInBand(bitmap.width, bitmap.height, row) * int(sizeof(Pixel)),
-                                           int(block.size()), LZ4HC_CLEVEL_MIN);
+        const int length =
+            LZ4_compress_HC(reinterpret_cast<const char*>(&bitmap.At(0, row)), block.data(),
+                            PixelsInBand(bitmap.width, bitmap.height, row) * int(sizeof(Pixel)),
+                            int(block.size()), LZ4HC_CLEVEL_MIN);
         Append(bytes, length);
         bytes.append(block, 0, length);
     }
@@ -69,7 +70,8 @@ void PackedImage::UnpackBand(int band, std::vector<Pixel>& rows) const {
     rows.resize(PixelsInBand(width, height, band * kBandRows));
     const int size = int(rows.size() * sizeof(Pixel));
     const std::string& block = bands[band];
-    if (LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(rows.data()), int(block.size()), size) != size)
+    if (LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(rows.data()), int(block.size()), size) !=
+        size)
         throw DataError("a picture is damaged");
 }
 

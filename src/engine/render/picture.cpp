@@ -2,14 +2,15 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
+#include "engine/render/packed_image.h"
 
 namespace mibbo {
 namespace {
 
 std::shared_ptr<const Texture> DecodeTexture(std::span<const std::uint8_t> bytes, const std::string& key) {
-    auto texture = Texture::Decode(bytes);
-    if (!texture) throw DataError(key + " is not a readable image");
-    return texture;
+    std::optional<PackedImage> image = PackedImage::Read(bytes);
+    if (!image) throw DataError(key + " is not a readable image");
+    return Texture::FromPacked(std::move(*image));
 }
 
 template <class Vector>

@@ -6,7 +6,7 @@
 // `rect` is in texels of the atlas, an asset that the picture depends on; the other members are as
 // the fields below, and optional. In an atlas, keep four texels around each region and repeat its
 // edge into them. A picture that stands alone has no `atlas` and `rect`: a newline and the bytes of
-// a PNG or JPEG file follow the JSON instead.
+// a `PackedImage` follow the JSON instead.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@
 
 namespace mibbo {
 
-/// A page that several pictures share. Baked, it is a PNG file with straight alpha.
+/// A page that several pictures share. Baked, it is a `PackedImage` with straight alpha.
 class Atlas final : public AssetData {
 public:
     static constexpr std::string_view kKind = "atlas";

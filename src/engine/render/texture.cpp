@@ -6,20 +6,23 @@
 #include <utility>
 
 #include "engine/render/graphics.h"
+#include "engine/render/packed_image.h"
 
 namespace mibbo {
 
 Texture::Texture(int width, int height, TextureFormat format) : width(width), height(height), format(format) {
     if (width < 1 || height < 1) throw std::invalid_argument("a texture needs at least one pixel");
-    if (format == TextureFormat::Target) return;
-    pixels.resize(static_cast<std::size_t>(width * height * BytesPerPixel()));
-    if (format == TextureFormat::Opaque) {
-        for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
-    }
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat format) {
-    return std::shared_ptr<Texture>(new Texture(width, height, format));
+    std::shared_ptr<Texture> texture(new Texture(width, height, format));
+    if (format == TextureFormat::Target) return texture;
+    std::vector<std::uint8_t>& pixels = texture->pixels;
+    pixels.resize(static_cast<std::size_t>(width * height * texture->BytesPerPixel()));
+    if (format == TextureFormat::Opaque) {
+        for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
@@ -36,7 +39,26 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPacked(PackedImage image) {
+    std::shared_ptr<Texture> texture(new Texture(image.Width(), image.Height(), TextureFormat::Rgba));
+    texture->packed = std::make_shared<PackedImage>(std::move(image));
+    texture->mipmapped = true;
+    return texture;
+}
+
+void Texture::Unpack() const {
+    if (!packed) return;
+    pixels = std::move(FromBitmap(packed->Unpack())->pixels);
+    packed.reset();
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+    Unpack();
+    return pixels;
+}
+
 std::span<std::uint8_t> Texture::EditRows(int firstRow, int rowCount) {
+    Unpack();
     const Rows rows{std::clamp(firstRow, 0, height), std::clamp(firstRow + rowCount, 0, height)};
     edited = edited.first < edited.end
                  ? Rows{std::min(edited.first, rows.first), std::max(edited.end, rows.end)}
@@ -50,6 +72,7 @@ Texture::Rows Texture::TakeEditedRows() const {
 
 Bitmap Texture::ToBitmap() const {
     if (format == TextureFormat::Target) return Graphics::ReadBack(*this);
+    if (packed) return packed->Unpack();
     Bitmap bitmap(width, height);
     if (format == TextureFormat::Alpha) {
         std::ranges::transform(pixels, bitmap.pixels.begin(),

@@ -14,6 +14,8 @@
 
 namespace mibbo {
 
+class PackedImage;
+
 enum class TextureFormat {
     Rgba,    ///< Four bytes a pixel, straight alpha.
     Opaque,  ///< Four bytes a pixel, the last always 255. The quickest to update: for video.
@@ -28,6 +30,8 @@ public:
     static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap);
     /// From the bytes of a PNG or JPEG file; null when they are neither.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
+    /// Stays packed in memory until somebody asks for its pixels; drawing does not.
+    static std::shared_ptr<Texture> FromPacked(PackedImage image);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -35,7 +39,7 @@ public:
     int BytesPerPixel() const { return format == TextureFormat::Alpha ? 1 : 4; }
 
     /// Empty for a target.
-    std::span<const std::uint8_t> Pixels() const { return pixels; }
+    std::span<const std::uint8_t> Pixels() const;
     /// The same bytes, to be changed before the next draw.
     std::span<std::uint8_t> EditPixels() { return EditRows(0, height); }
     /// All of the bytes again, with the promise to change only these rows.
@@ -50,17 +54,21 @@ public:
     };
     /// For the uploader: the rows edited since the last call.
     Rows TakeEditedRows() const;
+    /// For the uploader: null unless it is still packed.
+    const PackedImage* Packed() const { return packed.get(); }
 
     /// Keeps halved copies, so that it stays smooth when drawn small. Not for what changes often.
     bool mipmapped = false;
 
 private:
     Texture(int width, int height, TextureFormat format);
+    void Unpack() const;
 
     int width;
     int height;
     TextureFormat format;
-    std::vector<std::uint8_t> pixels;
+    mutable std::vector<std::uint8_t> pixels;
+    mutable std::shared_ptr<const PackedImage> packed;
     mutable Rows edited;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
 #include "platform/desktop/desktop.h"
 #include "platform/window/window_input.h"
 
@@ -102,8 +103,6 @@ public:
     ~Window() { Graphics::Shutdown(); }
 
     void Run() {
-        Draw();
-        Graphics::WarmUp(edges.Current());
         nextStep = Clock::now();
         while (!Application::IsQuitRequested()) {
             SDL_Event event;
@@ -116,6 +115,7 @@ public:
             while (SDL_PollEvent(&event)) Handle(event);
             CatchUp();
             Draw();
+            WarmUpIfDue();
         }
     }
 
@@ -124,6 +124,14 @@ private:
         const Clock::time_point now = Clock::now();
         nextStep = std::max(nextStep, now - kFrameLength * (kMostStepsPerDraw - 1));
         for (; nextStep <= now && !Application::IsPaused(); nextStep += kFrameLength) Frame::Step();
+    }
+
+    /// Once the first scene is on the screen, and again if edge smoothing is given up.
+    void WarmUpIfDue() {
+        if (warmedFor == edges.Current() || Scenes::CurrentName().empty()) return;
+        warmedFor = edges.Current();
+        Graphics::WarmUp(*warmedFor);
+        nextStep = Clock::now();
     }
 
     void Draw() {
@@ -142,8 +150,11 @@ private:
             Handle(event.window);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
             if (!event.key.repeat) ToggleFullScreen();
-        } else if (!Application::IsPaused()) {
-            SubmitInput(event, points);
+        } else {
+            // Not every desktop gives the focus back to a window that is touched.
+            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
+                Application::SetPaused(false);
+            if (!Application::IsPaused()) SubmitInput(event, points);
         }
     }
 
@@ -181,6 +192,7 @@ private:
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     Vec2 points{1};
     EdgeGovernor edges;
+    std::optional<Edges> warmedFor;
     Clock::time_point nextStep;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/packed_image.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
@@ -282,6 +283,20 @@ TEST(Bitmap, SurvivesPngAndRefusesDamage) {
     EXPECT_EQ(Bitmap::Decode(file.Bytes())->pixels, bitmap.pixels);
     EXPECT_FALSE(Bitmap::Decode(file.Bytes().first(40)));
     EXPECT_FALSE(Bitmap::Decode({}));
+}
+
+TEST(PackedImage, KeepsEveryPixelAcrossBandsAndRefusesDamage) {
+    Bitmap bitmap(5, PackedImage::kBandRows * 2 + 3);
+    for (std::uint8_t index = 0; Pixel & pixel : bitmap.pixels) pixel = {index++, 20, 30, 40};
+    AssetFile file{"", PackedImage::Pack(bitmap)};
+    const auto texture = Texture::FromPacked(PackedImage::Read(file.Bytes()).value());
+    EXPECT_EQ(texture->ToBitmap().pixels, bitmap.pixels);
+    texture->EditPixels()[1] = bitmap.At(0, 0)[1] = 99;
+    EXPECT_EQ(texture->ToBitmap().pixels, bitmap.pixels);
+
+    EXPECT_FALSE(PackedImage::Read(file.Bytes().first(file.bytes.size() - 1)));
+    std::ranges::fill(std::span(file.bytes).last(20), '\xff');
+    EXPECT_THROW(PackedImage::Read(file.Bytes()).value().Unpack(), DataError);
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ void MakePrint(const Film& film, const Film::Print& print, Job& job) {
 class FilmCompiler final : public Compiler {
     std::vector<std::string> Suffixes() const override { return {".film.yaml"}; }
     // Films are slow to draw, so of the engine only what decides the look counts as their code.
-    std::vector<std::string> Code() const override { return {"tools/bake/film", "src/engine/render/gl"}; }
+    std::vector<std::string> Code() const override {
+        return {"tools/bake/film", "src/engine/render/gl/painter.cpp", "src/engine/render/gl/programs.cpp"};
+    }
 
     void PlanSource(const Source& source, Plan& plan) const override {
         const Film film(source.Yaml());

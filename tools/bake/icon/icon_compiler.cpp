@@ -2,6 +2,7 @@
 #include "bake/icon/finishing.h"
 #include "bake/staging.h"
 #include "engine/animation/animator.h"
+#include "engine/render/packed_image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "studio/photographer.h"
@@ -86,12 +87,13 @@ Bitmap DrawIcon(const Json& icon, Job& job) {
 
 void PlanIcon(const Source& source, const std::string& name, const Json& icon, Plan& plan) {
     const AssetName asset{"picture", source.KeyOf(name)};
-    plan.Add(
-        {.source = &source,
-         .assets = {asset},
-         .hash = Hash().Add(icon),
-         .onMainThread = true,
-         .run = [asset, icon](Job& job) { job.Write(asset, "{}\n" + DrawIcon(icon, job).EncodePng()); }});
+    plan.Add({.source = &source,
+              .assets = {asset},
+              .hash = Hash().Add(icon),
+              .onMainThread = true,
+              .run = [asset, icon](Job& job) {
+                  job.Write(asset, "{}\n" + PackedImage::Pack(DrawIcon(icon, job)));
+              }});
 }
 
 class IconCompiler final : public Compiler {

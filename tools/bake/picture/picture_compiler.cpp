@@ -8,6 +8,7 @@
 #include "bake/picture/atlas_layout.h"
 #include "bake/picture/rasterize.h"
 #include "bake/pipeline/refusals.h"
+#include "engine/render/packed_image.h"
 
 namespace mibbo::bake {
 namespace {
@@ -51,8 +52,8 @@ Item DrawingItem(const Source& source, const std::shared_ptr<const Drawing>& dra
     item.assets = {{alone ? "picture" : kRasterKind, drawing->key}};
     item.delivered = alone;
     item.run = [drawing, alone, asset = item.assets[0]](Job& job) {
-        const std::string png = Rasterize(*drawing, job).EncodePng();
-        job.Write(asset, alone ? Json(Description(*drawing)).Dump() + "\n" + png : png);
+        const std::string image = PackedImage::Pack(Rasterize(*drawing, job));
+        job.Write(asset, alone ? Json(Description(*drawing)).Dump() + "\n" + image : image);
     };
     return item;
 }
@@ -80,10 +81,10 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
         const Drawing& drawing = *drawings[index];
         const auto [page, topLeft] = layout.places[index];
         try {
-            const std::string& png = job.Read({kRasterKind, drawing.key});
-            const auto bitmap =
-                Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
-            PasteWithMargin(bitmap.value(), topLeft, pages[page]);
+            const std::string& bytes = job.Read({kRasterKind, drawing.key});
+            const auto image =
+                PackedImage::Read({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+            PasteWithMargin(image.value().Unpack(), topLeft, pages[page]);
         } catch (const NeedsRefusedAsset&) {
             continue;  // Its neighbours are still good.
         }
@@ -93,14 +94,14 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
         job.Write({"picture", drawing.key}, picture.Dump(), {pageName(page)});
     }
     for (std::size_t page = 0; page < pages.size(); ++page)
-        job.Write(pageName(page), pages[page].EncodePng());
+        job.Write(pageName(page), PackedImage::Pack(pages[page]));
 }
 
 class PictureCompiler final : public Compiler {
 public:
     std::vector<std::string> Suffixes() const override { return {".svg"}; }
     std::vector<std::string> Code() const override {
-        return {"tools/bake/picture", "tools/bake/placeholders.cpp"};
+        return {"tools/bake/picture", "tools/bake/placeholders.cpp", "src/engine/render/packed_image.cpp"};
     }
 
     void PlanTogether(const std::vector<const Source*>& sources, Plan& plan) const override {

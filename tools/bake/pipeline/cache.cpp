@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <map>
 #include <sstream>
 #include <type_traits>
 
@@ -106,7 +107,28 @@ void Cache::Remember(const std::string& itemHash, const Outcome& outcome) const 
     WriteOutputFile(PathOf("jobs", itemHash), stream.str());
 }
 
+void Cache::Trim(std::uintmax_t spareBytes) const {
+    namespace fs = std::filesystem;
+    const auto yesterday = fs::file_time_type::clock::now() - std::chrono::days(1);
+    std::error_code absent;
+    if (fs::last_write_time(folder / "trimmed", absent) > yesterday) return;
+    WriteOutputFile(folder / "trimmed", "");
+
+    std::multimap<fs::file_time_type, fs::path, std::greater<>> spare;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file(absent) && !hashesInUse.contains(file.path().filename()))
+            spare.emplace(file.last_write_time(absent), file.path());
+    }
+    std::uintmax_t bytes = 0;
+    for (const auto& [writtenAt, file] : spare) {
+        if (const auto size = fs::file_size(file, absent); !absent) bytes += size;
+        if (bytes > spareBytes && writtenAt < yesterday) fs::remove(file, absent);
+    }
+}
+
 std::filesystem::path Cache::PathOf(std::string_view shelf, const std::string& hash) const {
+    const std::scoped_lock lock(mutex);
+    hashesInUse.insert(hash);
     return folder / shelf / hash.substr(0, 2) / hash;
 }
 

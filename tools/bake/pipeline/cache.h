@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "bake/compiler.h"
@@ -62,11 +64,17 @@ public:
     std::vector<Outcome> Recall(const std::string& itemHash) const;
     void Remember(const std::string& itemHash, const Outcome& outcome) const;
 
+    /// Deletes what this object was never asked for, oldest first, until `spareBytes` of that are left.
+    /// It looks once a day, and leaves the last day's files to whoever else may be baking.
+    void Trim(std::uintmax_t spareBytes) const;
+
 private:
     std::filesystem::path PathOf(std::string_view shelf, const std::string& hash) const;
     bool Holds(const Blob& blob) const;
 
     std::filesystem::path folder;
+    mutable std::mutex mutex;
+    mutable std::unordered_set<std::string> hashesInUse;
 };
 
 }  // namespace mibbo::bake

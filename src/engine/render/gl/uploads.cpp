@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/assets/mesh.h"
 #include "engine/render/gl/programs.h"
+#include "engine/render/packed_image.h"
 #include "engine/render/texture.h"
 
 namespace mibbo::gl {
@@ -55,6 +57,17 @@ void Send(const Mesh& mesh, MeshUploads::Upload& upload) {
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, upload.indices, mesh.indices, GL_STATIC_DRAW);
 }
 
+void Send(const void* pixels, int width, int firstRow, int rowCount) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        // Nearly all are wholly opaque or wholly clear.
+        if (pixel[3] != 255) pixel = pixel[3] == 0 ? Pixel{} : Premultiplied(pixel);
+    }
+}
+
 }  // namespace
 
 void SetFloatAttribute(unsigned attribute, int count, std::size_t stride, std::size_t offset) {
@@ -72,7 +85,9 @@ void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset
 void TextureUploads::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, Find(texture).texture.Id());
     const Texture::Rows rows = texture.TakeEditedRows();
+    if (rows.first >= rows.end) return;
     SendRows(texture, rows.first, rows.end);
+    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 const Surface& TextureUploads::SurfaceOf(const Texture& target) {
@@ -103,38 +118,45 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         const std::vector<Pixel> clear(static_cast<std::size_t>(texture.Width() * texture.Height()));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        clear.data());
+        Send(clear.data(), texture.Width(), 0, texture.Height());
         upload.surface = Surface(upload.texture, texture.Width(), texture.Height());
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
     texture.TakeEditedRows();
-    SendRows(texture, 0, texture.Height());
+    texture.Packed() ? SendBands(*texture.Packed()) : SendRows(texture, 0, texture.Height());
+    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     return upload;
 }
 
 // Every format becomes premultiplied RGBA: filtering then leaves no fringe, and a software
 // rasteriser has one kind of sampler to compile.
 void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) {
-    if (firstRow >= endRow || texture.Format() == TextureFormat::Target) return;
-    const std::uint8_t* source =
-        texture.Pixels().data() + firstRow * texture.Width() * texture.BytesPerPixel();
-    const void* bytes = source;
-    if (texture.Format() != TextureFormat::Opaque) {
-        converted.resize(static_cast<std::size_t>((endRow - firstRow) * texture.Width()));
-        bytes = converted.data();
+    if (texture.Format() == TextureFormat::Target) return;
+    const int width = texture.Width();
+    const std::uint8_t* source = texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
+    if (texture.Format() == TextureFormat::Opaque) return Send(source, width, firstRow, endRow - firstRow);
+
+    for (int row = firstRow; row < endRow; row += PackedImage::kBandRows) {
+        const int rowCount = std::min(PackedImage::kBandRows, endRow - row);
+        band.resize(static_cast<std::size_t>(rowCount * width));
         if (texture.Format() == TextureFormat::Alpha) {
-            for (Pixel& pixel : converted) pixel.fill(*source++);
+            for (Pixel& pixel : band) pixel.fill(*source++);
         } else {
-            for (Pixel& pixel : converted) {
-                pixel = Premultiplied({source[0], source[1], source[2], source[3]});
-                source += 4;
-            }
+            std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
+            source += band.size() * sizeof(Pixel);
+            Premultiply(band);
         }
+        Send(band.data(), width, row, rowCount);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, GL_RGBA,
-                    GL_UNSIGNED_BYTE, bytes);
-    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureUploads::SendBands(const PackedImage& image) {
+    for (int index = 0; index < image.BandCount(); ++index) {
+        image.UnpackBand(index, band);
+        Premultiply(band);
+        Send(band.data(), image.Width(), index * PackedImage::kBandRows,
+             static_cast<int>(band.size()) / image.Width());
+    }
 }
 
 const MeshUploads::Upload& MeshUploads::Bind(const std::shared_ptr<const Mesh>& mesh,

@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/name.h"
 #include "engine/render/gl/surface.h"
+#include "engine/render/packed_image.h"
 
 namespace mibbo::gl {
 
@@ -29,9 +30,10 @@ private:
 
     Upload& Find(const Texture& texture);
     void SendRows(const Texture& texture, int firstRow, int endRow);
+    void SendBands(const PackedImage& image);
 
     std::unordered_map<const Texture*, Upload> uploads;
-    std::vector<Pixel> converted;
+    std::vector<Pixel> band;
 };
 
 class MeshUploads final {
