@@ -3,8 +3,10 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    bullet egl freetype2 glesv2 harfbuzz libavcodec libavformat libavutil libcrypto libcurl
-    liblz4 libswresample libswscale libzip openal spdlog stb)
+    bullet egl freetype2 glesv2 harfbuzz libcrypto libcurl
+    liblz4 libzip openal spdlog stb)
+# Not linked: the engine loads these when a video first needs them.
+pkg_check_modules(VideoLibraries REQUIRED libavcodec libavformat libavutil libswresample libswscale)
 set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourTileCache tinygltf)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET dbus-1 sdl2)

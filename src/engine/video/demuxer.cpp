@@ -8,6 +8,7 @@ namespace mibbo {
 namespace {
 
 using ffmpeg::Check;
+using ffmpeg::Library;
 
 constexpr int kPreferredLines = 1080;
 constexpr int kMemoryBufferBytes = 32 * 1024;
@@ -44,8 +45,8 @@ Demuxer::Demuxer(VideoOrigin from, const std::atomic<bool>& cancelled)
     : origin(std::move(from)), cancelled(cancelled) {
     static std::once_flag once;
     std::call_once(once, [] {
-        av_log_set_level(AV_LOG_QUIET);  // It would print signed addresses.
-        avformat_network_init();
+        Library().av_log_set_level(AV_LOG_QUIET);  // It would print signed addresses.
+        Library().avformat_network_init();
     });
     if (!origin.bytes && !IsWebAddress(origin.url)) throw std::runtime_error("not an http or https address");
     Open();
@@ -53,7 +54,7 @@ Demuxer::Demuxer(VideoOrigin from, const std::atomic<bool>& cancelled)
 
 void Demuxer::Open() {
     const std::string headers = JoinHeaders(origin.headers);
-    AVFormatContext* opening = avformat_alloc_context();
+    AVFormatContext* opening = Library().avformat_alloc_context();
     opening->opaque = this;
     openNormally = std::exchange(opening->io_open, OpenAddress);
     opening->interrupt_callback = {[](void* self) { return int(static_cast<Demuxer*>(self)->cancelled); },
@@ -61,23 +62,24 @@ void Demuxer::Open() {
     opening->max_analyze_duration = AV_TIME_BASE;
     opening->fps_probe_size = 0;
     if (origin.bytes) {
-        memory.reset(avio_alloc_context(static_cast<unsigned char*>(av_malloc(kMemoryBufferBytes)),
-                                        kMemoryBufferBytes, 0, this, ReadBytes, nullptr, SeekBytes));
+        memory.reset(
+            Library().avio_alloc_context(static_cast<unsigned char*>(Library().av_malloc(kMemoryBufferBytes)),
+                                         kMemoryBufferBytes, 0, this, ReadBytes, nullptr, SeekBytes));
         opening->pb = memory.get();
     }
 
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
-    av_dict_set(&options, "format_whitelist", "hls,mpegts,mov,aac,mp3,webvtt", 0);
-    if (!headers.empty()) av_dict_set(&options, "headers", headers.c_str(), 0);
+    Library().av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
+    Library().av_dict_set(&options, "format_whitelist", "hls,mpegts,mov,aac,mp3,webvtt", 0);
+    if (!headers.empty()) Library().av_dict_set(&options, "headers", headers.c_str(), 0);
     // A connection that is kept alive fetches segments without passing through `OpenAddress`.
-    av_dict_set(&options, "http_persistent", "0", 0);
-    av_dict_set(&options, "http_multiple", "0", 0);
-    const int result = avformat_open_input(&opening, origin.url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    Library().av_dict_set(&options, "http_persistent", "0", 0);
+    Library().av_dict_set(&options, "http_multiple", "0", 0);
+    const int result = Library().avformat_open_input(&opening, origin.url.c_str(), nullptr, &options);
+    Library().av_dict_free(&options);
     ffmpeg::Owned<AVFormatContext> opened(opening);
     Check(result < 0 && fetchError < 0 ? fetchError : result, "cannot open the video");
-    Check(avformat_find_stream_info(opening, nullptr), "cannot read the video");
+    Check(Library().avformat_find_stream_info(opening, nullptr), "cannot read the video");
     ChooseTracks(*opened);
     format = std::move(opened);
 }
@@ -91,7 +93,8 @@ void Demuxer::ChooseTracks(AVFormatContext& opened) {
     }
     if (!best) throw std::runtime_error("the video has no pictures");
     pictures = best;
-    const int soundIndex = av_find_best_stream(&opened, AVMEDIA_TYPE_AUDIO, -1, pictures->index, nullptr, 0);
+    const int soundIndex =
+        Library().av_find_best_stream(&opened, AVMEDIA_TYPE_AUDIO, -1, pictures->index, nullptr, 0);
     sound = soundIndex >= 0 ? opened.streams[soundIndex] : nullptr;
     for (AVStream* stream : streams) {
         if (stream != pictures && stream != sound) stream->discard = AVDISCARD_ALL;
@@ -99,7 +102,7 @@ void Demuxer::ChooseTracks(AVFormatContext& opened) {
 }
 
 VideoInfo Demuxer::Info() const {
-    const AVRational rate = av_guess_frame_rate(format.get(), pictures, nullptr);
+    const AVRational rate = Library().av_guess_frame_rate(format.get(), pictures, nullptr);
     return {pictures->codecpar->width, pictures->codecpar->height,
             format->duration > 0 ? double(format->duration) / AV_TIME_BASE
                                  : std::numeric_limits<double>::infinity(),
@@ -113,8 +116,8 @@ double Demuxer::StartSeconds() const {
 }
 
 ffmpeg::Owned<AVPacket> Demuxer::Read() {
-    ffmpeg::Owned<AVPacket> packet(av_packet_alloc());
-    const int result = av_read_frame(format.get(), packet.get());
+    ffmpeg::Owned<AVPacket> packet(Library().av_packet_alloc());
+    const int result = Library().av_read_frame(format.get(), packet.get());
     if (result < 0) Check(fetchError, "cannot fetch the video");
     if (result == AVERROR_EOF) return nullptr;
     Check(result, "cannot read the video");
@@ -129,7 +132,8 @@ void Demuxer::Seek(double seconds) {
     }
     seconds = std::max(seconds - kSeekMarginSeconds, 0.0);
     const auto timestamp = std::int64_t((StartSeconds() + seconds) / av_q2d(pictures->time_base));
-    Check(av_seek_frame(format.get(), pictures->index, timestamp, AVSEEK_FLAG_BACKWARD), "cannot seek");
+    Check(Library().av_seek_frame(format.get(), pictures->index, timestamp, AVSEEK_FLAG_BACKWARD),
+          "cannot seek");
 }
 
 bool Demuxer::IsHlsOfMp4Fragments() const {
@@ -146,7 +150,7 @@ int Demuxer::OpenAddress(AVFormatContext* format, AVIOContext** io, const char* 
     std::string_view address = url;
     if (address.starts_with("crypto+")) address.remove_prefix(std::size("crypto"));
     if (!IsWebAddress(address)) return self.fetchError = AVERROR_PROTOCOL_NOT_FOUND;
-    if (options) av_dict_set(options, "tls_verify", "1", 0);
+    if (options) Library().av_dict_set(options, "tls_verify", "1", 0);
     const int result = self.openNormally(format, io, url, flags, options);
     self.fetchError = std::min(result, 0);
     return result;

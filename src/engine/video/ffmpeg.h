@@ -1,4 +1,6 @@
-// FFmpeg's types with owners. Only for this folder's .cpp files and the headers private to them.
+// FFmpeg's functions, and its types with owners. Only for this folder's .cpp files and the headers private
+// to them. FFmpeg is loaded by the first video: it brings over a hundred libraries with it, which would
+// otherwise take most of the time before the window opens.
 #pragma once
 
 extern "C" {
@@ -14,16 +16,65 @@ extern "C" {
 
 namespace mibbo::ffmpeg {
 
+/// Throws when FFmpeg is not installed.
+void* FindFunction(const char* name);
+
+#define MIBBO_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(FindFunction(#name))
+struct Functions {
+    MIBBO_FUNCTION(av_channel_layout_default);
+    MIBBO_FUNCTION(av_dict_free);
+    MIBBO_FUNCTION(av_dict_set);
+    MIBBO_FUNCTION(av_find_best_stream);
+    MIBBO_FUNCTION(av_frame_alloc);
+    MIBBO_FUNCTION(av_frame_free);
+    MIBBO_FUNCTION(av_free);
+    MIBBO_FUNCTION(av_guess_frame_rate);
+    MIBBO_FUNCTION(av_log_set_level);
+    MIBBO_FUNCTION(av_malloc);
+    MIBBO_FUNCTION(av_packet_alloc);
+    MIBBO_FUNCTION(av_packet_free);
+    MIBBO_FUNCTION(av_read_frame);
+    MIBBO_FUNCTION(av_seek_frame);
+    MIBBO_FUNCTION(av_strerror);
+    MIBBO_FUNCTION(avcodec_alloc_context3);
+    MIBBO_FUNCTION(avcodec_find_decoder);
+    MIBBO_FUNCTION(avcodec_flush_buffers);
+    MIBBO_FUNCTION(avcodec_free_context);
+    MIBBO_FUNCTION(avcodec_open2);
+    MIBBO_FUNCTION(avcodec_parameters_to_context);
+    MIBBO_FUNCTION(avcodec_receive_frame);
+    MIBBO_FUNCTION(avcodec_send_packet);
+    MIBBO_FUNCTION(avformat_alloc_context);
+    MIBBO_FUNCTION(avformat_close_input);
+    MIBBO_FUNCTION(avformat_find_stream_info);
+    MIBBO_FUNCTION(avformat_network_init);
+    MIBBO_FUNCTION(avformat_open_input);
+    MIBBO_FUNCTION(avio_alloc_context);
+    MIBBO_FUNCTION(avio_context_free);
+    MIBBO_FUNCTION(swr_alloc);
+    MIBBO_FUNCTION(swr_convert_frame);
+    MIBBO_FUNCTION(swr_free);
+    MIBBO_FUNCTION(sws_freeContext);
+    MIBBO_FUNCTION(sws_getCachedContext);
+    MIBBO_FUNCTION(sws_getCoefficients);
+    MIBBO_FUNCTION(sws_scale);
+    MIBBO_FUNCTION(sws_setColorspaceDetails);
+};
+#undef MIBBO_FUNCTION
+
+/// Loads FFmpeg if need be, on any thread. Throws when it is not installed.
+const Functions& Library();
+
 struct Free {
-    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
-    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+    void operator()(AVFormatContext* format) const { Library().avformat_close_input(&format); }
+    void operator()(AVCodecContext* codec) const { Library().avcodec_free_context(&codec); }
+    void operator()(AVPacket* packet) const { Library().av_packet_free(&packet); }
+    void operator()(AVFrame* frame) const { Library().av_frame_free(&frame); }
+    void operator()(SwrContext* resampler) const { Library().swr_free(&resampler); }
+    void operator()(SwsContext* scaler) const { Library().sws_freeContext(scaler); }
     void operator()(AVIOContext* io) const {
-        av_free(io->buffer);
-        avio_context_free(&io);
+        Library().av_free(io->buffer);
+        Library().avio_context_free(&io);
     }
 };
 
@@ -34,7 +85,7 @@ using Owned = std::unique_ptr<T, Free>;
 inline int Check(int result, const char* doing) {
     if (result >= 0) return result;
     char reason[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(result, reason, sizeof reason);
+    Library().av_strerror(result, reason, sizeof reason);
     throw std::runtime_error(std::string(doing) + ": " + reason);
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/jobs.h"
 #include "engine/video/demuxer.h"
 #include "engine/video/track_decoder.h"
 
@@ -96,6 +97,8 @@ struct Stretch {
 class VideoStream::Pipeline final {
 public:
     explicit Pipeline(VideoOrigin origin) {
+        // Where frames wait for the video, a slow loading of FFmpeg must not use up their patience.
+        if (Jobs::Patience().count() > 0) ffmpeg::Library();
         fetcher = std::thread([this, origin = std::move(origin), first = stretch] { Fetch(origin, first); });
     }
 

@@ -87,6 +87,20 @@ TEST_F(PipelineTest, ABakeAfterChangesEqualsOneFromNothing) {
     EXPECT_TRUE(Delivered() == incremental);
 }
 
+TEST_F(PipelineTest, TheCacheDropsWhatIsOldAndUnusedAndNothingElse) {
+    for (const char* notes : {"last week", "today"}) {
+        Put("toys/notes.txt", notes);
+        BakeCleanly();
+    }
+    for (const auto& file : fs::recursive_directory_iterator(out / "bake-cache"))
+        fs::last_write_time(file, file.last_write_time() - std::chrono::days(7));
+    Bake({.content = content, .out = out, .spareCacheBytes = 0});
+
+    EXPECT_EQ(BakeCleanly(), 0U);
+    Put("toys/notes.txt", "last week");
+    EXPECT_EQ(BakeCleanly(), 1U);
+}
+
 TEST_F(PipelineTest, RefusesBadFilesAndDeliversTheRest) {
     Put("a.scene.yaml", "objects:\n  - {name: [}\n");
     Put("b.scene.yaml", "objects: []\nobjects: []");
