@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/frame.h"
 #include "engine/core/trace.h"
@@ -29,7 +31,11 @@ Future<> SceneLoad::Result() const {
 namespace Scenes {
 namespace {
 
+/// By then the old scene's textures and meshes are gone, and the new one's have taken what room they can.
+constexpr int kFramesBeforeTrim = 2;
+
 std::vector<std::shared_ptr<SceneLoad::State>> loads;
+int trimInFrames = 0;
 
 SceneObject* RootNamed(std::string_view name) {
     for (SceneObject* root : SceneRoots::All()) {
@@ -62,6 +68,12 @@ void Open(const SceneData& scene, LoadMode mode) {
     SceneRoots::Activate(root);
     Loaded().Emit(name);
     ComponentLoop::RunStartHooks();
+    if (mode == LoadMode::Replace) trimInFrames = kFramesBeforeTrim;
+}
+
+/// The allocator would keep for good what the last scene and the loading of this one have freed.
+void ReturnFreedMemory() {
+    if (trimInFrames > 0 && --trimInFrames == 0) malloc_trim(0);
 }
 
 void AdvanceLoads() {
@@ -80,6 +92,7 @@ void AdvanceLoads() {
 }
 
 const FrameHook kAdvanceLoads{Phase::Deliver, AdvanceLoads};
+const FrameHook kReturnFreedMemory{Phase::EndOfFrame, ReturnFreedMemory};
 const FrameHook kShutdown{Phase::Shutdown, [] { loads.clear(); }, -45};
 
 }  // namespace
