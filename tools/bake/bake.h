@@ -14,6 +14,11 @@ struct BakeOptions {
     bool showProgress = false;
     /// How much the cache may keep of what this bake does not use.
     std::uintmax_t spareCacheBytes = 512 << 20;
+    /// The baker's own program. One process draws one icon or film at a time, so when there are many,
+    /// copies of this share them out. Empty: all are drawn here.
+    std::filesystem::path ownProgram;
+    /// For such a copy: it bakes only the items with these hashes, into the cache, and delivers nothing.
+    std::vector<std::string> onlyItems;
 };
 
 struct BakeReport {

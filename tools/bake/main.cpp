@@ -8,12 +8,14 @@
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
-    mibbo::bake::BakeOptions options{.showProgress = true};
+    mibbo::bake::BakeOptions options{.showProgress = true,
+                                     .ownProgram = std::filesystem::read_symlink("/proc/self/exe")};
     CLI::App command("Turns the text under content/ into what the app loads.");
     command.add_option("--content", options.content, "The sources")
         ->required()
         ->check(CLI::ExistingDirectory);
     command.add_option("--out", options.out, "Where share/, site/ and bake-cache/ go")->required();
+    command.add_option("--only", options.onlyItems, "For the baker's own child processes")->group("");
     CLI11_PARSE(command, argc, argv);
 
     mibbo::Log::SetLevel(mibbo::Log::Level::Warning);

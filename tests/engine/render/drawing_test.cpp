@@ -295,7 +295,7 @@ TEST(PackedImage, KeepsEveryPixelAcrossBandsAndRefusesDamage) {
     EXPECT_EQ(texture->ToBitmap().pixels, bitmap.pixels);
 
     EXPECT_FALSE(PackedImage::Read(file.Bytes().first(file.bytes.size() - 1)));
-    std::ranges::fill(std::span(file.bytes).last(20), '\xff');
+    std::ranges::fill(std::span(file.bytes).subspan(16, 20), '\xff');
     EXPECT_THROW(PackedImage::Read(file.Bytes()).value().Unpack(), DataError);
 }
 

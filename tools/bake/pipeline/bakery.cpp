@@ -27,11 +27,39 @@ Bakery::Bakery(SourceTree& sources, const BakePlan& plan, const Cache& cache, Re
       scheduler(MainThreadFlags(plan), [this](std::size_t item) { Bake(item); }),
       outcomes(plan.items.size()) {}
 
-void Bakery::BakeAll(Progress report) {
+void Bakery::BakeAll(Progress report, const Delegate& delegate) {
     progress = std::move(report);
     auto before = SwapAssetStore(engineStore);
+    if (delegate) {
+        scheduler.RunOffMainThread();
+        delegate(OutOfDateOnMainThread());
+    }
     scheduler.RunAll();
     SwapAssetStore(std::move(before));
+}
+
+void Bakery::BakeOnly(const std::vector<std::string>& itemHashes) {
+    auto before = SwapAssetStore(engineStore);
+    for (std::size_t item = 0; item < plan.items.size(); ++item) {
+        if (std::ranges::count(itemHashes, plan.items[item].hash) > 0) scheduler.RunNow(item);
+    }
+    SwapAssetStore(std::move(before));
+}
+
+std::vector<std::string> Bakery::OutOfDateOnMainThread() {
+    std::vector<std::string> hashes;
+    for (std::size_t item = 0; item < plan.items.size(); ++item) {
+        const PlannedItem& planned = plan.items[item];
+        if (planned.item.onMainThread && !outcomes[item] && !Recall(item)) hashes.push_back(planned.hash);
+    }
+    return hashes;
+}
+
+std::optional<Outcome> Bakery::Recall(std::size_t item) {
+    for (Outcome& outcome : cache.Recall(plan.items[item].hash)) {
+        if (StillHolds(item, outcome)) return std::move(outcome);
+    }
+    return std::nullopt;
 }
 
 const Outcome* Bakery::OutcomeOf(std::size_t item) const {
@@ -90,12 +118,8 @@ std::string Bakery::Answer(std::size_t asker, const Fact& fact) {
 void Bakery::Bake(std::size_t item) {
     const PlannedItem& planned = plan.items[item];
     try {
-        auto earlier = cache.Recall(planned.hash);
-        const auto good =
-            std::ranges::find_if(earlier, [&](const Outcome& outcome) { return StillHolds(item, outcome); });
-        if (good != earlier.end()) {
-            outcomes[item] = std::move(*good);
-        } else {
+        outcomes[item] = Recall(item);
+        if (!outcomes[item]) {
             ++jobsRun;
             if (progress) progress(planned.item, finished, plan.items.size());
             RunningJob job(*this, item);

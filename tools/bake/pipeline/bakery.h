@@ -23,7 +23,13 @@ public:
 
     Bakery(SourceTree& sources, const BakePlan& plan, const Cache& cache, Refusals& refusals);
 
-    void BakeAll(Progress progress);
+    /// Given the hashes of the main thread's items that are out of date, it may get them into the cache by
+    /// other means. Whatever it leaves undone is done afterwards.
+    using Delegate = std::function<void(const std::vector<std::string>& itemHashes)>;
+
+    void BakeAll(Progress progress, const Delegate& delegate);
+    /// Only those items, and what they need.
+    void BakeOnly(const std::vector<std::string>& itemHashes);
 
     /// Null for an item that was refused.
     const Outcome* OutcomeOf(std::size_t item) const;
@@ -43,6 +49,8 @@ public:
 
 private:
     void Bake(std::size_t item);
+    std::optional<Outcome> Recall(std::size_t item);
+    std::vector<std::string> OutOfDateOnMainThread();
     bool StillHolds(std::size_t item, const Outcome& outcome);
 
     Scheduler scheduler;

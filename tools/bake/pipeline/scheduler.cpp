@@ -10,10 +10,33 @@ Scheduler::Scheduler(const std::vector<bool>& onMainThread, std::function<void(s
 }
 
 void Scheduler::RunAll() {
-    mainThread = std::this_thread::get_id();
+    RunOffMainThread();
+    RunEach(true);
+}
+
+void Scheduler::RunOffMainThread() {
     std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
     for (auto& worker : workers) worker = std::jthread([this] { RunEach(false); });
-    RunEach(true);
+    ServeWorkers();
+}
+
+void Scheduler::RunNow(std::size_t task) {
+    std::unique_lock lock(mutex);
+    if (tasks[task].state == State::Waiting) Run(tasks[task], lock);
+}
+
+void Scheduler::ServeWorkers() {
+    const auto isUnfinished = [](const Task& task) {
+        return !task.onMainThread && task.state != State::Done;
+    };
+    const auto needsMainThread = [](const Task& task) {
+        return task.awaits && task.awaits->onMainThread && task.awaits->state == State::Waiting;
+    };
+    std::unique_lock lock(mutex);
+    while (std::ranges::any_of(tasks, isUnfinished)) {
+        const auto blocked = std::ranges::find_if(tasks, needsMainThread);
+        blocked == tasks.end() ? changed.wait(lock) : Run(*blocked->awaits, lock);
+    }
 }
 
 bool Scheduler::Await(std::size_t asker, std::size_t needed) {

@@ -10,13 +10,17 @@
 namespace mibbo::bake {
 
 /// Does numbered tasks once each on all cores, where a task finds out only as it runs which others
-/// it needs, and some must run on the thread that called `RunAll`.
+/// it needs, and some must run on the thread that made the scheduler.
 class Scheduler final {
 public:
     /// `run` must not throw.
     Scheduler(const std::vector<bool>& onMainThread, std::function<void(std::size_t)> run);
 
     void RunAll();
+    /// Does all that may run on any thread, and of the rest only what those need.
+    void RunOffMainThread();
+    /// Does one task here and now, unless it is done.
+    void RunNow(std::size_t task);
 
     /// From inside task `asker`: returns once `needed` is done, doing it here if nobody has begun.
     /// False, at once, when `needed` is itself waiting for `asker`.
@@ -31,11 +35,12 @@ private:
     };
 
     void RunEach(bool onMainThread);
+    void ServeWorkers();
     void Run(Task& task, std::unique_lock<std::mutex>& lock);
 
     std::vector<Task> tasks;
     std::function<void(std::size_t)> run;
-    std::thread::id mainThread;
+    std::thread::id mainThread = std::this_thread::get_id();
     std::mutex mutex;
     std::condition_variable changed;
 };
