@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/crypto/digest.h"
 #include "engine/crypto/secure_random.h"
 
@@ -22,8 +23,14 @@ bool StreamSigner::Allows(const StreamGrant& grant, std::string_view path, int64
 StreamGrant StreamSigner::GrantFor(std::string policy) {
     const std::scoped_lock lock(mutex);
     if (key.empty()) {
-        database.Query("INSERT OR IGNORE INTO secrets VALUES ('streams', ?)", {ToHex(SecureRandomBytes(32))});
-        key = database.Query("SELECT value FROM secrets WHERE name = 'streams'").at(0).at(0);
+        key = ToHex(SecureRandomBytes(32));
+        try {
+            database.Query("INSERT OR IGNORE INTO secrets VALUES ('streams', ?)", {key});
+            key = database.Query("SELECT value FROM secrets WHERE name = 'streams'").at(0).at(0);
+        } catch (const std::runtime_error& error) {
+            // A full disk is no reason to refuse films.
+            Log::Warning("[Service] Grants will last only for this run: {}", error.what());
+        }
     }
     std::string signature = ToBase64Url(HmacSha256(key, policy));
     return {std::move(policy), ToHex(Sha256(key)).substr(0, 12), std::move(signature)};

@@ -115,7 +115,18 @@ std::string BundleStore::Read(const AssetName& asset) {
         if (shipped || cacheFolder.empty()) throw;
         Log::Warning("[Bundles] Discarding {}: {}", bundle->file, damage.what());
         RemoveFile(file);
+        // What harmed one may have harmed others. Found one by one, each would cost a failed load.
+        RemoveDamaged(current->site.bundles);
         throw AssetUnavailable(damage.what());
+    }
+}
+
+void BundleStore::RemoveDamaged(const std::vector<Manifest::Bundle>& bundles) {
+    for (const auto& bundle : bundles) {
+        const auto bytes = ReadWholeFile(FileOf(bundle));
+        if (!bytes || ToHex(Sha256(*bytes)) == bundle.sha256) continue;
+        Log::Warning("[Bundles] Discarding {}: it does not match its checksum", bundle.file);
+        RemoveFile(FileOf(bundle));
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::filesystem::path FileOf(const Manifest::Bundle& bundle) const;
     std::shared_ptr<BundleArchive> Open(const std::filesystem::path& file);
     bool RemoveFile(const std::filesystem::path& file);
+    void RemoveDamaged(const std::vector<Manifest::Bundle>& bundles);
     bool RemoveAllBut(const std::vector<Manifest::Bundle>& kept);
 
     std::filesystem::path shippedFolder;

@@ -179,6 +179,7 @@ TEST_P(Disk, PlayGoesOnAndWhatWasStoredStays) {
     ExpectToGetHomeAndWalk();
     ExpectPrizesAndOutfit();
     EXPECT_GT(Prizes().size(), prizes.size()) << "the day's gift";
+    Do("until idle\ntap btn_tablet\nwait 1\ntap btn_video\nuntil active SeriesItem_1");
     Do(IsSoak() ? "monkey 300" : "monkey 20");
     ExpectToGetHomeAndWalk();
 
