@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -63,6 +65,8 @@ IVec2 ParseSize(const std::string& text) {
 int RunProgram(Program program, int argc, char** argv, const std::function<int(const Options&)>& run) {
     // A peer that hangs up must fail the write, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
+    // With a heap for each thread, what one loading thread frees is of no use to the next.
+    mallopt(M_ARENA_MAX, 1);
 
     const bool driver = program == Program::Driver;
     CLI::App parser(driver ? "Plays Mibbo without a window: one command a line in, one line of JSON out."

@@ -40,6 +40,14 @@ StandIn::Part PartOf(Collider& collider, const Solid& solid, const SceneObject& 
             {toBody * (solid.pose.position - carrier.Position()), toBody * solid.pose.rotation}};
 }
 
+/// The usual pools hold thousands of contacts, and setting them up costs a frame. Beyond these, the heap
+/// serves.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return pools;
+}
+
 }  // namespace
 
 class Simulation::World final {
@@ -121,7 +129,7 @@ private:
         return found;
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
