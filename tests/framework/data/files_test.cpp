@@ -2,6 +2,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/key_index.h"
 #include "engine/crypto/encoding.h"
+#include "engine/render/packed_image.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/data/csv_file.h"
 #include "framework/data/path_mgr.h"
@@ -135,7 +136,7 @@ TEST_F(FilesTest, ALanguagesFolderFallsBackToTheDefaultOneAndThenToNone) {
 
 TEST_F(FilesTest, EachLookupSearchesItsOwnAtlas) {
     for (const std::string name : {"duck", "duck_ko", "ch_pemi", "piece_2"}) {
-        store->Put("picture", name, "{}\n" + Bitmap(2, 2).EncodePng());
+        store->Put("picture", name, "{}\n" + PackedImage::Pack(Bitmap(2, 2)));
         store->Put("table", name + "_atlas",
                    R"({"type": "SpriteAtlas", "fields": {"sprites": [")" + name + R"("]}})");
     }
