@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <deque>
+#include <mutex>
 
 #include "bake/files.h"
 
@@ -18,12 +19,19 @@ bool IsCompressed(std::string_view bytes) {
            start.find("ftyp") == 4;
 }
 
+zip_t* CreateArchive(const std::filesystem::path& path) {
+    // libzip 1.7 sets itself up unguarded in its first open; a second thread meanwhile gets a read-only
+    // archive.
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    return zip_open(path.c_str(), ZIP_CREATE, nullptr);
+}
+
 std::string Zip(const std::vector<BakedAsset>& assets, const Cache& cache) {
     const WorkFolder scratch;
     const auto path = scratch.Path() / "bundle.zip";
     std::deque<std::string> contents;  // The archive reads them only as it closes.
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_CREATE, nullptr),
-                                                           zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(CreateArchive(path), zip_discard);
     if (!archive) throw std::runtime_error("cannot create " + path.string());
 
     for (const auto& asset : assets) {
