@@ -38,7 +38,8 @@ TimeSpan LocalOffsetAt(int64_t utcTicks) {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    constexpr double kLongestSeconds = kLastTick / kTicksPerSecond;
+    constexpr int64_t kLongestWholeSeconds = kLastTick / kTicksPerSecond;
+    constexpr auto kLongestSeconds = static_cast<double>(kLongestWholeSeconds);
     // Scaled in two parts, since a double cannot hold a date's worth of ticks exactly.
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -kLongestSeconds, kLongestSeconds), &whole);
