@@ -78,6 +78,12 @@ TEST_F(FilesTest, SecureSettingsLastAndTamperingShows) {
     Secure::DeleteAll();
     Secure::SetLong("coins", 5'000'000'000);
     const std::string storedKey = StoredSettings::List().Members().at(0).first;
+    // Made apart from the code, with the build's default settings: the key is the MD5 of "coins" followed by
+    // the Base64 of pbkdf2_hmac("sha1", HASH_PHRASE, SALT, 2, 16) in Python, and the value is
+    // "5000000000" followed by its MD5, through the openssl command above with -a -A.
+    EXPECT_EQ(storedKey, "e60070191296fafdefb4116bc8263215");
+    EXPECT_EQ(StoredSettings::GetString(storedKey),
+              "qZkQ/vCGFvs+niYOmSLcDrewZvWQB5MgS0x6YlZ0vWHCf+eRnzRp4rFgTacqj+VB");
     Secure::SetFloat("share", 0.1f);
     Secure::SetString("name", "미보");
     Launch();
