@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "backend/local_service.h"
 #include "engine/net/network.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/ui_rect.h"
@@ -179,20 +181,26 @@ TEST_F(EventPopupTest, UnsafeAndOwnLinksNeverReachTheOpener) {
 }
 
 TEST_F(EventPopupTest, APictureShowsOnlyWhenWholeAndCloseLiesAboveOk) {
-    const auto picture = [](const std::string& path, Json closeRect) {
+    const auto picture = [](const std::string& path, Json closeRect, std::string origin = {}) {
+        if (origin.empty()) origin = platform::Configuration::Current().service;
         Json event = Event("a");
-        event.Set(
-            "dialog",
-            Json::Object{{"type", "image"},
-                         {"image", Json::Object{{"url", platform::Configuration::Current().service + path}}},
-                         {"ok_rect", Json::Array{0, 0, 600, 400}},
-                         {"close_rect", closeRect}});
+        event.Set("dialog", Json::Object{{"type", "image"},
+                                         {"image", Json::Object{{"url", origin + path}}},
+                                         {"ok_rect", Json::Array{0, 0, 600, 400}},
+                                         {"close_rect", closeRect}});
         return event;
     };
+    // A small file may claim a picture of any size.
+    const TemporaryFolder other;
+    WriteWholeFile(other.path / "site/wide.png", Bitmap(2049, 1).EncodePng());
+    const backend::LocalService otherService(
+        {.dataFolder = other.path / "service", .siteFolder = other.path / "site"});
+
     const Json corner = Json::Array{560, 0, 40, 40};
     for (const Json& broken :
          {picture("/events/absent.png", corner), picture("/documents/terms.html", corner),
-          picture("/events/balloons.png", Json::Array{1, 2, 3})}) {
+          picture("/events/balloons.png", Json::Array{1, 2, 3}),
+          picture("/wide.png", corner, otherService.Origin())}) {
         Show({broken});
         RunFor(0.5);
         EXPECT_FALSE(Scenes::Find("PopupCanvas")) << broken.Dump();
