@@ -9,6 +9,8 @@ bool IsEnableInternet();
 /// False while offline, even if a parent is signed in.
 bool IsAuthorized();
 bool IsFirstLogin();
+/// The account kit calls it after a first sign-in; this app has nothing to do then.
+inline void ActionFirstLogin() {}
 
 void SetGeoIP(bool state);
 bool isAvailableCountry();

@@ -21,6 +21,8 @@ public:
     void ChangeStatusLogin();
     void ChangeDropdownArrowStatus(bool state);
     void ClosePopup();
+    /// The language dropdown sets the language itself, so the pop-up has nothing to add.
+    void SettingLanguage() {}
 
 private:
     void OnCreate() override;

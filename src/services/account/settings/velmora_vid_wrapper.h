@@ -23,4 +23,7 @@ void OpenTerms();
 void OpenTermsApp();
 void OpenOLS();
 
+/// Nothing is kept on the account's side, so there is nothing to synchronise.
+inline void GameSync() {}
+
 }  // namespace mibbo::services::VelmoraVIDWrapper
