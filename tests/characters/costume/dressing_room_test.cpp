@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "characters/costume/screen/costume_button.h"
 #include "characters/costume/screen/costume_dynamic_ui.h"
 #include "characters/costume/screen/costume_static_ui.h"
@@ -121,13 +123,16 @@ TEST_F(DressingRoomTest, AFailedSaveLeavesTheOutfitUnsavedAndTheButtonReady) {
 
     Choose({"cap"});
     Tap("btn_home");
+    TakeTraced("event");
     Tap("btn_ok");
     EXPECT_EQ(StoredSettings::GetString("PlayerCostume"), before);
     EXPECT_TRUE(CostumeStaticUI::Instance()->IsCostumeChanged);
+    EXPECT_THAT(TakeTraced("event"), testing::Not(testing::Contains("game_complete")));
 
     std::filesystem::remove(obstacle);
     Tap("btn_save");
     EXPECT_NE(StoredSettings::GetString("PlayerCostume"), before);
+    EXPECT_THAT(TakeTraced("event"), testing::Contains("game_complete"));
 }
 
 }  // namespace

@@ -61,12 +61,13 @@ void CostumeStaticUI::OnSaveBtnClick() {
     if (!costume || !costume->IsDressed())
         return Log::Error("CharacterCostume을 찾을 수 없어 저장할 수 없습니다.");
 
-    services::FirebaseAnalyticsManager::Instance()->LogEvent("game_complete", {{"gameType", kGameName}});
     AnswerPress();
     if (!costume->SaveCostume()) {
         Log::Error("저장 중 오류가 발생했습니다: the stored settings could not be written");
         return RestoreSaveButton();
     }
+    // Only now is the game complete: after a failed save the child stays, and may save again.
+    services::FirebaseAnalyticsManager::Instance()->LogEvent("game_complete", {{"gameType", kGameName}});
     m_IsSaving = true;
     m_SaveBtn->interactable = false;
     IsCostumeChanged = false;
