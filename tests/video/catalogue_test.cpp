@@ -3,6 +3,7 @@
 #include "rooms/entries/object_linked_video.h"
 #include "shell/transition/transition_manager.h"
 #include "video/catalogue/global_video_manager.h"
+#include "video/playback/chosen_video_data.h"
 #include "video/playback/video_playback_context.h"
 #include "video/video_host_test.h"
 
@@ -112,6 +113,29 @@ TEST_F(Catalogue, APlaylistClampsItsStartAndWrapsAround) {
     context.SetupVideoZonePlaylist({}, 0, "Room");
     EXPECT_EQ(context.CurrentIndex(), -1);
     EXPECT_EQ(context.VideoTitle(), "only");
+}
+
+TEST_F(Catalogue, TheOlderHoldersKeepOneManagerAcrossScenesAndTakeAnAbsentTextAsEmpty) {
+    const Ref<SceneObject> first = SceneObject::Create("first");
+    first->Add<VideoDataManager>();
+    const Ref<SceneObject> second = SceneObject::Create("second");
+    second->Add<VideoDataManager>();
+    Step();
+    EXPECT_FALSE(second);
+    ASSERT_EQ(&VideoDataManager::Instance()->Object(), first.Get());
+
+    VideoDataManager::Instance()->SetVideoData("Ducks", std::nullopt, "c", std::nullopt, "2030", "t.png");
+    const ChosenVideo& held = VideoDataManager::Instance()->Data();
+    EXPECT_EQ(
+        std::tie(held.VideoTitle, held.VideoSignedUrl, held.VideoSignedCookieString, held.VideoThumbnail),
+        std::tuple("Ducks", "", "", "t.png"));
+    VideoDataManager::Instance()->ClearData();
+    EXPECT_THAT(VideoDataManager::Instance()->Data().VideoTitle, IsEmpty());
+
+    GlobalVideoData::SetVideoData("a", "b", "c", "d", "e", "f");
+    EXPECT_EQ(GlobalVideoData::Data().VideoExpiresAt, "e");
+    GlobalVideoData::Clear();
+    EXPECT_THAT(GlobalVideoData::Data().VideoSignedUrl, IsEmpty());
 }
 
 }  // namespace

@@ -79,4 +79,23 @@ struct ObjectLinkedResponse {
     std::vector<ObjectLinkedContent> data;
 };
 
+/// A signed address split into its parts, as an older reply gave it.
+struct ResultVideo {
+    std::string url;
+    std::string policy;
+    std::string key_pair_id;
+    std::string signature;
+};
+
+struct VideoInfo {
+    int data1 = 0;
+    int data2 = 0;
+};
+
+/// An older content asset: one address and a list of pairs of numbers.
+struct VideoData {
+    std::string url;
+    std::vector<VideoInfo> videoInfos;
+};
+
 }  // namespace mibbo::video
