@@ -3,6 +3,7 @@
 #include "characters/speech/speech_bubble_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/lighting.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/cameras/camera_boundary_follow.h"
 #include "rooms/effects/character_effects.h"
@@ -51,10 +52,13 @@ protected:
 };
 
 TEST_F(PropGallery, EveryKindOfPropAnswersAndLetsMibboGo) {
-    Visit({"pr_flowers", "pr_top", "pr_jack", "pr_dice", "pr_drum", "pr_trampoline", "pr_radio",
+    Visit({"pr_lamp", "pr_flowers", "pr_top", "pr_jack", "pr_dice", "pr_drum", "pr_trampoline", "pr_radio",
            "pr_playmate", "pr_bell", "pr_ToiletPaper", "pr_perfume", "pr_potty", "pr_hammer"});
     EXPECT_FALSE(Named("surprise").IsActive());
     EXPECT_TRUE(Part<Collider>("pr_hammer").IsEnabled());
+    EXPECT_TRUE(Part<SceneLight>("lamplight").IsEnabled()) << "the lamp did not light up";
+    EXPECT_TRUE(Named("shade").IsActive());
+    EXPECT_TRUE(Part<ParticleSystem>("glow").IsPlaying());
 }
 
 TEST_F(PropGallery, TapsPassThroughMibboButNotThroughAPropThatRefuses) {
