@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "framework/sound/audio_source_container.h"
 #include "framework/sound/loc_sound_data.h"
 #include "framework/sound/sound_data.h"
 #include "games/care/bath/mask_object.h"
@@ -159,6 +160,8 @@ private:
     double repeatSoundTime = 0;
     float repeatDelay = 0;
     std::vector<DelayedSound> delayedSounds;
+    /// What it has started, so that all of it stops with the game: a clip may be sounding twice at once.
+    std::vector<framework::PlayingSound> ownSounds;
     bool homeButton = false;
     bool isRepaly = false;
 };

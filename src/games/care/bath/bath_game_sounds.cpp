@@ -23,7 +23,9 @@ float BathGameManager::PlaySound(std::string_view soundName, float delay, bool l
     }
 
     const auto play = [this, clip] {
-        if (!homeButton) OrvSoundManager::Instance()->PlaySound(clip);
+        if (homeButton) return;
+        std::erase_if(ownSounds, [](const framework::PlayingSound& sound) { return !sound.IsPlaying(); });
+        ownSounds.push_back(OrvSoundManager::Instance()->PlaySound(clip));
     };
     delayedSounds.push_back({clip, StartAfter(delay, play)});
     return clip->Length();
@@ -51,10 +53,7 @@ void BathGameManager::PlayMusic(std::string_view name) const {
 }
 
 void BathGameManager::StopOwnSounds() const {
-    const Ref<OrvSoundManager> sounds = OrvSoundManager::Instance();
-    if (!sounds) return;
-    for (const Asset<Sound>& clip : soundData->m_lstSFX) sounds->StopSound(clip);
-    for (const framework::SpokenLine& line : locSoundData->lines) sounds->StopSound(line.InContentLanguage());
+    for (const framework::PlayingSound& sound : ownSounds) sound.Stop();
 }
 
 }  // namespace mibbo::games::bath

@@ -325,8 +325,8 @@ TEST_F(BathGame, DryingIsSharedAndLotionIsLaidOnBeforeItIsRubbedIn) {
 TEST_F(BathGame, NoSoundOutlastsItsRoom) {
     const auto expectOnlyRoomMusic = [&] {
         AwaitScene("BathRoom_Space_Scene");
-        for (const char* name :
-             {"bath bgm", "dry room bgm", "shower", "Vacuum", "washbasin", "cold freezing", "transition"}) {
+        for (const char* name : {"bath bgm", "dry room bgm", "shower", "Vacuum", "washbasin", "cold freezing",
+                                 "transition", "hair done"}) {
             EXPECT_THAT(Playing(), Not(Contains(name)));
         }
     };
@@ -334,6 +334,8 @@ TEST_F(BathGame, NoSoundOutlastsItsRoom) {
     Enter();
     Tap("knob_cold");
     Tap("knob_cold");
+    // Two foam steps at once: the same clip sounds twice, longer than the way home takes.
+    Contact("sponge", 18);
     Game().PlaySound(BathGameNames::DUCK, 0.3f);
     Tap("HomeButton");
     expectOnlyRoomMusic();
