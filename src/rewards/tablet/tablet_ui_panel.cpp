@@ -6,6 +6,7 @@
 #include "shell/common/common_utilities.h"
 #include "shell/hud/ui_root_canvas.h"
 #include "shell/title/app_initializer.h"
+#include "shell/transition/transition_manager.h"
 
 namespace mibbo::rewards {
 namespace {
@@ -68,6 +69,9 @@ private:
 
     static void OnClickCamera() {
         PlayButtonClick();
+        // During a load this one would be dropped, and the flag would leave the next scene covered.
+        const auto transition = shell::TransitionManager::Instance();
+        if (transition && transition->IsLoading()) return;
         shell::CommonUtilities::stopEndTransition = true;
         GoToScene(shell::CommonConstant::CameraScene);
     }
