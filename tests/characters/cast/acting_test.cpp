@@ -48,15 +48,20 @@ TEST_F(ActingTest, MibbosFeetStayPutOnTheFloorAtHisWalkingSpeed) {
 }
 
 TEST_F(ActingTest, NoPawSinksIntoTheHeadOrTheFloor) {
-    SceneObject& mibbo = Cast("mibbo");
-    const SceneObject& skull = *mibbo.FindDescendant("point_head");
-    Rehearse(mibbo, [&] {
-        for (const std::string side : {"_l", "_r"}) {
-            const Vec3 paw = skull.ToLocal(mibbo.FindDescendant("point_hand" + side)->Position());
-            EXPECT_GT(glm::length(paw / Vec3(0.55f, 0.46f, 0.48f)), 1);
-            EXPECT_GT(mibbo.FindDescendant("foot" + side)->Position().y, 0.075f);
-        }
-    });
+    // Each bear acts its own clips on its own build.
+    for (const char* name : {"mibbo", "pemi", "tasko", "mum", "dad"}) {
+        SCOPED_TRACE(name);
+        SceneObject& bear = Cast(name);
+        const SceneObject& skull = *bear.FindDescendant("point_head");
+        Rehearse(bear, [&] {
+            for (const std::string side : {"_l", "_r"}) {
+                const Vec3 paw = skull.ToLocal(bear.FindDescendant("point_hand" + side)->Position());
+                EXPECT_GT(glm::length(paw / Vec3(0.55f, 0.46f, 0.48f)), 1);
+                EXPECT_GT(bear.FindDescendant("foot" + side)->Position().y, 0.075f);
+            }
+        });
+        bear.DestroyNow();
+    }
 
     SceneObject& cat = Cast("cat");
     Rehearse(cat, [&] {
