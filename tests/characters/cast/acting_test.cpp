@@ -27,36 +27,64 @@ protected:
     }
 };
 
-TEST_F(ActingTest, MibbosFeetStayPutOnTheFloorAtHisWalkingSpeed) {
-    constexpr float kSpeed = 5;
-    SceneObject& mibbo = Cast("mibbo");
-    mibbo.Get<Animator>()->SetFloat("Speed", kSpeed);
-    for (const char* name : {"foot_l", "foot_r"}) {
-        const SceneObject& foot = *mibbo.FindDescendant(name);
-        int plantedFrames = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            const Vec3 before = foot.Position();
-            mibbo.SetPosition(mibbo.Position() + kForward * kSpeed * Time::kFrameSeconds);
-            Step();
-            constexpr float kAnkleOnFloor = 0.118f;
-            if (frame == 0 || std::max(before.y, foot.Position().y) > kAnkleOnFloor) continue;
-            EXPECT_LT(glm::distance(before, foot.Position()), 0.01f) << name << " in frame " << frame;
-            ++plantedFrames;
+TEST_F(ActingTest, FeetStayPutOnTheFloorAtTheSpeedsThatTheClipsAreMadeFor) {
+    struct Walker {
+        const char* name;
+        const char* state;
+        float speed;
+        float onFloor;  // how far above its lowest a foot still stands
+    };
+    // Mibbo through his blend; the others on their own builds, as a film or a room moves them.
+    // A stroll lifts its feet less than a scamper does.
+    const Walker walkers[]{{"mibbo", "Locomotion", 5, 0.009f},
+                           {"mibbo", "stroll", 0.8f, 0.004f},
+                           {"tasko", "Walk", 0.8f * 1.2f, 0.004f},
+                           {"dad", "stroll", 0.8f * 1.65f, 0.004f},
+                           {"cat", "walk", 0.67f, 0.004f}};
+    for (const auto& [name, state, speed, onFloor] : walkers) {
+        SCOPED_TRACE(fmt::format("{} in {}", name, state));
+        SceneObject& walker = Cast(name);
+        Animator& animator = *walker.Get<Animator>();
+        animator.Play(state, 0);
+        if (animator.HasParameter("Speed")) animator.SetFloat("Speed", speed);
+        for (const char* side : {"foot_l", "foot_r"}) {
+            const SceneObject& foot = *walker.FindDescendant(side);
+            std::vector<std::pair<Vec3, Vec3>> steps;
+            for (int frame = 0; frame < 120; ++frame) {
+                const Vec3 before = foot.Position();
+                walker.SetPosition(walker.Position() + kForward * speed * Time::kFrameSeconds);
+                Step();
+                if (frame > 0) steps.emplace_back(before, foot.Position());
+            }
+            const float floor =
+                std::ranges::min(steps, {}, [](const auto& step) { return step.second.y; }).second.y;
+            int plantedFrames = 0;
+            for (const auto& [before, after] : steps) {
+                if (std::max(before.y, after.y) > floor + onFloor) continue;
+                EXPECT_LT(glm::distance(before, after), 0.01f) << side;
+                ++plantedFrames;
+            }
+            EXPECT_GE(plantedFrames, 10) << side;
         }
-        EXPECT_GE(plantedFrames, 10);
+        walker.DestroyNow();
     }
 }
 
 TEST_F(ActingTest, NoPawSinksIntoTheHeadOrTheFloor) {
-    SceneObject& mibbo = Cast("mibbo");
-    const SceneObject& skull = *mibbo.FindDescendant("point_head");
-    Rehearse(mibbo, [&] {
-        for (const std::string side : {"_l", "_r"}) {
-            const Vec3 paw = skull.ToLocal(mibbo.FindDescendant("point_hand" + side)->Position());
-            EXPECT_GT(glm::length(paw / Vec3(0.55f, 0.46f, 0.48f)), 1);
-            EXPECT_GT(mibbo.FindDescendant("foot" + side)->Position().y, 0.075f);
-        }
-    });
+    // Each bear acts its own clips on its own build.
+    for (const char* name : {"mibbo", "pemi", "tasko", "mum", "dad"}) {
+        SCOPED_TRACE(name);
+        SceneObject& bear = Cast(name);
+        const SceneObject& skull = *bear.FindDescendant("point_head");
+        Rehearse(bear, [&] {
+            for (const std::string side : {"_l", "_r"}) {
+                const Vec3 paw = skull.ToLocal(bear.FindDescendant("point_hand" + side)->Position());
+                EXPECT_GT(glm::length(paw / Vec3(0.55f, 0.46f, 0.48f)), 1);
+                EXPECT_GT(bear.FindDescendant("foot" + side)->Position().y, 0.075f);
+            }
+        });
+        bear.DestroyNow();
+    }
 
     SceneObject& cat = Cast("cat");
     Rehearse(cat, [&] {
