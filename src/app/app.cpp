@@ -63,6 +63,7 @@ App::App(Options chosen) : options(std::move(chosen)) {
     Terms::SetDeviceLanguage(platform::Locale::Language());
     platform::Device::SetClass(options.phone ? platform::DeviceClass::Phone : platform::DeviceClass::Tablet);
 
+    CheckStart(options);
     Storage::Open(options.dataDir);
     ConnectService();
     ApplyPrefs(options.prefs);

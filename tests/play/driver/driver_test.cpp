@@ -66,7 +66,7 @@ TEST_F(DriverTest, ABadStartEndsWithOneLine) {
     const std::string fresh = " --data-dir " + (folder.path / "fresh").string();
     for (const std::string& command :
          {"mibbo-drive --no-such-option" + fresh, "mibbo-drive --size big" + fresh,
-          "mibbo-drive --scene Nowhere" + fresh, "mibbo" + fresh,
+          "mibbo-drive --scene Nowhere --pref a=1" + fresh, "mibbo" + fresh,
           "mibbo-drive --pref a=1 --pref b=true" + fresh, "mibbo-drive --pref a=3000000000" + fresh,
           std::string("mibbo-drive --data-dir /proc/unwritable"),
           "mibbo-drive --data-dir " + folder.path.string()}) {
@@ -79,7 +79,7 @@ TEST_F(DriverTest, ABadStartEndsWithOneLine) {
         std::ifstream lines(errors);
         EXPECT_EQ(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'), 1) << command;
     }
-    // A start refused for one setting stores none of the others.
+    // A refused start stores none of the settings that it was given.
     std::ifstream settings(folder.path / "fresh/data/settings.jsonl");
     EXPECT_THAT(std::string(std::istreambuf_iterator<char>(settings), {}), Not(HasSubstr("[\"a\"")));
 }
