@@ -23,12 +23,23 @@
 namespace mibbo::app {
 namespace {
 
-void ApplyPref(const std::string& assignment) {
-    const std::size_t equals = assignment.find('=');
-    const std::optional<Json> value =
-        equals == std::string::npos ? std::nullopt : Json::TryParse(assignment.substr(equals + 1));
-    if (!value) throw std::invalid_argument("--pref " + assignment + ": expected KEY=JSON");
-    StoredSettings::SetFromJson(assignment.substr(0, equals), *value);
+/// All are read before any is stored, so that a start refused for one of them leaves the stored settings
+/// alone.
+void ApplyPrefs(const std::vector<std::string>& assignments) {
+    std::vector<std::pair<std::string, Json>> prefs;
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        std::optional<Json> value =
+            equals == std::string::npos ? std::nullopt : Json::TryParse(assignment.substr(equals + 1));
+        const bool storable =
+            value && (value->IsString() ||
+                      (value->IsInteger() ? value->IntOr(0) == value->AsInt64() : value->IsNumber()));
+        if (!storable)
+            throw std::invalid_argument("--pref " + assignment +
+                                        ": expected KEY=JSON, with a number or a text");
+        prefs.emplace_back(assignment.substr(0, equals), std::move(*value));
+    }
+    for (const auto& [key, value] : prefs) StoredSettings::SetFromJson(key, value);
 }
 
 }  // namespace
@@ -52,9 +63,10 @@ App::App(Options chosen) : options(std::move(chosen)) {
     Terms::SetDeviceLanguage(platform::Locale::Language());
     platform::Device::SetClass(options.phone ? platform::DeviceClass::Phone : platform::DeviceClass::Tablet);
 
+    CheckStart(options);
     Storage::Open(options.dataDir);
-    for (const std::string& assignment : options.prefs) ApplyPref(assignment);
     ConnectService();
+    ApplyPrefs(options.prefs);
 }
 
 App::~App() {

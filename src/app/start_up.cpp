@@ -75,11 +75,17 @@ bool IsPanelWaiting() {
 
 }  // namespace
 
+void CheckStart(const Options& options) {
+    if (!options.game.empty() && !Assets::Exists<shell::GameData>(options.game))
+        throw std::invalid_argument("there is no game " + options.game);
+    if (!options.scene.empty() && !Assets::Exists<SceneData>(options.scene))
+        throw std::invalid_argument("there is no scene " + options.scene);
+}
+
 void StartUp(const Options& options) {
+    CheckStart(options);
     std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     if (!options.game.empty()) {
-        if (!Assets::Exists<shell::GameData>(options.game))
-            throw std::invalid_argument("there is no game " + options.game);
         shell::GameDataKey::DataKey = options.game;
         scene = shell::CommonConstant::GamePlayerScene;
     }

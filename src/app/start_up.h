@@ -4,6 +4,10 @@
 
 namespace mibbo::app {
 
+/// Throws std::invalid_argument when the scene or game that --scene or --game names does not exist. It needs
+/// nothing but the installed content, so that a start refused for it has touched no data folder.
+void CheckStart(const Options& options);
+
 /// Begins the run: at the intro, or where --scene or --game says. Throws for a place that does not exist.
 void StartUp(const Options& options);
 

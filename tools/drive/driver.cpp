@@ -226,6 +226,8 @@ void Driver::SetNetwork(Command& command) {
     if (mode != "on" && mode != "off" && mode != "slow") throw CommandError("the network is on, off or slow");
     const double bytesPerSecond = mode == "slow" ? command.Number("the speed") : 0;
     command.End();
+    // No limit is what a speed of 0 means below, which is the opposite of what was asked for.
+    if (mode == "slow" && bytesPerSecond < 1) throw CommandError("the speed is at least 1 byte a second");
     Network::SwitchOn(mode != "off");
     Network::SetSpeedLimit(static_cast<std::uint64_t>(bytesPerSecond));
 }

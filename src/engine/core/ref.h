@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace mibbo {
@@ -24,6 +25,8 @@ public:
 
     /// False once destroyed. The memory of scene objects and components lasts to the end of that frame.
     bool IsAlive() const { return *alive; }
+    /// Where a fault in something that it owns is reported to be, such as an object's path. May be empty.
+    virtual std::string Whereabouts() const { return {}; }
 
 protected:
     void Expire() { *alive = false; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/faults.h"
@@ -57,7 +58,13 @@ public:
     void Emit(Args... args) const {
         // A copy, because a listener may connect, disconnect or even destroy this signal.
         for (const auto& slot : std::vector(slots)) {
-            if (slot->IsLive()) Faults::Guard("a listener", [&] { slot->listener(args...); });
+            if (!slot->IsLive()) continue;
+            try {
+                slot->listener(args...);
+            } catch (...) {
+                const std::string owner = slot->owner ? slot->owner->Whereabouts() : "";
+                Faults::ReportCurrentException(owner.empty() ? "a listener" : "a listener on " + owner);
+            }
         }
     }
 

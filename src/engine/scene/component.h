@@ -30,6 +30,7 @@ public:
     bool IsEnabled() const { return enabled; }
     /// Enabled, on an active object: between OnEnable and OnDisable.
     bool IsRunning() const { return running; }
+    std::string Whereabouts() const override { return Description(); }
     void SetEnabled(bool on);
 
     /// Removes this component alone, at the end of the frame or at once.

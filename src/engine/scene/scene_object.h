@@ -47,6 +47,7 @@ public:
     void SetName(std::string newName) { name = std::move(newName); }
     /// "Kitchen/Counter/toaster"
     std::string Path() const;
+    std::string Whereabouts() const override { return Path(); }
     bool HasPathTail(std::string_view tail) const;
     const std::string& Tag() const { return tag; }
     void SetTag(std::string newTag) { tag = std::move(newTag); }

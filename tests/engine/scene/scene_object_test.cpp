@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/trace.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
 
@@ -97,12 +98,28 @@ TEST_F(SceneObjectTest, DeactivatingStopsRoutinesButDisablingDoesNot) {
     EXPECT_FALSE(recorder.StartRoutine(recorder.Count()).IsRunning());
 }
 
-TEST_F(SceneObjectTest, AnExceptionEndsOnlyItsHook) {
+TEST_F(SceneObjectTest, AnExceptionEndsOnlyItsHookAndIsReportedWithItsPath) {
+    Trace::Start();
+    Trace::Take();
     Place(R"({"name": "a", "components": [{"type": "Thrower", "fields": {"mood": "in-love"}}]})");
-    SceneObject::Create("b").Add<Recorder>();
+    SceneObject& b = SceneObject::Create("b", Scenes::Find("a").Get());
+    b.Add<Recorder>();
     Step(2);
     EXPECT_EQ(TakeFaults(), 2);
     EXPECT_EQ(Scenes::Find<Thrower>()->mood, Mood::InLove);
+
+    Signal<> poked;
+    poked.Connect(b.Get<Recorder>().Get(), [] { throw std::runtime_error("no"); });
+    poked.Connect(&b, [] { throw std::runtime_error("no"); });
+    poked.Connect(&b, [] { calls.push_back("heard"); });
+    poked.Emit();
+    EXPECT_EQ(TakeFaults(), 2);
+    EXPECT_THAT(TakeCalls(), testing::Contains("heard"));
+    std::vector<std::string> reports;
+    for (const Json& entry : Trace::Take()) reports.push_back(entry["name"].AsString());
+    EXPECT_THAT(reports, testing::IsSupersetOf({HasSubstr("Thrower on a: "),
+                                                HasSubstr("a listener on Recorder on a/b: no"),
+                                                HasSubstr("a listener on a/b: no")}));
 }
 
 TEST_F(SceneObjectTest, ReferencesFindTheNearestAndFollowAClone) {

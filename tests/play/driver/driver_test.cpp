@@ -8,6 +8,7 @@ namespace mibbo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using DriverTest = Playthrough;
 
 TEST_F(DriverTest, ATouchReachesAnimationSoundAndText) {
@@ -45,7 +46,7 @@ TEST_F(DriverTest, AMalformedCommandIsRefusedAndPlayGoesOn) {
     for (const char* command :
          {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap nobody", "tap 1,", "tap \"open", "up",
           "drag 1 5,5", "until active nobody 0.1", "until maybe x", "resize 0x0", "clock never", "net maybe",
-          "stats 0", "shot /no/such/folder.png", "tree now"}) {
+          "net slow 0", "stats 0", "shot /no/such/folder.png", "tree now"}) {
         const Json reply = Try(command);
         EXPECT_FALSE(reply["ok"].AsBool()) << command;
         EXPECT_TRUE(reply.Has("error")) << command;
@@ -65,7 +66,8 @@ TEST_F(DriverTest, ABadStartEndsWithOneLine) {
     const std::string fresh = " --data-dir " + (folder.path / "fresh").string();
     for (const std::string& command :
          {"mibbo-drive --no-such-option" + fresh, "mibbo-drive --size big" + fresh,
-          "mibbo-drive --scene Nowhere" + fresh, "mibbo" + fresh,
+          "mibbo-drive --scene Nowhere --pref a=1" + fresh, "mibbo" + fresh,
+          "mibbo-drive --pref a=1 --pref b=true" + fresh, "mibbo-drive --pref a=3000000000" + fresh,
           std::string("mibbo-drive --data-dir /proc/unwritable"),
           "mibbo-drive --data-dir " + folder.path.string()}) {
         const std::string errors = folder.path / "errors.txt";
@@ -77,6 +79,9 @@ TEST_F(DriverTest, ABadStartEndsWithOneLine) {
         std::ifstream lines(errors);
         EXPECT_EQ(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'), 1) << command;
     }
+    // A refused start stores none of the settings that it was given.
+    std::ifstream settings(folder.path / "fresh/data/settings.jsonl");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(settings), {}), Not(HasSubstr("[\"a\"")));
 }
 
 }  // namespace
