@@ -63,7 +63,8 @@ TEST_F(ConsentTest, ThePolicyTakesAllThreeTicksAndGivesTheCameraBack) {
 }
 
 TEST_F(ConsentTest, TheNoticeStopsTimeUntilConfirmedAndThenNeverShowsAgain) {
-    const Ref<SceneObject> notice = OpenNotice({{"OptionalRecord", true}});
+    const Ref<SceneObject> notice =
+        OpenNotice({{"OptionalCamera", true}, {"OptionalRecord", true}, {"OptionalWriteExternal", true}});
     Step();
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(HeightOf("Required_list"), 472);
@@ -100,10 +101,14 @@ TEST_F(ConsentTest, TheOtherNoticeLeadsOnToTheGate) {
     for (Json& component : notice.data.Find("components")->Items()) {
         if (component["type"] != "VelmoraPermissionNotice") continue;
         component.Set("type", "VelmoraPermissionNoticeWithAccount");
-        for (const auto name : {"permissionImages", "OptionalRecord"}) component.Find("fields")->Remove(name);
+        for (const auto name :
+             {"permissionImages", "OptionalCamera", "OptionalRecord", "OptionalWriteExternal"})
+            component.Find("fields")->Remove(name);
     }
     notice.Instantiate();
-    EXPECT_EQ(HeightOf("Optional_list"), 472);
+    // Its flags come from the app's settings, which ask for two permissions and offer none.
+    EXPECT_EQ(HeightOf("Required_list"), 472);
+    EXPECT_FALSE(Scenes::Find("Optional_title"));
     Answer("btn_ok");
     EXPECT_TRUE(Scenes::Find("txt_digits"));
 }
