@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     command.add_option("--out", options.out, "Where share/, site/ and bake-cache/ go")->required();
     command
         .add_flag("--draft", options.draft,
-                  "Leaves an icon or film that has an earlier picture as it was, instead of drawing it again")
+                  "An icon or film that a change reaches keeps its last picture instead of being drawn again")
         ->envname("MIBBO_BAKE_DRAFT");
     command.add_option("--only", options.onlyItems, "For the baker's own child processes")->group("");
     CLI11_PARSE(command, argc, argv);
