@@ -15,7 +15,8 @@ done
     cd "$project"
     source tools/set_up.sh
     install_missing_packages
-    build release build programs content
+    # A changed model leaves the icons and films that show it as last drawn; MIBBO_BAKE_DRAFT=0 redraws them.
+    MIBBO_BAKE_DRAFT=${MIBBO_BAKE_DRAFT:-1} build release build programs content
 ) >&2
 
 $build_only || exec "$project/build/bin/mibbo" "${options[@]}"

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source tools/set_up.sh
+# Every picture is drawn as it is now.
+export MIBBO_BAKE_DRAFT=0
 
 install_missing_packages
 find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror

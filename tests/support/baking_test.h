@@ -19,8 +19,8 @@ protected:
 
     void Put(const std::string& path, std::string_view text) const { WriteOutputFile(content / path, text); }
 
-    BakeReport BakeAll() const {
-        auto report = Bake({content, out});
+    BakeReport BakeAll(bool draft = false) const {
+        auto report = Bake({.content = content, .out = out, .draft = draft});
         Bundles::UseInstalled(out);
         return report;
     }

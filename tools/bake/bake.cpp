@@ -73,10 +73,12 @@ BakeReport Bake(const BakeOptions& options) {
     const Cache cache(options.out / "bake-cache");
     Bakery bakery(sources, plan, cache, refusals);
 
+    // A child draws what it is handed, whatever the environment says.
     if (!options.onlyItems.empty()) {
         bakery.BakeOnly(options.onlyItems);
-        return {options.onlyItems.size(), bakery.JobsRun(), refusals.Sorted()};
+        return {options.onlyItems.size(), bakery.JobsRun(), 0, refusals.Sorted()};
     }
+    bakery.draft = options.draft;
 
     std::size_t handedOut = 0;
     Bakery::Delegate delegate;
@@ -94,7 +96,7 @@ BakeReport Bake(const BakeOptions& options) {
     } catch (const std::exception& error) {
         refusals.Add(error, nullptr);
     }
-    return {plan.items.size(), bakery.JobsRun() + handedOut, refusals.Sorted()};
+    return {plan.items.size(), bakery.JobsRun() + handedOut, bakery.LeftOutOfDate(), refusals.Sorted()};
 }
 
 }  // namespace mibbo::bake

@@ -19,12 +19,17 @@ struct BakeOptions {
     std::filesystem::path ownProgram;
     /// For such a copy: it bakes only the items with these hashes, into the cache, and delivers nothing.
     std::vector<std::string> onlyItems;
+    /// An icon or film whose inputs changed keeps its latest earlier picture, if it has one, instead of
+    /// being drawn again. For a quick look at a change; a bake without it redraws what this left.
+    bool draft = false;
 };
 
 struct BakeReport {
     std::size_t items = 0;
     /// Those that were not in the cache.
     std::size_t jobsRun = 0;
+    /// Icons and films that a draft left as they were last drawn.
+    std::size_t leftOutOfDate = 0;
     /// Each with its file and line. All that they do not concern has been written.
     std::vector<std::string> refusals;
 };

@@ -114,6 +114,8 @@ struct Item {
     Hash hash;
     /// For jobs that draw or build scene objects. They run one at a time.
     bool onMainThread = false;
+    /// It draws a picture or a film, which a draft bake may leave as it was last drawn.
+    bool draws = false;
     /// False for a step that only other jobs read.
     bool delivered = true;
     /// Its site files go to share/mibbo/ instead, where the app can map them into memory.

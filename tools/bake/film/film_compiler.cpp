@@ -141,6 +141,7 @@ class FilmCompiler final : public Compiler {
             Item item{.source = &source,
                       .hash = Hash().Add(source.Yaml()).Add(print.target),
                       .onMainThread = true,
+                      .draws = true,
                       .run = [film, print](Job& job) { MakePrint(film, print, job); }};
             for (const std::string& language : film.languages) {
                 if (print.kind == Film::Print::Kind::Clip)

@@ -91,6 +91,7 @@ void PlanIcon(const Source& source, const std::string& name, const Json& icon, P
               .assets = {asset},
               .hash = Hash().Add(icon),
               .onMainThread = true,
+              .draws = true,
               .run = [asset, icon](Job& job) {
                   job.Write(asset, "{}\n" + PackedImage::Pack(DrawIcon(icon, job)));
               }});

@@ -50,7 +50,8 @@ std::vector<std::string> Bakery::OutOfDateOnMainThread() {
     std::vector<std::string> hashes;
     for (std::size_t item = 0; item < plan.items.size(); ++item) {
         const PlannedItem& planned = plan.items[item];
-        if (planned.item.onMainThread && !outcomes[item] && !Recall(item)) hashes.push_back(planned.hash);
+        if (planned.item.onMainThread && !outcomes[item] && !Recall(item) && !RecallForDraft(item))
+            hashes.push_back(planned.hash);
     }
     return hashes;
 }
@@ -60,6 +61,13 @@ std::optional<Outcome> Bakery::Recall(std::size_t item) {
         if (StillHolds(item, outcome)) return std::move(outcome);
     }
     return std::nullopt;
+}
+
+std::optional<Outcome> Bakery::RecallForDraft(std::size_t item) {
+    if (!draft || !plan.items[item].item.draws) return std::nullopt;
+    auto earlier = cache.Recall(plan.items[item].hash);
+    if (earlier.empty()) return std::nullopt;
+    return std::move(earlier.front());
 }
 
 const Outcome* Bakery::OutcomeOf(std::size_t item) const {
@@ -119,6 +127,10 @@ void Bakery::Bake(std::size_t item) {
     const PlannedItem& planned = plan.items[item];
     try {
         outcomes[item] = Recall(item);
+        if (!outcomes[item]) {
+            outcomes[item] = RecallForDraft(item);
+            if (outcomes[item]) ++leftOutOfDate;
+        }
         if (!outcomes[item]) {
             ++jobsRun;
             if (progress) progress(planned.item, finished, plan.items.size());

@@ -34,6 +34,7 @@ public:
     /// Null for an item that was refused.
     const Outcome* OutcomeOf(std::size_t item) const;
     std::size_t JobsRun() const { return jobsRun; }
+    std::size_t LeftOutOfDate() const { return leftOutOfDate; }
 
     /// Waits for the asset on behalf of the item `asker`. Throws when it cannot be had.
     const BakedAsset& Await(std::size_t asker, const AssetName& asset);
@@ -46,10 +47,14 @@ public:
     const Cache& cache;
     Refusals& refusals;
     const std::shared_ptr<JobAssetStore> engineStore;
+    /// A drawing whose outcome no longer holds takes its latest earlier one, if it has one, instead of being
+    /// drawn again. That one stays in the cache as it was, so the next full bake draws it.
+    bool draft = false;
 
 private:
     void Bake(std::size_t item);
     std::optional<Outcome> Recall(std::size_t item);
+    std::optional<Outcome> RecallForDraft(std::size_t item);
     std::vector<std::string> OutOfDateOnMainThread();
     bool StillHolds(std::size_t item, const Outcome& outcome);
 
@@ -58,6 +63,7 @@ private:
     std::vector<std::optional<Outcome>> outcomes;
     std::atomic<std::size_t> finished = 0;
     std::atomic<std::size_t> jobsRun = 0;
+    std::atomic<std::size_t> leftOutOfDate = 0;
     std::mutex mutex;
     std::map<AssetName, const BakedAsset*> baked;
 };

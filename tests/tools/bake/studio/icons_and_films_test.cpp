@@ -53,6 +53,27 @@ TEST_F(Studio, AnIconFramesItsModelOnAClearGround) {
     EXPECT_EQ(locked->ColorAt({0.5f, 0.07f}), kWhite);
 }
 
+TEST_F(Studio, ADraftKeepsAnIconAsLastDrawnUntilAFullBake) {
+    const auto middle = [] {
+        return Assets::Load<Picture>("pin")->ColorAt({0.5f, 0.5f}).ToHex().substr(0, 7);
+    };
+    Put("toys.icons.yaml", "pin: {model: skittle, size: 32, view: 0}");
+    auto report = BakeAll(true);
+    EXPECT_EQ(report.leftOutOfDate, 0U) << "an icon never drawn is drawn";
+    EXPECT_EQ(middle(), "#f2685f");
+
+    Put("toys.shapes", "model skittle\n  sky box 5,1,0 .3,1,.3 glow 1\n");
+    report = BakeAll(true);
+    EXPECT_THAT(report.refusals, testing::IsEmpty());
+    EXPECT_EQ(report.leftOutOfDate, 1U);
+    EXPECT_EQ(middle(), "#f2685f") << "the draft drew the icon again";
+
+    report = BakeAll();
+    EXPECT_EQ(report.leftOutOfDate, 0U);
+    EXPECT_EQ(middle(), "#4aa8f0") << "the draft's icon passed for current";
+    EXPECT_EQ(BakeAll(true).jobsRun, 0U);
+}
+
 TEST_F(Studio, APosterIsAPictureWithoutAStream) {
     Put("cover.film.yaml", "{scene: Set, seconds: 0.2, size: [64, 36], poster: covers/skittle.jpg}");
     BakeCleanly();
