@@ -15,8 +15,7 @@ done
     cd "$project"
     source tools/set_up.sh
     install_missing_packages
-    # A changed model leaves the icons and films that show it as last drawn; MIBBO_BAKE_DRAFT=0 redraws them.
-    MIBBO_BAKE_DRAFT=${MIBBO_BAKE_DRAFT:-1} build release build programs content
+    build release build programs content
 ) >&2
 
 $build_only || exec "$project/build/bin/mibbo" "${options[@]}"
