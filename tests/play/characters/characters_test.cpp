@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
 #include "support/playthrough.h"
 
 namespace mibbo {
@@ -42,6 +47,59 @@ TEST_F(Characters, JoystickWalksHimToEveryEdgeAndItsGuideGoesForGood) {
     EXPECT_EQ(std::ranges::count(events, "joystick_dragtime"), 4);
     Enter("Rehearsal_Space_Scene");
     EXPECT_FALSE(IsActive("fingerGuide"));
+}
+
+// The rooms' cameras stop at fixed bounds for each shape of screen, so their floors must end where he still
+// shows whole (a box cut by the edge of the picture touches it) and clear of the joystick and the mood
+// button.
+TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
+    struct Room {
+        const char* scene;
+        const char* size;
+    };
+    const Room rooms[] = {
+        {"BabyRoom_Space_Scene", "1280x720"},   {"BabyRoom_Space_Scene", "1600x720"},
+        {"BathRoom_Space_Scene", "1024x768"},   {"BathRoom_Space_Scene", "1280x720"},
+        {"Kitchen_Space_Scene", "1024x768"},    {"Hallway_Space_Scene", "1280x720"},
+        {"LivingRoom_Space_Scene", "1024x768"}, {"Yard_Space_Scene", "1024x768"},
+    };
+    for (const auto& [scene, size] : rooms) {
+        SCOPED_TRACE(fmt::format("{} at {}", scene, size));
+        Start({"--scene", scene, "--size", size});
+        Do("until idle");
+        const int width = std::stoi(size);
+        const int height = std::stoi(std::strchr(size, 'x') + 1);
+        const auto seen = [&] {
+            std::map<std::string, Json> targets;
+            const Json reply = Do("targets");
+            for (const Json& target : reply["targets"].Items()) targets[target["name"].AsString()] = target;
+            return targets;
+        };
+        const Json joystick = seen()["Joystick"];
+        for (const auto [right, down] : {std::pair{-90, 0}, {-70, 70}, {90, 0}, {70, 70}}) {
+            SCOPED_TRACE(fmt::format("pushed {},{}", right, down));
+            Do(fmt::format("down Joystick\nmove {},{} 0.05\nwait 6\nup\nwait 1.5",
+                           joystick["x"].AsInt() + right, joystick["y"].AsInt() + down));
+            auto targets = seen();
+            ASSERT_TRUE(targets.contains("Player_mibbo"));
+            const Json& him = targets["Player_mibbo"];
+            const float left = him["x"].AsFloat() - him["w"].AsFloat() / 2,
+                        top = him["y"].AsFloat() - him["h"].AsFloat() / 2;
+            const float rightEdge = left + him["w"].AsFloat(), bottom = top + him["h"].AsFloat();
+            EXPECT_TRUE(left > 0 && top > 0 && rightEdge < width && bottom < height)
+                << "he is at " << left << "," << top << " to " << rightEdge << "," << bottom;
+            // The corners of his box are not him.
+            const float inset = him["w"].AsFloat() / 10;
+            for (const auto& [name, button] : targets) {
+                if (name != "Joystick" && !name.starts_with("btn_mood")) continue;
+                const float x = button["x"].AsFloat(), y = button["y"].AsFloat();
+                const float nearX = std::clamp(x, left + inset, rightEdge - inset);
+                const float nearY = std::clamp(y, top, bottom);
+                EXPECT_GE(std::hypot(nearX - x, nearY - y), button["w"].AsFloat() / 2)
+                    << "he is under " << name;
+            }
+        }
+    }
 }
 
 TEST_F(Characters, EachMoodIsActedOutAndAnsweredInKind) {
