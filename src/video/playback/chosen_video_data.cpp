@@ -1,10 +1,12 @@
 #include "video/playback/chosen_video_data.h"
 
+#include "engine/core/run_state.h"
+
 namespace mibbo::video {
 namespace {
 
 Ref<VideoDataManager> instance;
-ChosenVideo globalData;
+RunState<ChosenVideo> globalData;
 
 }  // namespace
 
@@ -36,17 +38,17 @@ void VideoDataManager::SetVideoData(const std::optional<std::string>& title,
 void GlobalVideoData::SetVideoData(std::string title, std::string signedUrl, std::string signedCookie,
                                    std::string signedCookieString, std::string expiresAt,
                                    std::string thumbnail) {
-    globalData = {std::move(title),        std::move(signedUrl),
-                  std::move(signedCookie), std::move(signedCookieString),
-                  std::move(expiresAt),    std::move(thumbnail)};
+    *globalData = {std::move(title),        std::move(signedUrl),
+                   std::move(signedCookie), std::move(signedCookieString),
+                   std::move(expiresAt),    std::move(thumbnail)};
 }
 
 void GlobalVideoData::Clear() {
-    globalData = {};
+    *globalData = {};
 }
 
 const ChosenVideo& GlobalVideoData::Data() {
-    return globalData;
+    return *globalData;
 }
 
 }  // namespace mibbo::video
