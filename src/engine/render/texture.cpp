@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/encoded_size.h"
 #include "engine/render/graphics.h"
 #include "engine/render/packed_image.h"
 
@@ -31,7 +32,9 @@ std::shared_ptr<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, int longestSidePixels) {
+    const std::optional<IVec2> size = EncodedSize(bytes);
+    if (!size || std::max(size->x, size->y) > longestSidePixels) return nullptr;
     const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (!bitmap) return nullptr;
     auto texture = FromBitmap(*bitmap);

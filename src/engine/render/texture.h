@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,8 +29,11 @@ public:
     /// Transparent at first, or black when opaque.
     static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::Rgba);
     static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap);
-    /// From the bytes of a PNG or JPEG file; null when they are neither.
-    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
+    /// From the bytes of a PNG or JPEG file; null when they are neither, or when either side of the picture
+    /// would be longer than `longestSidePixels`. Give that bound to a file from elsewhere: a small one can
+    /// claim any size, and would be decoded whole.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes,
+                                           int longestSidePixels = std::numeric_limits<int>::max());
     /// Stays packed in memory until somebody asks for its pixels; drawing does not.
     static std::shared_ptr<Texture> FromPacked(PackedImage image);
 

@@ -5,7 +5,6 @@
 #include "engine/core/jobs.h"
 #include "engine/core/screen.h"
 #include "engine/net/http.h"
-#include "engine/render/encoded_size.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -34,13 +33,6 @@ std::optional<Rect> ReadRect(const Json& list) {
     return Rect{items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat(), items[3].AsFloat()};
 }
 
-/// Null for what is no picture, or would be a huge one.
-std::shared_ptr<Texture> DecodeWithinBounds(std::span<const std::uint8_t> bytes) {
-    const std::optional<IVec2> size = EncodedSize(bytes);
-    if (!size || std::max(size->x, size->y) > kLongestSidePixels) return nullptr;
-    return Texture::Decode(bytes);
-}
-
 /// Null, with the reason logged, when there is no picture to be had.
 Task<std::shared_ptr<Texture>> FetchTexture(std::string url) {
     const HttpCall call = Http::Get(url);
@@ -51,7 +43,7 @@ Task<std::shared_ptr<Texture>> FetchTexture(std::string url) {
     }
     const auto decoding =
         Jobs::Run([bytes = std::vector<std::uint8_t>(reply.body.begin(), reply.body.end())] {
-            return DecodeWithinBounds(bytes);
+            return Texture::Decode(bytes, kLongestSidePixels);
         });
     co_await decoding.Done();
     if (decoding.Succeeded() && decoding.Value()) co_return decoding.Value();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/jobs.h"
-#include "engine/render/encoded_size.h"
 #include "engine/render/texture.h"
 #include "framework/text/string_utils.h"
 
@@ -18,11 +17,7 @@ constexpr int kLongestSidePixels = 2048;
 /// Null for what is no picture, or would be a huge one: a small file can claim any size.
 Thumbnail Decode(const std::string& file) {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
-    const std::optional<IVec2> size = EncodedSize(bytes);
-    if (!size || std::max(size->x, size->y) > kLongestSidePixels) return nullptr;
-    const std::shared_ptr<Texture> texture = Texture::Decode(bytes);
-    if (texture) texture->mipmapped = true;
-    return texture;
+    return Texture::Decode(bytes, kLongestSidePixels);
 }
 
 }  // namespace
