@@ -83,7 +83,6 @@ void CheckStart(const Options& options) {
 }
 
 void StartUp(const Options& options) {
-    CheckStart(options);
     std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     if (!options.game.empty()) {
         shell::GameDataKey::DataKey = options.game;
