@@ -91,4 +91,18 @@ private:
     bool dying = false;
 };
 
+/// For a component of which the first one made serves the whole run as `instance`: makes `self` that one and
+/// keeps its object across scene loads or, when there is one already, removes `self`'s object. True when
+/// `self` is now the instance.
+template <class T>
+bool ClaimOnlyInstance(T& self, Ref<T>& instance) {
+    if (instance) {
+        self.Object().Destroy();
+        return false;
+    }
+    instance = &self;
+    self.Object().KeepAcrossScenes();
+    return true;
+}
+
 }  // namespace mibbo

@@ -25,9 +25,7 @@ Ref<PopupManager> PopupManager::Instance() {
 }
 
 void PopupManager::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    if (!ClaimOnlyInstance(*this, instance)) return;
     CreatePopupCanvas();
 }
 

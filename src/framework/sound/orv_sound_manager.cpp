@@ -26,9 +26,7 @@ Ref<OrvSoundManager> OrvSoundManager::Instance() {
 }
 
 void OrvSoundManager::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    if (!ClaimOnlyInstance(*this, instance)) return;
     SetUp(*this);
 }
 

@@ -70,9 +70,7 @@ void OverlayUIContainer::InitUI() {
 }
 
 void OverlayUIContainer::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    if (!ClaimOnlyInstance(*this, instance)) return;
     Scenes::Loaded().Connect(this, &OverlayUIContainer::OnSceneLoaded);
 }
 

@@ -23,9 +23,7 @@ Ref<PushAgreeDialog> PushAgreeDialog::Instance() {
 }
 
 void PushAgreeDialog::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    ClaimOnlyInstance(*this, instance);
 }
 
 Routine PushAgreeDialog::CorCheckPushNotificationPermission(std::function<void()> completion) {

@@ -23,9 +23,7 @@ Ref<ContentResourceManager> ContentResourceManager::Instance() {
 }
 
 void ContentResourceManager::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    ClaimOnlyInstance(*this, instance);
 }
 
 Routine ContentResourceManager::PrepareResourceProcess(std::string_view kind, std::string key) {

@@ -36,9 +36,7 @@ Ref<UIRootCanvas> UIRootCanvas::Instance() {
 }
 
 void UIRootCanvas::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    if (!ClaimOnlyInstance(*this, instance)) return;
     InitSpeechBubbleData();
     Scenes::Loaded().Connect(this, &UIRootCanvas::OnSceneLoaded);
     services::AdsManager::OnAdsCountChanged().Connect(this, &UIRootCanvas::ShowAdsCount);

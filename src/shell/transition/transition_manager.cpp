@@ -44,9 +44,7 @@ Ref<TransitionManager> TransitionManager::Instance() {
 }
 
 void TransitionManager::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    if (!ClaimOnlyInstance(*this, instance)) return;
     parentMaskImage->picture = transitionImage;
     cutoutMask->picture = transitionImage;
     cutoutMask->color = transitionColor;

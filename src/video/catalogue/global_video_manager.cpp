@@ -31,9 +31,7 @@ Ref<GlobalVideoManager> GlobalVideoManager::Instance() {
 }
 
 void GlobalVideoManager::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    if (!ClaimOnlyInstance(*this, instance)) return;
     if (loadOnStart) StartRoutine(InitializeVideoData());
 }
 

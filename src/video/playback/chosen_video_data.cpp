@@ -19,9 +19,7 @@ Ref<VideoDataManager> VideoDataManager::Instance() {
 }
 
 void VideoDataManager::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    ClaimOnlyInstance(*this, instance);
 }
 
 void VideoDataManager::SetVideoData(const std::optional<std::string>& title,

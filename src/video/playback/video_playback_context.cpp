@@ -24,9 +24,7 @@ void VideoPlaybackContext::ClearIfAny() {
 }
 
 void VideoPlaybackContext::OnCreate() {
-    if (instance) return Object().Destroy();
-    instance = this;
-    Object().KeepAcrossScenes();
+    ClaimOnlyInstance(*this, instance);
 }
 
 void VideoPlaybackContext::SetupSpaceSingleVideo(VideoPlaylistItem video, std::string returnScene) {
