@@ -48,11 +48,13 @@ void EpisodeUIPanel::Describe(Fields<EpisodeUIPanel>& fields) {
 
 MIBBO_REGISTER(EpisodeUIPanel);
 
-void EpisodeUIPanel::Open(int seriesId, std::string languageCode) {
+void EpisodeUIPanel::Open(int seriesId, std::string languageCode, std::string title) {
     const auto hud = shell::UIRootCanvas::Instance();
     if (!hud) return;
-    const auto show = [seriesId, languageCode](Ref<EpisodeUIPanel> panel) {
-        if (panel) panel->Show(seriesId, languageCode);
+    const auto show = [seriesId, languageCode, title](Ref<EpisodeUIPanel> panel) {
+        if (!panel) return;
+        panel->titleText->text = title;
+        panel->Show(seriesId, languageCode);
     };
     hud->GetPanelAsync<EpisodeUIPanel>(kContentKey, show, false);
 }
@@ -67,7 +69,11 @@ void EpisodeUIPanel::Show(OnDone onComplete) {
     VideoListPanel::Show(std::move(onComplete));
     PadRow(*episodeScrollView);
     if (seriesId <= 0) return Log::Error("[EpisodeUIPanel] No series ID found!");
-    FetchCatalogue(VideoZoneUIPanel::CurrentLanguageCode());
+    Retry();
+}
+
+void EpisodeUIPanel::Retry() {
+    if (seriesId > 0) FetchCatalogue(VideoZoneUIPanel::CurrentLanguageCode());
 }
 
 void EpisodeUIPanel::OnClose() {

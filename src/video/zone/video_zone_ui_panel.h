@@ -23,6 +23,7 @@ public:
     /// A restore keeps the language and the playback context; otherwise both start afresh.
     void Show(OnDone onComplete, bool isRestore);
     void OnClose() { Hide(); }
+    void Retry() override { LoadVideoData(); }
 
     /// In the current language unless given another.
     void LoadVideoData(const std::string& languageCode = {});
