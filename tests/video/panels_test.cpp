@@ -60,6 +60,8 @@ TEST_F(Panels, EpisodesFallBackOnWhatTheirSeriesHas) {
     EXPECT_FALSE(Scenes::Find("SeriesItem_1/top/frame/new"));
     EXPECT_TRUE(Scenes::Find("SeriesItem_2/top/frame/new"));
     EXPECT_EQ(ImageOf("SeriesItem_2/top/frame/window/thumbnail").color, (Color{0.9f, 0.9f, 0.9f, 1}));
+    EXPECT_TRUE(Scenes::Find("SeriesItem_2/top/frame/window/missing"));
+    EXPECT_FALSE(Scenes::Find("SeriesItem_1/top/frame/window/missing"));
     EXPECT_FALSE(Scenes::Find("window/spinner"));
 
     Tap("SeriesItem_1");
