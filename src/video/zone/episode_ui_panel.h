@@ -3,8 +3,9 @@
 #include "video/zone/video_list_panel.h"
 
 namespace mibbo {
+class Image;
 class Text;
-}
+}  // namespace mibbo
 
 namespace mibbo::video {
 
@@ -28,10 +29,12 @@ public:
 private:
     void OnCatalogue(const VideoZoneResponse& response) override;
     void ClearLists() override;
+    void ShowTitle(std::string title);
 
     Ref<SceneObject> episodeScrollView;
     Asset<Template> episodeItemTemplate;
     Ref<Text> titleText;
+    Ref<Image> titlePicture;
     int seriesId = 0;
 };
 
