@@ -60,6 +60,8 @@ TEST_F(Panels, EpisodesFallBackOnWhatTheirSeriesHas) {
     EXPECT_FALSE(Scenes::Find("SeriesItem_1/top/frame/new"));
     EXPECT_TRUE(Scenes::Find("SeriesItem_2/top/frame/new"));
     EXPECT_EQ(ImageOf("SeriesItem_2/top/frame/window/thumbnail").color, (Color{0.9f, 0.9f, 0.9f, 1}));
+    EXPECT_TRUE(Scenes::Find("SeriesItem_2/top/frame/window/missing"));
+    EXPECT_FALSE(Scenes::Find("SeriesItem_1/top/frame/window/missing"));
     EXPECT_FALSE(Scenes::Find("window/spinner"));
 
     Tap("SeriesItem_1");
@@ -129,9 +131,36 @@ TEST_F(Panels, AGarbledOrEndlessCatalogueLeavesAnEmptyListAndAWayOut) {
         OpenZone();
         EXPECT_THAT(Titles("SeriesScrollView"), IsEmpty());
         EXPECT_FALSE(Scenes::Find("loading"));
+        EXPECT_TRUE(Scenes::Find("nothing/sign"));
         Tap("btn_home");
         EXPECT_FALSE(Scenes::Find<VideoZoneUIPanel>());
     }
+}
+
+TEST_F(Panels, WithoutANetworkThePanelsSaySoUntilATapFindsTheFilms) {
+    Network::SwitchOn(false);
+    OpenZone();
+    EXPECT_THAT(Titles("SeriesScrollView"), IsEmpty());
+    EXPECT_TRUE(Scenes::Find("VideoZoneUIPanel(Clone)/nothing/sign"));
+    Tap("btn_retry");
+    RunFor(1);
+    EXPECT_TRUE(Scenes::Find("VideoZoneUIPanel(Clone)/nothing/sign")) << "still no network";
+
+    Network::SwitchOn(true);
+    Tap("btn_retry");
+    RunFor(1);
+    EXPECT_THAT(Titles("SeriesScrollView"), ElementsAre("시리즈", "Older"));
+    EXPECT_FALSE(Scenes::Find("nothing"));
+
+    // The lists that were had stay; the episodes, never had, leave the sign under their series' name.
+    Network::SwitchOn(false);
+    Tap("SeriesItem_2");
+    RunFor(1);
+    EXPECT_TRUE(Scenes::Find("EpisodeListUIPanel(Clone)/nothing/sign"));
+    EXPECT_EQ(Scenes::Find("series_title")->Get<Text>()->text, "Older");
+    Tap("btn_back");
+    EXPECT_FALSE(Scenes::Find("nothing"));
+    EXPECT_THAT(Titles("SeriesScrollView"), ElementsAre("시리즈", "Older"));
 }
 
 TEST_F(Panels, ANarrowerScreenGetsMoreRoomAtTheEndOfTheRow) {

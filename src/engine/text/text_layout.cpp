@@ -93,16 +93,35 @@ TextBlock ShapedText::Set(float fontSize, float maxWidth, float lineSpacing) con
     return block;
 }
 
-TextBlock ShapedText::SetToFit(float minFontSize, float fontSize, Vec2 box, bool wrap,
-                               float lineSpacing) const {
+TextBlock ShapedText::SetToFit(float minFontSize, float fontSize, Vec2 box, bool wrap, float lineSpacing,
+                               bool balance) const {
     constexpr float kStep = 0.95f;
     constexpr float kSlack = 0.5f;
     const float maxWidth = wrap ? box.x : std::numeric_limits<float>::infinity();
     for (float size = fontSize;; size = std::max(size * kStep, minFontSize)) {
         TextBlock block = Set(size, maxWidth, lineSpacing);
         const bool fits = !block.cutsWord && block.size.x <= box.x + kSlack && block.size.y <= box.y + kSlack;
-        if (fits || size <= std::max(minFontSize, 1.0f)) return block;
+        if (fits || size <= std::max(minFontSize, 1.0f))
+            return balance && wrap && fits ? Balance(std::move(block), size, lineSpacing) : block;
     }
+}
+
+TextBlock ShapedText::Balance(TextBlock block, float fontSize, float lineSpacing) const {
+    // The narrowest width that needs no more lines; a tenth of a unit is closer than the eye can tell.
+    constexpr float kCloseEnough = 0.1f;
+    if (block.lines.size() <= paragraphs.size()) return block;
+    float fits = block.size.x;
+    float tooNarrow = fits / static_cast<float>(block.lines.size());
+    while (fits - tooNarrow > kCloseEnough) {
+        const float width = (fits + tooNarrow) / 2;
+        const TextBlock narrower = Set(fontSize, width, lineSpacing);
+        if (narrower.cutsWord || narrower.lines.size() > block.lines.size()) {
+            tooNarrow = width;
+        } else {
+            fits = width;
+        }
+    }
+    return Set(fontSize, fits, lineSpacing);
 }
 
 }  // namespace mibbo

@@ -44,8 +44,10 @@ public:
     /// `maxWidth` may be infinite. `lineSpacing` multiplies the height of a line.
     TextBlock Set(float fontSize, float maxWidth, float lineSpacing = 1) const;
 
-    /// At the largest size from `minFontSize` to `fontSize` that fits `box` without cutting a word.
-    TextBlock SetToFit(float minFontSize, float fontSize, Vec2 box, bool wrap, float lineSpacing = 1) const;
+    /// At the largest size from `minFontSize` to `fontSize` that fits `box` without cutting a word. With
+    /// `balance`, wrapped lines are as even as they can be in that many lines, as a title's should be.
+    TextBlock SetToFit(float minFontSize, float fontSize, Vec2 box, bool wrap, float lineSpacing = 1,
+                       bool balance = false) const;
 
 private:
     struct Item {
@@ -57,6 +59,7 @@ private:
     using Paragraph = std::vector<Item>;
 
     static size_t EndOfLine(const Paragraph& items, size_t begin, float maxEms, bool& cutsWord);
+    TextBlock Balance(TextBlock block, float fontSize, float lineSpacing) const;
 
     std::vector<Paragraph> paragraphs;
 };

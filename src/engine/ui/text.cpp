@@ -30,6 +30,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields("shrink", &Text::shrink);
     fields("minSize", &Text::minSize);
     fields("lineSpacing", &Text::lineSpacing);
+    fields("balance", &Text::balance);
     fields("richText", &Text::richText);
     fields("outline", &Text::outline);
     fields("outlineColor", &Text::outlineColor);
@@ -54,14 +55,15 @@ Text::Setting Text::CurrentSetting() const {
             size,
             shrink ? std::min(minSize, size) : size,
             lineSpacing,
-            wrap};
+            wrap,
+            balance};
 }
 
 const TextBlock& Text::Block() const {
     Shape();
     if (const Setting setting = CurrentSetting(); setting != cache.setFor) {
         cache.setFor = setting;
-        cache.block = cache.shaped.SetToFit(setting.minSize, size, setting.box, wrap, lineSpacing);
+        cache.block = cache.shaped.SetToFit(setting.minSize, size, setting.box, wrap, lineSpacing, balance);
     }
     return cache.block;
 }

@@ -29,6 +29,8 @@ public:
     bool shrink = true;
     float minSize = 12;
     float lineSpacing = 1;
+    /// Evens out the lengths of wrapped lines, as for a title, in place of filling each line in turn.
+    bool balance = false;
     /// Obeys the tags of `StyledText`.
     bool richText = true;
     /// In units, at `size`.
@@ -44,6 +46,7 @@ private:
         float minSize = 0;
         float lineSpacing = 0;
         bool wrap = false;
+        bool balance = false;
         bool operator==(const Setting&) const = default;
     };
     /// What was last worked out, and from what.

@@ -16,6 +16,7 @@ void BaseThumbnailItem::Describe(Fields<BaseThumbnailItem>& fields) {
     fields("titleText", &BaseThumbnailItem::titleText);
     fields("loadingSpinner", &BaseThumbnailItem::loadingSpinner);
     fields("isNew", &BaseThumbnailItem::isNew);
+    fields("missingPoster", &BaseThumbnailItem::missingPoster);
 }
 
 void BaseThumbnailItem::OnCreate() {
@@ -28,6 +29,7 @@ void BaseThumbnailItem::OnCreate() {
 void BaseThumbnailItem::LoadThumbnailFromUrl(const std::string& url) {
     if (url == currentThumbnailUrl && thumbnailImage->GetTexture()) return;
     CancelDownload();
+    ShowMissingPoster(false);
     currentThumbnailUrl = url;
     thumbnailImage->SetTexture(nullptr);
     thumbnailImage->color = {1, 1, 1, 0};
@@ -40,6 +42,7 @@ void BaseThumbnailItem::LoadThumbnailFromUrl(const std::string& url) {
 void BaseThumbnailItem::OnThumbnailDownloaded(const ThumbnailDownloadManager::Thumbnail& texture,
                                               bool isFromCache) {
     HideLoadingSpinner();
+    ShowMissingPoster(false);
     thumbnailImage->SetTexture(texture);
     if (isFromCache) {
         thumbnailImage->color.a = 1;
@@ -51,6 +54,11 @@ void BaseThumbnailItem::OnThumbnailDownloaded(const ThumbnailDownloadManager::Th
 void BaseThumbnailItem::SetDefaultThumbnail() {
     HideLoadingSpinner();
     thumbnailImage->color = kMissingTile;
+    ShowMissingPoster(true);
+}
+
+void BaseThumbnailItem::ShowMissingPoster(bool show) {
+    if (missingPoster) missingPoster->SetActive(show);
 }
 
 void BaseThumbnailItem::HideLoadingSpinner() {

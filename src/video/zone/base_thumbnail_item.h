@@ -7,7 +7,9 @@
 
 namespace mibbo::video {
 
-/// An entry of a list: a button with a downloaded picture, which is a grey tile if the download fails.
+/// An entry of a list: a button with a downloaded picture, which is a grey tile if the download fails. On
+/// that tile `missingPoster`, when given, stands in for the picture, so that the entry still looks like a
+/// film.
 class BaseThumbnailItem : public Component {
 public:
     static void Describe(Fields<BaseThumbnailItem>& fields);
@@ -25,6 +27,7 @@ private:
     void OnThumbnailDownloaded(const ThumbnailDownloadManager::Thumbnail& texture, bool isFromCache);
     void SetDefaultThumbnail();
     void HideLoadingSpinner();
+    void ShowMissingPoster(bool show);
     void CancelDownload();
 
     /// These two are the object's own unless set.
@@ -33,6 +36,7 @@ private:
     Ref<Text> titleText;
     Ref<SceneObject> loadingSpinner;
     Ref<SceneObject> isNew;
+    Ref<SceneObject> missingPoster;
 
     std::string currentThumbnailUrl;
     Ref<ThumbnailDownloadManager> downloads;

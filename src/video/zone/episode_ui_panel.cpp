@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/image.h"
 #include "shell/hud/ui_root_canvas.h"
 #include "shell/transition/transition_manager.h"
 #include "video/playback/video_playback_context.h"
@@ -42,17 +43,20 @@ void EpisodeUIPanel::Describe(Fields<EpisodeUIPanel>& fields) {
     fields("episodeScrollView", &EpisodeUIPanel::episodeScrollView).Required();
     fields("episodeItemTemplate", &EpisodeUIPanel::episodeItemTemplate).Required();
     fields("titleText", &EpisodeUIPanel::titleText).Required();
+    fields("titlePicture", &EpisodeUIPanel::titlePicture).Required();
     fields("seriesId", &EpisodeUIPanel::seriesId);
     fields.Call("OnClose", &EpisodeUIPanel::OnClose);
 }
 
 MIBBO_REGISTER(EpisodeUIPanel);
 
-void EpisodeUIPanel::Open(int seriesId, std::string languageCode) {
+void EpisodeUIPanel::Open(int seriesId, std::string languageCode, std::string title) {
     const auto hud = shell::UIRootCanvas::Instance();
     if (!hud) return;
-    const auto show = [seriesId, languageCode](Ref<EpisodeUIPanel> panel) {
-        if (panel) panel->Show(seriesId, languageCode);
+    const auto show = [seriesId, languageCode, title](Ref<EpisodeUIPanel> panel) {
+        if (!panel) return;
+        panel->ShowTitle(title);
+        panel->Show(seriesId, languageCode);
     };
     hud->GetPanelAsync<EpisodeUIPanel>(kContentKey, show, false);
 }
@@ -67,7 +71,11 @@ void EpisodeUIPanel::Show(OnDone onComplete) {
     VideoListPanel::Show(std::move(onComplete));
     PadRow(*episodeScrollView);
     if (seriesId <= 0) return Log::Error("[EpisodeUIPanel] No series ID found!");
-    FetchCatalogue(VideoZoneUIPanel::CurrentLanguageCode());
+    Retry();
+}
+
+void EpisodeUIPanel::Retry() {
+    if (seriesId > 0) FetchCatalogue(VideoZoneUIPanel::CurrentLanguageCode());
 }
 
 void EpisodeUIPanel::OnClose() {
@@ -84,7 +92,7 @@ void EpisodeUIPanel::OnCatalogue(const VideoZoneResponse& response) {
         return Log::Error("[EpisodeUIPanel] Series {} not found or has no episodes", seriesId);
 
     ClearLists();
-    titleText->text = series->title.value_or("");
+    ShowTitle(series->title.value_or(""));
     const auto list = std::make_shared<const std::vector<VideoSeries>>(EntriesOf(*series));
     for (int index = 0; index < std::ssize(*list); ++index) {
         AddEntry<VideoItem>(*episodeScrollView, *episodeItemTemplate,
@@ -94,8 +102,17 @@ void EpisodeUIPanel::OnCatalogue(const VideoZoneResponse& response) {
 }
 
 void EpisodeUIPanel::ClearLists() {
-    titleText->text.clear();
+    ShowTitle({});
     Empty(*episodeScrollView);
+}
+
+void EpisodeUIPanel::ShowTitle(std::string title) {
+    // Without the series' name, as when its episodes could not be had on the way back from a film, the
+    // marquee names the video zone rather than stand blank.
+    titlePicture->Object().SetActive(title.empty());
+    if (title.empty())
+        VideoZoneUIPanel::ShowTitlePicture(*titlePicture, VideoZoneUIPanel::CurrentLanguageCode());
+    titleText->text = std::move(title);
 }
 
 }  // namespace mibbo::video

@@ -13,13 +13,14 @@ MIBBO_REGISTER(SeriesItem);
 
 void SeriesItem::Initialize(const VideoSeries& data) {
     seriesId = data.id;
+    seriesTitle = data.title.value_or("");
     SetTitle(data.title.value_or("시리즈"));
     LoadThumbnailFromUrl(data.thumbnail);
     SetIsNew(data.isNew);
 }
 
 void SeriesItem::OnItemClick() {
-    if (seriesId) EpisodeUIPanel::Open(*seriesId);
+    if (seriesId) EpisodeUIPanel::Open(*seriesId, {}, seriesTitle);
 }
 
 MIBBO_REGISTER(VideoItem);

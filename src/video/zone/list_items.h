@@ -13,6 +13,7 @@ public:
 
 private:
     std::optional<int> seriesId;
+    std::string seriesTitle;
 };
 
 /// A single film or an episode. It plays its whole list, starting with itself.

@@ -19,11 +19,14 @@ constexpr int kRowPaddingRight = 50;
 void VideoListPanel::Describe(Fields<VideoListPanel>& fields) {
     fields.Inherit<UIPanel>();
     fields("loadingObject", &VideoListPanel::loadingObject).Required();
+    fields("nothingToShow", &VideoListPanel::nothingToShow).Required();
+    fields.Call("Retry", &VideoListPanel::Retry);
 }
 
 void VideoListPanel::OnCreate() {
     UIPanel::OnCreate();
     loadingObject->SetActive(false);
+    nothingToShow->SetActive(false);
 }
 
 void VideoListPanel::OnSpawn() {
@@ -36,6 +39,7 @@ void VideoListPanel::OnSpawn() {
 void VideoListPanel::OnDespawn() {
     CancelFetch();
     ClearLists();
+    nothingToShow->SetActive(false);
     UIPanel::OnDespawn();
     canTouch.Release(Type().name);
     canTouch = true;
@@ -44,6 +48,7 @@ void VideoListPanel::OnDespawn() {
 void VideoListPanel::FetchCatalogue(const std::string& languageCode) {
     CancelFetch();
     loadingObject->SetActive(true);
+    nothingToShow->SetActive(false);
     request = RequestCatalogue(languageCode, StoredSettings::GetString("userToken"));
     fetch = StartRoutine(AwaitCatalogue());
 }
@@ -51,12 +56,16 @@ void VideoListPanel::FetchCatalogue(const std::string& languageCode) {
 Routine VideoListPanel::AwaitCatalogue() {
     const HttpResponse reply = co_await request;
     loadingObject->SetActive(false);
-    if (!reply.Ok()) co_return Log::Error("[{}] Network Error: {}", Type().name, reply.error);
-    try {
-        OnCatalogue(VideoZoneResponse::Parse(reply.body));
-    } catch (const DataError& error) {
-        Log::Error("[{}] JSON Parse Error: {}", Type().name, error.what());
+    if (!reply.Ok()) {
+        Log::Error("[{}] Network Error: {}", Type().name, reply.error);
+    } else {
+        try {
+            OnCatalogue(VideoZoneResponse::Parse(reply.body));
+        } catch (const DataError& error) {
+            Log::Error("[{}] JSON Parse Error: {}", Type().name, error.what());
+        }
     }
+    nothingToShow->SetActive(entryCount == 0);
 }
 
 void VideoListPanel::CancelFetch() {
@@ -74,6 +83,7 @@ SceneObject& VideoListPanel::ContentOf(const SceneObject& scrollView) {
 void VideoListPanel::Empty(const SceneObject& scrollView) {
     SceneObject& content = ContentOf(scrollView);
     content.DestroyChildren();
+    entryCount = 0;
     content.Get<UiRect>()->SetAnchoredPosition({0, 0});
 }
 

@@ -9,7 +9,8 @@ namespace mibbo::video {
 
 /// What the two panels of the video zone share. While one is open the room takes no touches. It has at most
 /// one request under way: a new one replaces it, and hiding cancels it. A failure is logged, and leaves the
-/// lists.
+/// lists; a panel that is then left without a single entry shows `nothingToShow` in their place, with a way
+/// to ask again, rather than bare shelves.
 class VideoListPanel : public shell::UIPanel {
 public:
     static void Describe(Fields<VideoListPanel>& fields);
@@ -17,6 +18,8 @@ public:
     void OnSpawn() override;
     void OnDespawn() override;
     bool IsVideoPanel() const override { return true; }
+    /// Asks for the lists again, as the panel last did.
+    virtual void Retry() = 0;
 
 protected:
     void OnCreate() override;
@@ -28,17 +31,18 @@ protected:
     /// for a template without the component.
     static SceneObject& ContentOf(const SceneObject& scrollView);
     template <class Item>
-    static Item& AddEntry(const SceneObject& scrollView, const Template& itemTemplate, std::string name) {
+    Item& AddEntry(const SceneObject& scrollView, const Template& itemTemplate, std::string name) {
         SceneObject& entry = itemTemplate.Instantiate(&ContentOf(scrollView));
         entry.SetName(std::move(name));
         Item* item = entry.Find<Item>();
         if (!item)
             throw DataError(
                 fmt::format("{} not found on the template {}", TypeOf<Item>().name, itemTemplate.key));
+        ++entryCount;
         return *item;
     }
     /// Destroys its entries, and scrolls back to the start.
-    static void Empty(const SceneObject& scrollView);
+    void Empty(const SceneObject& scrollView);
     /// Leaves room at the ends of a row of films.
     static void PadRow(const SceneObject& scrollView);
 
@@ -47,6 +51,9 @@ private:
     void CancelFetch();
 
     Ref<SceneObject> loadingObject;
+    Ref<SceneObject> nothingToShow;
+    /// Entries made since the lists were last emptied; those destroyed go at the end of the frame.
+    int entryCount = 0;
     HttpCall request;
     RoutineHandle fetch;
 };

@@ -139,8 +139,12 @@ void VideoZoneUIPanel::ShowCurrentLanguage() {
 }
 
 void VideoZoneUIPanel::UpdateTitleImage(const std::string& languageCode) {
+    ShowTitlePicture(*m_titleImage, languageCode);
+}
+
+void VideoZoneUIPanel::ShowTitlePicture(Image& image, const std::string& languageCode) {
     const std::string key = "VideoZone/title_" + languageCode;
-    if (Assets::Exists<Picture>(key)) m_titleImage->picture = Assets::Load<Picture>(key);
+    if (Assets::Exists<Picture>(key)) image.picture = Assets::Load<Picture>(key);
 }
 
 }  // namespace mibbo::video

@@ -17,12 +17,15 @@ public:
     /// The language of the lists. A choice lasts until the panel is next opened afresh.
     static const std::string& CurrentLanguageCode();
     static void SetCurrentLanguageCode(std::string languageCode);
+    /// The zone's name in that language, when there is a picture of it; otherwise the image keeps its own.
+    static void ShowTitlePicture(Image& image, const std::string& languageCode);
 
     void Check() const override;
     void Show(OnDone onComplete = {}) override { Show(std::move(onComplete), false); }
     /// A restore keeps the language and the playback context; otherwise both start afresh.
     void Show(OnDone onComplete, bool isRestore);
     void OnClose() { Hide(); }
+    void Retry() override { LoadVideoData(); }
 
     /// In the current language unless given another.
     void LoadVideoData(const std::string& languageCode = {});

@@ -52,6 +52,27 @@ TEST_F(TextLayoutTest, ShrinksRatherThanCutAWordButNotBelowTheLeastSize) {
     EXPECT_EQ(word.SetToFit(5, 20, box, true).glyphs[0].fontSize, 20);
 }
 
+TEST_F(TextLayoutTest, ABalancedTitleEvensItsLinesAtTheSameSizeAndCount) {
+    const ShapedText title("one two three four");
+    const struct {
+        std::string_view roomFor;
+        std::vector<std::size_t> greedy, balanced;
+    } cases[] = {
+        {"one two three", {11, 4}, {6, 9}},
+        {"one two three four", {15}, {15}},
+        {"three four", {6, 9}, {6, 9}},
+    };
+    for (const auto& [roomFor, greedy, balanced] : cases) {
+        const Vec2 box(WidthOf(roomFor), 100);
+        const TextBlock filled = title.SetToFit(10, 10, box, true);
+        const TextBlock even = title.SetToFit(10, 10, box, true, 1, true);
+        EXPECT_EQ(GlyphsPerLine(filled), greedy) << roomFor;
+        EXPECT_EQ(GlyphsPerLine(even), balanced) << roomFor;
+        EXPECT_EQ(even.glyphs[0].fontSize, 10) << roomFor;
+        EXPECT_LE(even.size.x, box.x) << roomFor;
+    }
+}
+
 TEST_F(TextLayoutTest, EveryCharacterComesFromAFaceThatHasInkForIt) {
     const std::pair<char32_t, Face> cases[] = {
         {U'ñ', Face::Latin},       {U'ã', Face::Latin},     {U'한', Face::Korean},
