@@ -1,4 +1,7 @@
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/overlay/dialogs.h"
 #include "platform/overlay/toasts.h"
@@ -44,6 +47,26 @@ TEST_F(OverlayTest, AnEndlessMessageLeavesTheButtonWithinReach) {
     Step(30);
     Tap("Buttons/btn_ok");
     EXPECT_TRUE(answer.IsDone());
+}
+
+TEST_F(OverlayTest, AToastMakesWayForAButtonThatOpensUnderIt) {
+    const auto bubble = [] { return Scenes::Find("DeviceToast(Clone)/Bubble")->Get<UiRect>()->ScreenRect(); };
+    Toasts::Show("A long toast\non three lines\nfrom the last screen", ToastLength::Long);
+    Step(10);
+    const Rect atTheFoot = bubble();
+
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& confirm = SceneObject::Create("confirm", &canvas);
+    UiRect& rect = confirm.Add<UiRect>();
+    rect.SetAnchor(Anchor::At({0.5f, 0}));
+    rect.SetSize({300, 120});
+    rect.SetAnchoredPosition({0, 90});
+    confirm.Add<Image>();
+    confirm.Add<Button>();
+    RunFor(1);
+    EXPECT_TRUE(atTheFoot.Overlaps(rect.ScreenRect()));
+    EXPECT_FALSE(bubble().Overlaps(rect.ScreenRect()));
 }
 
 }  // namespace

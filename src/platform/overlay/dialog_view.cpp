@@ -20,6 +20,7 @@ public:
         fields("cancelButton", &DeviceDialogView::cancelButton).Required();
         fields("cancelLabel", &DeviceDialogView::cancelLabel).Required();
         fields("cancelIcon", &DeviceDialogView::cancelIcon).Required();
+        fields("tallestTitle", &DeviceDialogView::tallestTitle);
         fields("tallestMessage", &DeviceDialogView::tallestMessage);
         fields("popSeconds", &DeviceDialogView::popSeconds);
         fields("popFromScale", &DeviceDialogView::popFromScale);
@@ -45,15 +46,22 @@ private:
         for (SceneObject* badge : badges->Children()) badge->SetActive(badge->Name() == dialog.badge);
         ShowUnlessEmpty(*title, dialog.title);
         ShowUnlessEmpty(*message, dialog.message);
-        // A longer message shrinks to fit, so that the buttons never leave the screen.
-        UiRect& box = message->GetRect();
-        box.SetSize({box.Size().x, std::min(std::ceil(message->PreferredSize().y), tallestMessage)});
+        // Texts that come from a server may run long. A title takes a second line before it shrinks, so
+        // that it does not end up smaller than the message; a longer message shrinks to fit, so that the
+        // buttons never leave the screen.
+        FitHeight(*title, tallestTitle);
+        FitHeight(*message, tallestMessage);
 
         ShowUnlessEmpty(*okLabel, dialog.okLabel);
         okIcon->SetActive(dialog.okLabel.empty());
         cancelButton->SetActive(dialog.cancelLabel.has_value());
         ShowUnlessEmpty(*cancelLabel, dialog.cancelLabel.value_or(""));
         cancelIcon->SetActive(cancelLabel->text.empty());
+    }
+
+    static void FitHeight(Text& label, float tallest) {
+        UiRect& box = label.GetRect();
+        box.SetSize({box.Size().x, std::min(std::ceil(label.PreferredSize().y), tallest)});
     }
 
     static void ShowUnlessEmpty(Text& label, const std::string& text) {
@@ -70,6 +78,7 @@ private:
     Ref<SceneObject> cancelButton;
     Ref<Text> cancelLabel;
     Ref<SceneObject> cancelIcon;
+    float tallestTitle = 160;
     float tallestMessage = 400;
     float popSeconds = 0.25f;
     float popFromScale = 0.8f;

@@ -1,6 +1,10 @@
 #include "engine/animation/ease.h"
 #include "engine/core/frame.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
 #include "platform/overlay/overlay_view.h"
 #include "platform/overlay/toasts.h"
@@ -8,6 +12,12 @@
 namespace mibbo::platform {
 
 /// Shows whichever toast is current, and lives only while there is one.
+///
+/// A toast stands at the foot of the screen, as the device's own do, but it is drawn above everything and
+/// may outlast the screen it was made on: a long one still shows when the next screen's dialog opens. So
+/// it stands at the head of the screen whenever it would hide less of what can be pressed up there; one
+/// that was showing already fades out and comes back there, rather than cross the dialog. Taking no
+/// touches is not enough: a button that cannot be seen cannot be found.
 class DeviceToastView final : public Component {
 public:
     static void Describe(Fields<DeviceToastView>& fields) {
@@ -16,15 +26,19 @@ public:
         fields("largestLabel", &DeviceToastView::largestLabel);
         fields("fadeSeconds", &DeviceToastView::fadeSeconds);
         fields("popFromScale", &DeviceToastView::popFromScale);
+        fields("margin", &DeviceToastView::margin);
     }
 
 private:
     void OnLateUpdate() override {
         const Toast* toast = Toasts::Current();
         if (!toast) return Object().DestroyNow();
-        if (label->text != toast->text) Fit(toast->text);
+        const bool isNew = label->text != toast->text;
+        if (isNew) Fit(toast->text);
 
-        bubble->alpha = std::min(std::min(toast->shownSeconds, toast->remainingSeconds) / fadeSeconds, 1.f);
+        Place(isNew);
+        bubble->alpha = std::min(std::min(toast->shownSeconds, toast->remainingSeconds) / fadeSeconds, 1.f) *
+                        shownWhileMoving;
         bubble->Object().SetLocalScale(
             Vec3(std::lerp(popFromScale, 1.f, Eased(Ease::OutBack, toast->shownSeconds / fadeSeconds))));
     }
@@ -33,6 +47,41 @@ private:
         label->text = text;
         label->GetRect().SetSize(largestLabel);
         label->GetRect().SetSize(glm::min(glm::ceil(label->PreferredSize()) + 1.f, largestLabel));
+        // The bubble's own size follows from the label's only at layout, and it is needed now.
+        UiLayout::Refresh();
+    }
+
+    /// Heights are those of the bubble's lower edge above the foot of the screen.
+    void Place(bool atOnce) {
+        UiRect& rect = *bubble->Object().Get<UiRect>();
+        const float foot = margin;
+        const float head = std::max(foot, ParentHeight() - margin - rect.Size().y);
+        const float shown = rect.AnchoredPosition().y;
+        const float wanted = HiddenButtonArea(head) < HiddenButtonArea(foot) ? head : foot;
+        const float fade = Time::UnscaledDelta() / fadeSeconds;
+        shownWhileMoving =
+            atOnce ? 1 : std::clamp(shownWhileMoving + (wanted == shown ? fade : -fade), 0.f, 1.f);
+        rect.SetAnchoredPosition(
+            {rect.AnchoredPosition().x, atOnce || shownWhileMoving == 0 ? wanted : shown});
+    }
+
+    /// How much of the buttons on screen the bubble would cover, with its lower edge at that height.
+    float HiddenButtonArea(float height) {
+        UiRect& rect = *bubble->Object().Get<UiRect>();
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, height});
+        const Rect covered = rect.ScreenRect();
+        float area = 0;
+        for (const Ref<Control>& control : Scenes::FindAll<Control>()) {
+            const Rect overlap = covered.Intersection(control->GetRect().ScreenRect());
+            if (!overlap.IsEmpty()) area += overlap.width * overlap.height;
+        }
+        return area;
+    }
+
+    float ParentHeight() const {
+        const SceneObject* parent = bubble->Object().Parent();
+        const Ref<UiRect> parentRect = parent ? parent->Get<UiRect>() : nullptr;
+        return parentRect ? parentRect->Size().y : 0;
     }
 
     Ref<UiGroup> bubble;
@@ -40,6 +89,10 @@ private:
     Vec2 largestLabel{1000, 300};
     float fadeSeconds = 0.25f;
     float popFromScale = 0.8f;
+    float margin = 48;
+
+    /// Falls to nothing while the bubble changes place, and rises again after.
+    float shownWhileMoving = 1;
 };
 
 MIBBO_REGISTER(DeviceToastView);

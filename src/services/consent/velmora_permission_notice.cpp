@@ -33,6 +33,8 @@ void PermissionNoticeBase::Describe(Fields<PermissionNoticeBase>& fields) {
     fields("noticeText", &PermissionNoticeBase::noticeText).Required();
     fields("button", &PermissionNoticeBase::button).Required();
     fields("caption", &PermissionNoticeBase::caption).Required();
+    fields("view", &PermissionNoticeBase::view);
+    fields("sheet", &PermissionNoticeBase::sheet);
 }
 
 void PermissionNoticeBase::OnCreate() {
@@ -49,13 +51,18 @@ void PermissionNoticeBase::OnCreate() {
     if (optional == Selection{}) {
         if (required == Selection{}) return Object().Destroy();
         for (const std::string_view name : {"Optional_title", "Optional_desc", "Optional_offset"}) {
-            if (const Ref<SceneObject> part = Object().FindDescendant(name)) part->SetActive(false);
+            const Ref<SceneObject> part = Object().FindDescendant(name);
+            if (!part) continue;
+            part->SetActive(false);
+            if (const Ref<UiRect> rect = part->Get<UiRect>())
+                contents->SetSizeDelta(contents->SizeDelta() - Vec2{0, rect->Size().y});
         }
     }
 
     Time::SetScale(0);
     PlacePictures(*requiredList, required);
     PlacePictures(*optionalList, optional);
+    FitViewToContents();
     noticeImage->SetActive(true);
     noticeText->SetActive(false);
 }
@@ -77,6 +84,14 @@ void PermissionNoticeBase::PlacePictures(UiRect& list, const Selection& selectio
     }
     list.SetSizeDelta({list.SizeDelta().x, height});
     contents->SetSizeDelta(contents->SizeDelta() + Vec2{0, height});
+}
+
+// Two short lists would otherwise end in a blank as tall as a third.
+void PermissionNoticeBase::FitViewToContents() {
+    if (!view) return;
+    const Vec2 spare{0, std::max(view->Size().y - contents->Size().y, 0.f)};
+    view->SetSizeDelta(view->SizeDelta() - spare);
+    if (sheet) sheet->SetSizeDelta(sheet->SizeDelta() - spare);
 }
 
 void PermissionNoticeBase::Confirm() {

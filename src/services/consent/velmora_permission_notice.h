@@ -33,6 +33,7 @@ private:
 
     void OnCreate() final;
     void PlacePictures(UiRect& list, const Selection& selection);
+    void FitViewToContents();
     void Confirm();
 
     Ref<UiRect> contents;
@@ -43,6 +44,9 @@ private:
     Ref<Button> button;
     /// Sits on each picture, and says in words what the permission is for.
     Ref<SceneObject> caption;
+    /// What shows of `contents`, and the sheet that holds it: both shrink when the lists are short.
+    Ref<UiRect> view;
+    Ref<UiRect> sheet;
 };
 
 namespace Util {

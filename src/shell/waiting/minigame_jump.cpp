@@ -51,6 +51,7 @@ void MinigameJump::Describe(Fields<MinigameJump>& fields) {
     fields("gameOverSFXClip", &MinigameJump::gameOverSFXClip);
     fields("onJumped", &MinigameJump::onJumped);
     fields("onScored", &MinigameJump::onScored);
+    fields("onBumped", &MinigameJump::onBumped);
     fields("gravity", &MinigameJump::gravity);
     fields("jumpVelocity", &MinigameJump::jumpVelocity);
     fields("groundY", &MinigameJump::groundY);
@@ -117,6 +118,7 @@ void MinigameJump::PlayFrame(float seconds) {
         ShowSprite(*player, "ch-oops");
         SFXAudioSource->PlayOneShot(gameOverSFXClip);
         restartButton->Object().SetActive(true);
+        onBumped.Emit();
         return;
     }
     ShowSprite(*player, player->IsInTheAir() ? "ch-jump" : "ch");

@@ -60,6 +60,8 @@ private:
     Asset<Sound> gameOverSFXClip;
     Event<> onJumped;
     Event<> onScored;
+    /// A bump: the play stands still, and only the restart button answers.
+    Event<> onBumped;
 
     float gravity = -1600;
     float jumpVelocity = 1050;

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/text_field.h"
 #include "framework/language/dropdown_contents_language.h"
 #include "framework/language/language_manager.h"
@@ -91,6 +92,16 @@ TEST_F(SettingsPopupTest, TypingAPasswordNeitherShowsItNorWalksTheBear) {
     EXPECT_EQ(Input::KeyDirection(), Vec2(0));
     Press("LogInScreen(Clone)/Panel/btn_close");
     EXPECT_EQ(Input::KeyDirection(), Vec2(0, 1));
+}
+
+TEST_F(SettingsPopupTest, AnAccountScreenHidesThePopUpUntilItCloses) {
+    const Ref<SceneObject> popup = Open();
+    for (const char* button : {"btn_login", "btn_policy"}) {
+        Press(button);
+        EXPECT_FALSE(popup->Get<Canvas>()->IsEnabled()) << button;
+        Press("Panel/btn_close");
+        EXPECT_TRUE(popup->Get<Canvas>()->IsEnabled()) << button;
+    }
 }
 
 TEST_F(SettingsPopupTest, OneScreenShowsAtATimeAndMoreAppsReportsItsClosing) {

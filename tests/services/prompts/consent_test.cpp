@@ -109,6 +109,8 @@ TEST_F(ConsentTest, TheOtherNoticeLeadsOnToTheGate) {
     // Its flags come from the app's settings, which ask for two permissions and offer none.
     EXPECT_EQ(HeightOf("Required_list"), 472);
     EXPECT_FALSE(Scenes::Find("Optional_title"));
+    // Short lists leave no blank below them.
+    EXPECT_EQ(HeightOf("sheet/list"), HeightOf("Content"));
     Answer("btn_ok");
     EXPECT_TRUE(Scenes::Find("txt_digits"));
 }

@@ -76,10 +76,12 @@ TEST_F(WaitingGames, OneJumpAtATimeClearsAFlowerAndScores) {
     EXPECT_EQ(Score(), "01");
 }
 
-TEST_F(WaitingGames, ABumpFreezesEverythingUntilRestart) {
+TEST_F(WaitingGames, ABumpFreezesEverythingUntilRestartAndTakesTheTappingHandAway) {
     Play("waiting_jump");
+    ASSERT_TRUE(Scenes::Find("hint"));
     ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find("btn_replay")); }));
     Step(2);
+    EXPECT_FALSE(Scenes::Find("hint"));
     const auto places = [] {
         std::vector<Vec3> all;
         for (const char* name : {"JumpPlayer", "Obstacle", "Cloud", "hill_1"})

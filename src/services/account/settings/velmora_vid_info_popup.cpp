@@ -1,10 +1,13 @@
 #include "services/account/settings/velmora_vid_info_popup.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/text/terms.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "platform/device/locale.h"
 #include "services/account/click_sound.h"
+#include "services/account/kit/account_screen.h"
 #include "services/account/membership_manager.h"
 #include "services/account/settings/velmora_membership_utils.h"
 #include "services/account/settings/velmora_vid_popup_text_key.h"
@@ -47,6 +50,13 @@ void VelmoraVIDInfoPopup::OnCreate() {
 
 void VelmoraVIDInfoPopup::OnPause(bool paused) {
     if (!paused) ChangeStatusLogin();
+}
+
+// The account service's own screens (the gate, signing in, the profile) stand for screens of their own,
+// which would hide this one. Drawn over it, they left its edges and its close button in sight beside
+// theirs: two ways out, side by side.
+void VelmoraVIDInfoPopup::OnLateUpdate() {
+    Object().Get<Canvas>()->SetEnabled(!Scenes::Find<AccountScreen>());
 }
 
 void VelmoraVIDInfoPopup::SettingPopupInfo() {

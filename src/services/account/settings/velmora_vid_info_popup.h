@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnPause(bool paused) override;
+    void OnLateUpdate() override;
 
     Ref<SceneObject> groupLogin;
     Ref<SceneObject> groupLogout;
