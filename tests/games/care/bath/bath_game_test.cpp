@@ -143,6 +143,14 @@ TEST_F(BathGame, TheTapsAlternateTheirStrengthsAndSilenceTheOneBefore) {
     EXPECT_THAT(Sounds(), Contains("hot2"));
 }
 
+TEST_F(BathGame, NextLeavesAsItIsPressedAndIsNotLeftStandingInTheDryRoom) {
+    Enter();
+    Tap("NextButton");
+    RunFor(2.4);  // The foam curtain has lifted off the dry room, whose loop has not begun.
+    EXPECT_TRUE(Shows("cam_dry") && Shows("NextButton"));
+    EXPECT_EQ(Find("NextButton").LocalScale(), Vec3(0));
+}
+
 TEST_F(BathGame, HeDozesAfterEightSecondsWithoutATouch) {
     Enter();
     Tap("knob_hot");
