@@ -1,5 +1,7 @@
 #include "games/care/bath/tools/bath_game_drier.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "games/care/bath/bath_game_names.h"
 #include "games/care/bath/restart_effect.h"
@@ -16,6 +18,8 @@ constexpr std::string_view kSides[] = {"L", "M", "R"};
 constexpr Vec3 kRestingModelDegrees{0, 180, 0};
 /// Nearer to him than this, across the screen, it keeps the side it came from.
 constexpr float kOverMibbo = 0.3f;
+/// How quickly it slides to its place in the hand: most of the way in a tenth of a second.
+constexpr float kSlideRate = 12;
 
 }  // namespace
 
@@ -48,7 +52,7 @@ void BathGameDrier::TouchBeginCustom() {
 
 void BathGameDrier::StartBlowing() {
     blowing = true;
-    drierModel->SetLocalPose(DrierOffset, FromEuler(DrierRotation), drierModel->LocalScale());
+    drierModel->SetLocalEuler(DrierRotation);
     windFx->loop = true;
     RestartEffect(windFx->Object());
     Game().EnableRepeatSound(VACUUM, true);
@@ -61,6 +65,9 @@ void BathGameDrier::DragCustom(const Touch& touch) {
     Game().PostponeHint();
     MoveToFinger(kDryRoomPlane);
     AimAtMibbo();
+    // It slides back along its aim to be held by the nozzle, rather than leaping there from under the finger.
+    const float slid = std::min(Time::Delta() * kSlideRate, 1.f);
+    drierModel->SetLocalPosition(glm::mix(drierModel->LocalPosition(), DrierOffset, slid));
     Game().dryProgress += Time::Delta();
     MibboAnimationDis(touch.position.x - static_cast<float>(Screen::Width()) / 2);
     if (Game().IsDry()) TouchEndCustom();
