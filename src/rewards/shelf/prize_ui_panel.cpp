@@ -47,6 +47,7 @@ void PrizeUIPanel::Describe(Fields<PrizeUIPanel>& fields) {
     fields("m_colorPresets", &PrizeUIPanel::m_colorPresets);
     fields("m_positionObjects", &PrizeUIPanel::m_positionObjects);
     fields("m_categorySwitchPadding", &PrizeUIPanel::m_categorySwitchPadding);
+    fields("m_categoryTabs", &PrizeUIPanel::m_categoryTabs);
     fields.Call("HidePreview", &PrizeUIPanel::HidePreview);
 }
 
@@ -71,8 +72,14 @@ void PrizeUIPanel::OnStart() {
     StartRoutine(FreezeLayout());
 }
 
+// A shelf that opens again shows where it was left.
+void PrizeUIPanel::OnEnable() {
+    UpdateColorBasedOnScrollPosition();
+}
+
 void PrizeUIPanel::OnDisable() {
     m_isScrollingByButton = false;
+    m_markedTab = -1;
     if (!m_previewPanel) return;
     m_previewPanel->SetActive(false);
     ClearPreviewItem();
@@ -84,6 +91,7 @@ Routine PrizeUIPanel::FreezeLayout() {
     co_await NextFrame{};
     m_grid->SetEnabled(false);
     m_contentSizeFilter->SetEnabled(false);
+    UpdateColorBasedOnScrollPosition();
 }
 
 void PrizeUIPanel::ShowPreview(std::string nameKey) {
@@ -143,8 +151,23 @@ Routine PrizeUIPanel::ScrollToLeftRoutine(Ref<UiRect> targetRect, int colorIndex
 }
 
 void PrizeUIPanel::SetColorByIndex(int index) {
-    if (m_colorTarget && index >= 0 && index < std::ssize(m_colorPresets))
-        m_colorTarget->color = m_colorPresets[index];
+    if (index < 0 || index >= std::ssize(m_colorPresets)) return;
+    if (m_colorTarget) m_colorTarget->color = m_colorPresets[index];
+    MarkTab(index);
+}
+
+// Only the tabs that change are played, or every tab when the panel has just come back.
+void PrizeUIPanel::MarkTab(int index) {
+    if (index == m_markedTab) return;
+    for (int i = 0; i < std::ssize(m_categoryTabs); ++i) {
+        if (!m_categoryTabs[i]) continue;
+        if (i == index) {
+            m_categoryTabs[i]->Play("chosen");
+        } else if (i == m_markedTab || m_markedTab < 0) {
+            m_categoryTabs[i]->Play("plain");
+        }
+    }
+    m_markedTab = index;
 }
 
 void PrizeUIPanel::OnScrollValueChanged(Vec2) {

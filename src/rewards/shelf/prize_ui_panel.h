@@ -5,6 +5,7 @@
 #include "shell/hud/ui_panel.h"
 
 namespace mibbo {
+class Animator;
 class ContentFitter;
 class Graphic;
 class GridLayout;
@@ -30,11 +31,13 @@ public:
     /// Glides until `targetRect` starts `padding` from the left. With a negative `colorIndex` the colour
     /// follows the position on the way.
     void ScrollToLeft(Ref<UiRect> targetRect, int colorIndex, float padding);
+    /// Also marks the category's tab.
     void SetColorByIndex(int index);
 
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     Routine FreezeLayout();
@@ -44,6 +47,7 @@ private:
     Routine ScrollToLeftRoutine(Ref<UiRect> targetRect, int colorIndex, float padding);
     void OnScrollValueChanged(Vec2 position);
     void UpdateColorBasedOnScrollPosition();
+    void MarkTab(int index);
     float ScrollableWidth() const;
     /// Nothing for a rectangle that is gone, or is not in the grid.
     std::optional<float> GetLeftOffsetInContent(const Ref<UiRect>& targetRect) const;
@@ -59,11 +63,14 @@ private:
     std::vector<Color> m_colorPresets;
     std::vector<Ref<UiRect>> m_positionObjects;
     float m_categorySwitchPadding = 5;
+    /// In the order of the colours. That of the category in view plays "chosen", the others "plain".
+    std::vector<Ref<Animator>> m_categoryTabs;
 
     Quat m_previewItemRotationOriginal = kNoRotation;
     RoutineHandle previewRoutine;
     RoutineHandle m_scrollRoutine;
     bool m_isScrollingByButton = false;
+    int m_markedTab = -1;
 };
 
 }  // namespace mibbo::rewards

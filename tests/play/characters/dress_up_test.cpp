@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/playthrough.h"
 
 namespace mibbo {
@@ -36,6 +38,8 @@ TEST_F(DressUp, ASavedOutfitIsWornAtHomeAfterARestart) {
 TEST_F(DressUp, LeavingWithoutSavingKeepsTheOldOutfit) {
     Do("tap bee_set\nuntil active worn_bee_set\ntap btn_home\nuntil active Notice");
     EXPECT_FALSE(IsActive("btn_save"));
+    EXPECT_THAT(Get("Notice/panel/outfit")["fields"]["Image"]["picture"].AsString(),
+                testing::EndsWith("costume_icon_bee_set"));
     Do("tap btn_leave");
     ExpectToLeaveForTheBabyRoom();
     RestartInTheLivingRoom();

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "rewards/menus/menu_fixture.h"
 #include "rewards/overlay/inventory_ui.h"
@@ -24,6 +25,15 @@ protected:
         TapAndWait("btn_bag");
         TapAndWait("btn_inventory");
         return *OverlayUIContainer::Instance()->inventoryUI;
+    }
+
+    /// The quick buttons that stand out.
+    static std::vector<std::string> ChosenTabs() {
+        std::vector<std::string> names;
+        for (const SceneObject* tab : Scenes::Find("categories")->Children()) {
+            if (tab->Get<Animator>()->CurrentState().name == "chosen") names.push_back(tab->Name());
+        }
+        return names;
     }
 
     static std::vector<std::string> Previewed(const Component& panel) {
@@ -96,13 +106,16 @@ TEST_F(CollectionPanelsTest, APrizeWonWhileTheShelfIsPooledUnlocksAtTheNextOpeni
     EXPECT_TRUE(button->interactable);
 }
 
-TEST_F(CollectionPanelsTest, TheShelfJumpsToACategoryAndTakesItsColour) {
+TEST_F(CollectionPanelsTest, TheShelfJumpsToACategoryAndTakesItsColourAndMarksItsTab) {
+    using testing::ElementsAre;
     OpenShelf();
     const auto scroll = Scenes::Find("shelves")->Get<ScrollView>();
     const auto wall = Scenes::Find("wall")->Get<Image>();
     const Color livingRoom = wall->color;
+    EXPECT_THAT(ChosenTabs(), ElementsAre("jump_livingroom"));
 
     TapAndWait("jump_kitchen");
+    EXPECT_THAT(ChosenTabs(), ElementsAre("jump_kitchen"));
     const float pixelsPerUnit = scroll->Object().WorldScale().x;
     EXPECT_NEAR(Scenes::Find("prize_kitchen_ketchup")->Get<UiRect>()->ScreenRect().Min().x,
                 PrizeUIPanel::EdgePadding() * pixelsPerUnit, 1);
@@ -114,11 +127,22 @@ TEST_F(CollectionPanelsTest, TheShelfJumpsToACategoryAndTakesItsColour) {
     EXPECT_NEAR(scroll->NormalizedPosition().x, 1, 1e-4);
     EXPECT_NE(wall->color, kitchen);
 
-    for (const auto& [position, color] : {std::pair{0.f, livingRoom}, {kitchenAt, kitchen}}) {
+    const struct {
+        float position;
+        Color color;
+        const char* tab;
+    } scrolls[] = {{0, livingRoom, "jump_livingroom"}, {kitchenAt, kitchen, "jump_kitchen"}};
+    for (const auto& [position, color, tab] : scrolls) {
         scroll->SetHorizontalPosition(position);
-        Step();
+        RunFor(0.3);
         EXPECT_EQ(wall->color, color);
+        EXPECT_THAT(ChosenTabs(), ElementsAre(tab));
     }
+
+    // Opened again, it marks where it was left.
+    TapAndWait("btn_close");
+    OpenShelf();
+    EXPECT_THAT(ChosenTabs(), ElementsAre("jump_kitchen"));
 }
 
 TEST(InventoryCategories, TheFirstTokenInTheListWins) {

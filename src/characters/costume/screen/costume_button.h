@@ -19,6 +19,8 @@ public:
     const CostumePart& GetCostumeSO() const { return m_CostumeSO; }
     void SetCostumeSO(CostumePart piece) { m_CostumeSO = std::move(piece); }
     void SetCostumeImage(Ref<Image> image);
+    /// As the wardrobe shows the piece.
+    Asset<Picture> PieceImage() const { return m_CostumeImage ? m_CostumeImage->picture : Asset<Picture>{}; }
 
 private:
     void OnCreate() override;

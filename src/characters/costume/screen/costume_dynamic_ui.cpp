@@ -112,11 +112,21 @@ void CostumeDynamicUI::OnCostumeButtonClicked(const CostumePart& piece) {
     if (equip) affected = MakeRoomFor(*piece);
     m_CharacterCostume->SetCostume(piece, equip);
     affected.insert(piece->partType);
+    if (equip) m_PutOn.push_back(piece);
 
     if (m_ChangeFx) m_ChangeFx->Play();
     for (const CostumePartType slot : affected) UpdateButtonsForCategory(slot);
     StopPose();
     acting = StartRoutine(Pose(piece, equip));
+}
+
+Asset<Picture> CostumeDynamicUI::NewestPiecePicture() const {
+    for (auto piece = m_PutOn.rbegin(); piece != m_PutOn.rend(); ++piece) {
+        if (!IsEquipped(*piece)) continue;
+        if (const auto button = m_ButtonMap.find(piece->Get()); button != m_ButtonMap.end() && button->second)
+            return button->second->PieceImage();
+    }
+    return {};
 }
 
 std::set<CostumePartType> CostumeDynamicUI::MakeRoomFor(const CostumePartSO& piece) {

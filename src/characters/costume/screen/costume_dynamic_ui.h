@@ -39,6 +39,8 @@ public:
     void UpdateButtonsForCategory(CostumePartType slot) const;
     /// Takes the piece off, or puts it on in place of whatever it does not go with.
     void OnCostumeButtonClicked(const CostumePart& piece);
+    /// Of the piece put on last that he still wears; none while he wears only what he came in.
+    Asset<Picture> NewestPiecePicture() const;
     void HideGuide(bool restart);
     void ScrollSound();
 
@@ -79,6 +81,8 @@ private:
     Ref<UiGroup> m_InputBlocker;
 
     std::map<const CostumePartSO*, Ref<CostumeButton>> m_ButtonMap;
+    /// Oldest first.
+    std::vector<CostumePart> m_PutOn;
     RoutineHandle guideTimer;
     RoutineHandle acting;
 };

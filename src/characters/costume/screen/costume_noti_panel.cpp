@@ -1,5 +1,6 @@
 #include "characters/costume/screen/costume_noti_panel.h"
 
+#include "characters/costume/screen/costume_dynamic_ui.h"
 #include "characters/costume/screen/costume_static_ui.h"
 #include "engine/text/terms.h"
 #include "framework/language/language_manager.h"
@@ -17,6 +18,14 @@ void CostumeNotiPanel::Describe(Fields<CostumeNotiPanel>& fields) {
     fields("m_NotificationDescriptionText1", &Self::m_NotificationDescriptionText1).Required();
     fields("m_NotificationLeaveBtn", &Self::m_NotificationLeaveBtn).Required();
     fields("m_NotificationLeaveBtnText", &Self::m_NotificationLeaveBtnText).Required();
+    fields("m_OutfitImage", &Self::m_OutfitImage);
+}
+
+// Without a piece of his own choosing he wears what he came in, which the template shows.
+void CostumeNotiPanel::OnEnable() {
+    const auto screen = CostumeDynamicUI::Instance();
+    if (!m_OutfitImage || !screen) return;
+    if (Asset<Picture> picture = screen->NewestPiecePicture()) m_OutfitImage->picture = std::move(picture);
 }
 
 void CostumeNotiPanel::OnStart() {

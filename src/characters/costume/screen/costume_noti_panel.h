@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace mibbo::characters {
@@ -14,12 +15,15 @@ public:
     void OnNotificationLeaveBtnClick();
 
 private:
+    void OnEnable() override;
     void OnStart() override;
 
     Ref<Button> m_NotificationSaveBtn;
     Ref<Text> m_NotificationDescriptionText1;
     Ref<Button> m_NotificationLeaveBtn;
     Ref<Text> m_NotificationLeaveBtnText;
+    /// Shows the newest piece he has on, which is what the question is about.
+    Ref<Image> m_OutfitImage;
 };
 
 }  // namespace mibbo::characters

@@ -143,6 +143,14 @@ TEST_F(BathGame, TheTapsAlternateTheirStrengthsAndSilenceTheOneBefore) {
     EXPECT_THAT(Sounds(), Contains("hot2"));
 }
 
+TEST_F(BathGame, NextLeavesAsItIsPressedAndIsNotLeftStandingInTheDryRoom) {
+    Enter();
+    Tap("NextButton");
+    RunFor(2.4);  // The foam curtain has lifted off the dry room, whose loop has not begun.
+    EXPECT_TRUE(Shows("cam_dry") && Shows("NextButton"));
+    EXPECT_EQ(Find("NextButton").LocalScale(), Vec3(0));
+}
+
 TEST_F(BathGame, HeDozesAfterEightSecondsWithoutATouch) {
     Enter();
     Tap("knob_hot");
@@ -262,6 +270,22 @@ TEST_F(BathGame, MibboLeansFromTheDrierAndTheHintComesBackWhenItRests) {
     EXPECT_FALSE(Shows("hint"));
     RunFor(0.6);
     EXPECT_TRUE(Shows("hint"));
+}
+
+TEST_F(BathGame, TheDrierBlowsAtMibboFromBesideHimAndNeverHidesHisFace) {
+    EnterDryRoom();
+    const Vec3 face = Camera::Main()->WorldToViewport(Find("mibbo_pivot").Position());
+    Grab("drier");
+    // From his left, over his face, and from his right: over him it keeps the side that it came from.
+    for (const auto& [x, across] : {std::pair{face.x - 0.2f, 1.f}, {face.x, 1.f}, {face.x + 0.2f, -1.f}}) {
+        SCOPED_TRACE(x);
+        hand.Move(At(x, face.y), 0.3);
+        const SceneObject& drier = Find("drier/in_use");
+        EXPECT_GT(drier.Forward().x * across, 0.7f) << "aims across the screen, not into it";
+        EXPECT_GT(std::abs(Camera::Main()->WorldToViewport(drier.Position()).x - x), 0.03f)
+            << "held by its nozzle";
+    }
+    hand.Up();
 }
 
 TEST_F(BathGame, ShowerAndDrierStopUnderARestingFingerAndRunAgainWhenItMovesOn) {

@@ -1,5 +1,7 @@
 #include "games/care/bath/tools/bath_game_drier.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "games/care/bath/bath_game_names.h"
 #include "games/care/bath/restart_effect.h"
@@ -14,6 +16,10 @@ constexpr char kMoveParameter[] = "Move";
 /// By the value of that parameter.
 constexpr std::string_view kSides[] = {"L", "M", "R"};
 constexpr Vec3 kRestingModelDegrees{0, 180, 0};
+/// Nearer to him than this, across the screen, it keeps the side it came from.
+constexpr float kOverMibbo = 0.3f;
+/// How quickly it slides to its place in the hand: most of the way in a tenth of a second.
+constexpr float kSlideRate = 12;
 
 }  // namespace
 
@@ -27,6 +33,8 @@ void BathGameDrier::Describe(Fields<BathGameDrier>& fields) {
     fields("drierModel", &BathGameDrier::drierModel).Required();
     fields("targetPivot", &BathGameDrier::targetPivot).Required();
     fields("DrierRotation", &BathGameDrier::DrierRotation);
+    fields("DrierOffset", &BathGameDrier::DrierOffset);
+    fields("aimLean", &BathGameDrier::aimLean);
     fields("windFx", &BathGameDrier::windFx).Required();
 }
 
@@ -56,10 +64,22 @@ void BathGameDrier::DragCustom(const Touch& touch) {
     if (!blowing) StartBlowing();
     Game().PostponeHint();
     MoveToFinger(kDryRoomPlane);
-    Object().LookAt(targetPivot->Position());
+    AimAtMibbo();
+    // It slides back along its aim to be held by the nozzle, rather than leaping there from under the finger.
+    const float slid = std::min(Time::Delta() * kSlideRate, 1.f);
+    drierModel->SetLocalPosition(glm::mix(drierModel->LocalPosition(), DrierOffset, slid));
     Game().dryProgress += Time::Delta();
     MibboAnimationDis(touch.position.x - static_cast<float>(Screen::Width()) / 2);
     if (Game().IsDry()) TouchEndCustom();
+}
+
+// Aimed straight at him from in front, it would turn its back to the camera and hide his face. So it aims
+// across the screen and only leans into it, and over his face it blows from the side that it came from.
+void BathGameDrier::AimAtMibbo() {
+    const Vec3 toMibbo = targetPivot->Position() - Object().Position();
+    if (const Vec2 across{toMibbo.x, toMibbo.y}; glm::length(across) > kOverMibbo)
+        aimAcross = glm::normalize(across);
+    Object().LookAt(Object().Position() + Vec3(aimAcross, aimLean));
 }
 
 void BathGameDrier::MibboAnimationDis(float offset) {
@@ -85,7 +105,7 @@ void BathGameDrier::TouchEndCustom() {
 
 void BathGameDrier::ResetPos() {
     Object().SetPose(ReturnBackPos, ReturnBackRotate);
-    drierModel->SetLocalEuler(kRestingModelDegrees);
+    drierModel->SetLocalPose(Vec3{0}, FromEuler(kRestingModelDegrees), drierModel->LocalScale());
 }
 
 }  // namespace mibbo::games::bath

@@ -19,6 +19,7 @@ private:
     void StartBlowing();
     /// `offset` is the finger's, in pixels from the middle of the screen.
     void MibboAnimationDis(float offset);
+    void AimAtMibbo();
 
     Ref<Animator> mibboAnim;
     /// Between these it blows from the front. In pixels from the middle of a screen 1920 wide.
@@ -28,12 +29,19 @@ private:
     Ref<SceneObject> targetPivot;
     /// Of the model while it is held, in degrees.
     Vec3 DrierRotation{0};
+    /// Where the model is held from the finger, along its own axes: behind its nozzle, so the body stays
+    /// clear of what the finger points at.
+    Vec3 DrierOffset{0};
+    /// How far it turns towards the depth of the screen as it aims at Mibbo, for each unit across.
+    float aimLean = 0.5f;
     Ref<ParticleSystem> windFx;
 
     Quat ReturnBackRotate = kNoRotation;
     /// "L", "M" or "R"; empty until this touch has moved.
     std::string posStirng;
     bool blowing = false;
+    /// Across the screen, towards Mibbo from where it last was beside him: from the left, at first.
+    Vec2 aimAcross{1, 0};
 };
 
 }  // namespace mibbo::games::bath
