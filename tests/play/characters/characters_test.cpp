@@ -91,7 +91,14 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
                            joystick["y"].AsInt() + down));
         };
         if (door) {
-            for (int step = 0; !seen().contains(door); ++step) {
+            // A sliver of it at the edge is not enough: the tap would reach what stands before it.
+            const auto isInView = [&] {
+                const auto targets = seen();
+                if (!targets.contains(door)) return false;
+                const float x = targets.at(door)["x"].AsFloat();
+                return x > width * 0.1f && x < width * 0.9f;
+            };
+            for (int step = 0; !isInView(); ++step) {
                 ASSERT_LT(step, 20) << door << " never came into view";
                 hold(90, 0);
                 Do("wait 0.5\nup");
