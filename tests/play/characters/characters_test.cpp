@@ -51,21 +51,31 @@ TEST_F(Characters, JoystickWalksHimToEveryEdgeAndItsGuideGoesForGood) {
 
 // The rooms' cameras stop at fixed bounds for each shape of screen, so their floors must end where he still
 // shows whole (a box cut by the edge of the picture touches it) and clear of the joystick and the mood
-// button.
+// button, and their doors must stand where he arrives so.
 TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
     struct Room {
         const char* scene;
         const char* size;
+        const char* from = nullptr;  ///< A room with a door that leads to it.
+        const char* door = nullptr;
     };
     const Room rooms[] = {
-        {"BabyRoom_Space_Scene", "1280x720"},   {"BabyRoom_Space_Scene", "1600x720"},
-        {"BathRoom_Space_Scene", "1024x768"},   {"BathRoom_Space_Scene", "1280x720"},
-        {"Kitchen_Space_Scene", "1024x768"},    {"Hallway_Space_Scene", "1280x720"},
-        {"LivingRoom_Space_Scene", "1024x768"}, {"Yard_Space_Scene", "1024x768"},
+        {"BabyRoom_Space_Scene", "1280x720"},
+        {"BabyRoom_Space_Scene", "1600x720"},
+        {"BabyRoom_Space_Scene", "1280x720", "Hallway_Space_Scene", "door_babyroom"},
+        {"BathRoom_Space_Scene", "1024x768"},
+        {"BathRoom_Space_Scene", "1280x720"},
+        {"BathRoom_Space_Scene", "1500x1000", "Hallway_Space_Scene", "door_bathroom"},
+        {"Kitchen_Space_Scene", "1024x768"},
+        {"Hallway_Space_Scene", "1280x720"},
+        {"Hallway_Space_Scene", "1152x720", "LivingRoom_Space_Scene", "door_hallway"},
+        {"Hallway_Space_Scene", "1280x720", "LivingRoom_Space_Scene", "door_hallway"},
+        {"LivingRoom_Space_Scene", "1024x768"},
+        {"Yard_Space_Scene", "1024x768"},
     };
-    for (const auto& [scene, size] : rooms) {
-        SCOPED_TRACE(fmt::format("{} at {}", scene, size));
-        Start({"--scene", scene, "--size", size});
+    for (const auto& [scene, size, from, door] : rooms) {
+        SCOPED_TRACE(fmt::format("{} at {}{}", scene, size, door ? fmt::format(" through {}", door) : ""));
+        Start({"--scene", from ? from : scene, "--size", size});
         Do("until idle");
         const int width = std::stoi(size);
         const int height = std::stoi(std::strchr(size, 'x') + 1);
@@ -76,10 +86,26 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
             return targets;
         };
         const Json joystick = seen()["Joystick"];
-        for (const auto [right, down] : {std::pair{-90, 0}, {-70, 70}, {90, 0}, {70, 70}}) {
-            SCOPED_TRACE(fmt::format("pushed {},{}", right, down));
-            Do(fmt::format("down Joystick\nmove {},{} 0.05\nwait 6\nup\nwait 1.5",
-                           joystick["x"].AsInt() + right, joystick["y"].AsInt() + down));
+        const auto hold = [&](int right, int down) {
+            Do(fmt::format("down Joystick\nmove {},{} 0.05", joystick["x"].AsInt() + right,
+                           joystick["y"].AsInt() + down));
+        };
+        if (door) {
+            // A sliver of it at the edge is not enough: the tap would reach what stands before it.
+            const auto isInView = [&] {
+                const auto targets = seen();
+                if (!targets.contains(door)) return false;
+                const float x = targets.at(door)["x"].AsFloat();
+                return x > width * 0.1f && x < width * 0.9f;
+            };
+            for (int step = 0; !isInView(); ++step) {
+                ASSERT_LT(step, 20) << door << " never came into view";
+                hold(90, 0);
+                Do("wait 0.5\nup");
+            }
+            Do(fmt::format("tap {}\nuntil scene {}\nuntil idle\nwait 1", door, scene));
+        }
+        const auto expectClear = [&] {
             auto targets = seen();
             ASSERT_TRUE(targets.contains("Player_mibbo"));
             const Json& him = targets["Player_mibbo"];
@@ -98,6 +124,18 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
                 EXPECT_GE(std::hypot(nearX - x, nearY - y), button["w"].AsFloat() / 2)
                     << "he is under " << name;
             }
+        };
+        expectClear();
+        for (const auto [right, down] : {std::pair{-90, 0}, {-70, 70}, {90, 0}, {70, 70}}) {
+            SCOPED_TRACE(fmt::format("pushed {},{}", right, down));
+            // On the way as well as at the end of it.
+            hold(right, down);
+            for (int half = 0; half < 12; ++half) {
+                Do("wait 0.5");
+                expectClear();
+            }
+            Do("up\nwait 1.5");
+            expectClear();
         }
     }
 }
