@@ -49,6 +49,36 @@ TEST_F(OverlayTest, AnEndlessMessageLeavesTheButtonWithinReach) {
     EXPECT_TRUE(answer.IsDone());
 }
 
+TEST_F(OverlayTest, ButtonLabelsFromAServerKeepTheirSizeBesideOrAboveOneAnother) {
+    struct Case {
+        std::string ok, cancel;
+        bool stacked;
+    };
+    const std::vector<Case> cases = {
+        {"Cerrar sesión", "Cancelar", false},
+        {"Read what Mibbo keeps about your family", "Maybe some other time, thank you", true},
+        {"Yes", "No", false},
+    };
+    for (const Case& given : cases) Dialogs::Show({.okLabel = given.ok, .cancelLabel = given.cancel});
+    for (const Case& given : cases) {
+        Step(30);
+        const auto rect = [](std::string_view button) {
+            return Scenes::Find(button)->Get<UiRect>()->ScreenRect();
+        };
+        for (const char* button : {"btn_ok", "btn_close"}) {
+            const Text& label = *Scenes::Find(std::string(button) + "/label")->Get<Text>();
+            EXPECT_NEAR(label.ShownRect().Size().y, label.PreferredSize().y, 1)
+                << label.text << " has shrunk";
+            EXPECT_TRUE(rect("Panel").Contains(rect(button).Center())) << label.text;
+        }
+        const Rect ok = rect("btn_ok"), cancel = rect("btn_close");
+        EXPECT_EQ(ok.Min().y > cancel.Max().y, given.stacked)
+            << given.ok << ": the positive one stands on top";
+        EXPECT_EQ(ok.Min().x > cancel.Max().x, !given.stacked) << given.ok;
+        Tap("Buttons/btn_ok");
+    }
+}
+
 TEST_F(OverlayTest, AToastMakesWayForAButtonThatOpensUnderIt) {
     const auto bubble = [] { return Scenes::Find("DeviceToast(Clone)/Bubble")->Get<UiRect>()->ScreenRect(); };
     Toasts::Show("A long toast\non three lines\nfrom the last screen", ToastLength::Long);

@@ -49,9 +49,10 @@ void MinigameJump::Describe(Fields<MinigameJump>& fields) {
     fields("jumpSFXClip", &MinigameJump::jumpSFXClip);
     fields("btnSFXClip", &MinigameJump::btnSFXClip);
     fields("gameOverSFXClip", &MinigameJump::gameOverSFXClip);
+    fields("onRoundStarted", &MinigameJump::onRoundStarted);
     fields("onJumped", &MinigameJump::onJumped);
     fields("onScored", &MinigameJump::onScored);
-    fields("onBumped", &MinigameJump::onBumped);
+    fields("onHalted", &MinigameJump::onHalted);
     fields("gravity", &MinigameJump::gravity);
     fields("jumpVelocity", &MinigameJump::jumpVelocity);
     fields("groundY", &MinigameJump::groundY);
@@ -98,9 +99,12 @@ Routine MinigameJump::PlayGameCore() {
     }
 }
 
+// A stop from outside ends the core step where it waits, so the play is seen to stand still only here,
+// by the frame in which it did not move.
 void MinigameJump::OnLateUpdate() {
     const bool moving = std::exchange(playedThisFrame, false);
     for (const auto& looper : scenery->GetAllInChildren<UIScrollLooper>()) looper->SetEnabled(moving);
+    if (std::exchange(playedLastFrame, moving) && !moving) onHalted.Emit();
 }
 
 void MinigameJump::PlayFrame(float seconds) {
@@ -118,7 +122,6 @@ void MinigameJump::PlayFrame(float seconds) {
         ShowSprite(*player, "ch-oops");
         SFXAudioSource->PlayOneShot(gameOverSFXClip);
         restartButton->Object().SetActive(true);
-        onBumped.Emit();
         return;
     }
     ShowSprite(*player, player->IsInTheAir() ? "ch-jump" : "ch");
@@ -137,6 +140,7 @@ void MinigameJump::ResetRound() {
     roundRestartRequested = false;
     isGameOver = false;
     secondsToNextObstacle = Random::Game().Range(obstacleSpawnIntervalMin, obstacleSpawnIntervalMax);
+    onRoundStarted.Emit();
 }
 
 void MinigameJump::OnRestart() {

@@ -58,10 +58,13 @@ private:
     Asset<Sound> jumpSFXClip;
     Asset<Sound> btnSFXClip;
     Asset<Sound> gameOverSFXClip;
+    /// A new round: from the start, or from the restart button.
+    Event<> onRoundStarted;
     Event<> onJumped;
     Event<> onScored;
-    /// A bump: the play stands still, and only the restart button answers.
-    Event<> onBumped;
+    /// The play has come to stand still: after a bump, where only the restart button answers, or when the
+    /// game was stopped from outside, as at the end of the download, where nothing answers.
+    Event<> onHalted;
 
     float gravity = -1600;
     float jumpVelocity = 1050;
@@ -90,6 +93,7 @@ private:
     bool roundRestartRequested = false;
     bool isGameOver = false;
     bool playedThisFrame = false;
+    bool playedLastFrame = false;
     int score = 0;
 };
 

@@ -70,14 +70,16 @@ TEST_F(SettingsPopupTest, TheDropdownStoresALanguageAndItsBlankOptionChangesNoth
 }
 
 TEST_F(SettingsPopupTest, OfflineTheAccountButtonsOnlySaySo) {
-    Open();
+    const Ref<SceneObject> close = Open()->FindDescendant("btn_close");
     Network::SwitchOn(false);
     for (const char* button : {"btn_login", "btn_signup"}) {
         Press(button);
         ASSERT_TRUE(platform::Dialogs::Current());
         EXPECT_THAT(platform::Dialogs::Current()->message, testing::HasSubstr("no connection"));
+        EXPECT_FALSE(close->IsActive()) << "the question's own buttons are the only ways out";
         Press("Buttons/btn_ok");
         EXPECT_FALSE(Scenes::Find("input_email"));
+        EXPECT_TRUE(close->IsActive());
     }
 }
 

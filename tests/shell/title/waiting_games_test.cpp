@@ -100,6 +100,23 @@ TEST_F(WaitingGames, ABumpFreezesEverythingUntilRestartAndTakesTheTappingHandAwa
     EXPECT_TRUE(RunUntil([] { return bool(Scenes::Find("Obstacle")); }, 2.2));
 }
 
+TEST_F(WaitingGames, TheTappingHandAsksForAJumpOnlyWhileAJumpWouldAnswer) {
+    const auto game = Assets::Load<Template>("waiting_jump")->Instantiate().Get<BaseGameFramework>();
+    for (const bool jump : {false, true}) {
+        const RoutineHandle flow = game->StartRoutine(game->StartGameFlow());
+        Step(3);
+        ASSERT_TRUE(Scenes::Find("hint")) << "a new play shows it again";
+        if (jump) {
+            hand.Tap({600, 400});
+            Step(2);
+            EXPECT_FALSE(Scenes::Find("hint"));
+        }
+        flow.Stop();
+        Step(2);
+        EXPECT_FALSE(Scenes::Find("hint")) << "the download has ended and taps do nothing";
+    }
+}
+
 TEST_F(WaitingGames, ARetryLeavesOneGameOnScreen) {
     SceneObject& shelf = SceneObject::Create("shelf");
     shelf.SetActive(false);

@@ -27,8 +27,10 @@ void ParentalGate::OnCreate() {
     Random::Game().Shuffle(asked);
     asked.resize(slots.size());
 
+    // Japanese lists with its own comma.
+    const std::string comma = Terms::Translate("gate_digit_comma");
     for (const int digit : asked) {
-        if (!words->text.empty()) words->text += ", ";
+        if (!words->text.empty()) words->text += comma;
         words->text += Terms::Translate(fmt::format("gate_digit_{}", digit));
     }
 }

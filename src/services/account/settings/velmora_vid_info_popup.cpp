@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "platform/device/locale.h"
+#include "platform/overlay/dialogs.h"
 #include "services/account/click_sound.h"
 #include "services/account/kit/account_screen.h"
 #include "services/account/membership_manager.h"
@@ -55,8 +56,12 @@ void VelmoraVIDInfoPopup::OnPause(bool paused) {
 // The account service's own screens (the gate, signing in, the profile) stand for screens of their own,
 // which would hide this one. Drawn over it, they left its edges and its close button in sight beside
 // theirs: two ways out, side by side.
+// A question of the device's (signing out, no connection) is asked over this pop-up, which stays in sight
+// behind it as what it is about; but its close button, dimmed beside the question's own two, read as a
+// third answer that did nothing.
 void VelmoraVIDInfoPopup::OnLateUpdate() {
     Object().Get<Canvas>()->SetEnabled(!Scenes::Find<AccountScreen>());
+    closeButton->SetActive(!platform::Dialogs::Current());
 }
 
 void VelmoraVIDInfoPopup::SettingPopupInfo() {
@@ -64,6 +69,7 @@ void VelmoraVIDInfoPopup::SettingPopupInfo() {
     groupLogout = Object().FindDescendant("group_logout");
     groupLabel = Object().FindDescendant("group_label");
     groupWeblink = Object().FindDescendant("group_weblink");
+    closeButton = Object().FindDescendant("btn_close");
     SettingGroup();
     ChangeStatusLogin();
 }

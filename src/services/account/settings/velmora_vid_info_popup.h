@@ -33,6 +33,7 @@ private:
     Ref<SceneObject> groupLogout;
     Ref<SceneObject> groupLabel;
     Ref<SceneObject> groupWeblink;
+    Ref<SceneObject> closeButton;
 };
 
 /// Sits on the language dropdown's list, and so turns the arrow for as long as the list is open.
