@@ -1,3 +1,4 @@
+#include "engine/ui/pointers.h"
 #include "play/rooms/room_tour.h"
 #include "shell/collection/data_manager.h"
 #include "shell/games/game_data_key.h"
@@ -36,6 +37,37 @@ TEST_P(PrizeFraming, EachNewPrizeIsShownLargeAndNearTheMiddle) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PrizeFraming,
                          testing::Values("BathRoom_Space_Scene", "BabyRoom_Space_Scene"));
+
+// A won toy that stands under a button in the corner is one the child never sees.
+class PrizesClearOfButtons : public RoomTour, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PrizesClearOfButtons, NoPrizeInTheFirstViewLiesUnderAButton) {
+    for (const IVec2& screen : {IVec2(1280, 720), IVec2(1024, 768)}) {
+        options.size = screen;
+        Enter(GetParam());
+        for (const auto& prize : Named("Prizes").Children()) prize->SetActive(true);
+        RunFor(0.5);
+
+        const Rect whole = Rect::FromCorners(Vec2(0), Screen::Size());
+        const std::vector<Pointers::Target> buttons = Pointers::Targets();
+        ASSERT_GE(buttons.size(), 4u) << "the room's buttons are missing";
+        for (const auto& prize : Named("Prizes").Children()) {
+            Bounds seen;
+            const Bounds bounds = prize->GetInChildren<Collider>()->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner)
+                seen.Include(Camera::Main()->WorldToScreen(bounds.Corner(corner)));
+            const Rect shown = Rect::FromCorners(seen.min, seen.max).Intersection(whole);
+            for (const Pointers::Target& button : buttons) {
+                EXPECT_FALSE(shown.Overlaps(button.screenRect))
+                    << screen.x << "x" << screen.y << ": " << prize->Name() << " is under "
+                    << button.object->Name();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PrizesClearOfButtons,
+                         testing::Values("LivingRoom_Space_Scene", "BabyRoom_Space_Scene"));
 
 }  // namespace
 }  // namespace mibbo
