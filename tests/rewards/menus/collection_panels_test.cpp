@@ -149,7 +149,7 @@ TEST_F(CollectionPanelsTest, TheShelfAndTheBagNameTheRoomsInOneOrder) {
     const auto badges = [](const char* row) {
         std::vector<std::string> names;
         for (const SceneObject* tab : Scenes::Find(row)->Children())
-            names.push_back(tab->Get<Image>()->picture->Name());
+            names.emplace_back(tab->Get<Image>()->picture->Name());
         return names;
     };
     OpenShelf();
