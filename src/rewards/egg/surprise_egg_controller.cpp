@@ -46,6 +46,8 @@ void SurpriseEggController::Describe(Fields<SurpriseEggController>& fields) {
     fields("itemRenderTextureTrans", &Self::itemRenderTextureTrans).Required();
     fields("particleTrans", &Self::particleTrans).Required();
     fields("toyCam", &Self::toyCam).Required();
+    fields("tapHint", &Self::tapHint);
+    fields("tapHintWait", &Self::tapHintWait);
     fields.Call("SurpriseEggClick", &Self::SurpriseEggClick);
     fields.Call("HomeButton", &Self::HomeButton);
     fields.Call("MoveScene", &Self::MoveScene);
@@ -80,6 +82,10 @@ void SurpriseEggController::SurpriseEggClick() {
     Sounds().PlayCurrentSceneSound(EggGameSoundNames::Crack);
     Sounds().PlayCurrentSceneSound(EggGameSoundNames::Touch);
     eggAnim->Play(fmt::format("SurpriseEgg_Hit{:02}", _crackCount));
+    if (!tapHint) return;
+    tapHint->SetActive(false);
+    tapHintTimer.Stop();
+    if (canTouch) tapHintTimer = StartAfter(tapHintWait, [this] { tapHint->SetActive(TakesTouches()); });
 }
 
 void SurpriseEggController::HomeButton() {

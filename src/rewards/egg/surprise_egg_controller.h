@@ -41,6 +41,11 @@ private:
     Ref<SceneObject> itemRenderTextureTrans;
     Ref<SceneObject> particleTrans;
     Ref<Camera> toyCam;
+    /// The pointing hand over the egg: each tap hides it, and it comes back when the child stops tapping
+    /// before the egg has opened, so a pause after the sixth tap is not a dead end.
+    Ref<SceneObject> tapHint;
+    float tapHintWait = 2.5f;
+    RoutineHandle tapHintTimer;
 
     /// One more than the taps so far.
     int _crackCount = 1;

@@ -31,12 +31,16 @@ TEST_F(DailyEgg, FromTheNestToItsRoomAndTheNextEggAfterMidnight) {
     Crack(6);
     EXPECT_EQ(Get("egg_game(Clone)")["state"].AsString(), "SurpriseEgg_Hit07");
     EXPECT_TRUE(Collection().empty());
+    // The hand leaves with each tap and comes back when the child pauses, but not once the egg is open.
+    EXPECT_FALSE(IsActive("egg_hint"));
+    Do("until active egg_hint 3");
     Crack(1);
     Do("tap 72,70\nuntil sound toy_appear");
     ASSERT_EQ(Collection().size(), 1u);
     const std::string prize = Collection()[0].nameKey;
     EXPECT_TRUE(IsActive(prize + "(Clone)"));
     Do("until sound name_" + prize.substr(sizeof "prize") + "_en\nuntil sound inventory");
+    EXPECT_FALSE(IsActive("egg_hint"));
     EXPECT_NEAR(Traced("vibrate").size(), 19, 2);
     Do("until sound item_space\nuntil idle");
     EXPECT_TRUE(IsActive("Prizes/" + prize));

@@ -145,6 +145,20 @@ TEST_F(CollectionPanelsTest, TheShelfJumpsToACategoryAndTakesItsColourAndMarksIt
     EXPECT_THAT(ChosenTabs(), ElementsAre("jump_kitchen"));
 }
 
+TEST_F(CollectionPanelsTest, TheShelfAndTheBagNameTheRoomsInOneOrder) {
+    const auto badges = [](const char* row) {
+        std::vector<std::string> names;
+        for (const SceneObject* tab : Scenes::Find(row)->Children())
+            names.emplace_back(tab->Get<Image>()->picture->Name());
+        return names;
+    };
+    OpenShelf();
+    const auto shelf = badges("categories");
+    TapAndWait("btn_close");
+    OpenInventory();
+    EXPECT_EQ(shelf, badges("tabs"));
+}
+
 TEST(InventoryCategories, TheFirstTokenInTheListWins) {
     EXPECT_EQ(InventoryUI::GetCategoryToken("prize_kitchen_livingroom_mat"), "livingroom");
     EXPECT_EQ(InventoryUI::GetCategoryToken("prize_yard_kite"), "");
