@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "rooms/portals/leave_room.h"
 #include "shell/hud/ui_root_canvas.h"
 #include "shell/transition/transition_manager.h"
 
@@ -15,6 +16,12 @@ namespace mibbo::characters {
 namespace {
 
 Ref<SpeechBubbleManager> instance;
+
+/// An idea that would lead nowhere is no idea: this build lacks some of the games.
+bool CanEnter(const SpeechBubbleActivity& activity) {
+    return activity.Type == SpeechBubbleActivityType::Normal ? rooms::CanLeaveFor(activity.GameSceneName)
+                                                             : rooms::CanLeaveForGame(activity.GameSceneName);
+}
 
 }  // namespace
 
@@ -92,15 +99,31 @@ Routine SpeechBubbleManager::CheckStatus() {
     }
 }
 
-const SpeechBubbleActivity& SpeechBubbleManager::DueActivity() const {
+const SpeechBubbleActivity* SpeechBubbleManager::DueActivity() const {
     const auto hud = shell::UIRootCanvas::Instance();
-    const std::vector<int>& routine = routines->gameTable.at(hud->speechBubbleRoutineIndex);
-    if (hud->speechBubbleGameIndex >= std::ssize(routine)) hud->speechBubbleGameIndex = 0;
-    return routines->activities[routine.at(hud->speechBubbleGameIndex)];
+    const auto& table = routines->gameTable;
+    for (std::size_t routinesTried = 0; routinesTried < table.size(); ++routinesTried) {
+        const std::vector<int>& routine = table.at(hud->speechBubbleRoutineIndex);
+        if (hud->speechBubbleGameIndex >= std::ssize(routine)) hud->speechBubbleGameIndex = 0;
+        for (std::size_t step = 0; step < routine.size(); ++step) {
+            const auto position =
+                (static_cast<std::size_t>(hud->speechBubbleGameIndex) + step) % routine.size();
+            const SpeechBubbleActivity& activity = routines->activities[routine[position]];
+            if (!CanEnter(activity)) continue;
+            // Moving the position along means that a tap moves on past this one.
+            hud->speechBubbleGameIndex = static_cast<int>(position);
+            return &activity;
+        }
+        hud->speechBubbleRoutineIndex = static_cast<int>((hud->speechBubbleRoutineIndex + 1) % table.size());
+        hud->speechBubbleGameIndex = 0;
+    }
+    return nullptr;
 }
 
 void SpeechBubbleManager::Suggest(SpeechBubble& bubble) const {
-    bubble.UpdateImages(DueActivity());
+    const SpeechBubbleActivity* activity = DueActivity();
+    if (!activity) return;
+    bubble.UpdateImages(*activity);
     _player->anim->Play(bubble.GetAnimationName());
     bubble.ShowAt(_player->mainCamera->WorldToScreen(Object().Position()).x);
     bubble.PlayEffectSound();

@@ -44,7 +44,9 @@ private:
     void OnLeavingFailed();
 
     Routine CheckStatus();
-    const SpeechBubbleActivity& DueActivity() const;
+    /// The one at the routine's position, or the next that this build can enter. A routine with none gives
+    /// way to the next routine that has one. Null when no routine has.
+    const SpeechBubbleActivity* DueActivity() const;
     void Suggest(SpeechBubble& bubble) const;
     Routine Close(Ref<SpeechBubble> bubble);
 

@@ -32,6 +32,9 @@ void EnterGame::OnTouch(Vec3) {
     PlayerReturnPosition::StoreFor(Object());
     LogObjectTouch(Object());
     ITouchableExtensions::PlayItemButtonSound();
+    // A game that this build lacks leaves the child in the room, where a held bubble would never come back.
+    if (!(m_UseGamePlayer ? CanLeaveForGame(m_GameKey) : CanLeaveFor(m_GameSceneName)))
+        return DismissSpeechBubble();
     HoldSpeechBubble();
     if (m_UseGamePlayer) return LeaveForGame(m_GameKey);
     if (!m_GameKey.empty()) shell::GameDataKey::DataKey = m_GameKey;

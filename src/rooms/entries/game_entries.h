@@ -1,7 +1,8 @@
 #pragma once
 
 // Props that lead into a game. Mibbo comes back to the object's `PlayerReturnPosition`, if it has one. None
-// takes a tap that is on the interface, or one that comes during a scene change.
+// takes a tap that is on the interface, or one that comes during a scene change. One whose game this build
+// lacks is a toy that hops and clicks, and the child stays in the room.
 
 #include "engine/core/run_state.h"
 #include "engine/scene/component.h"

@@ -21,6 +21,8 @@ bool IsPhotoFrame(const std::string& name) {
     return name.find("pr_hallway_photoframe") != std::string::npos;
 }
 
+constexpr char kCameraScene[] = "Hallway_Ingame_Camera_Scene";
+
 bool IsCameraFrame(const std::string& name) {
     return IsPhotoFrame(name) && name.find("CAMERA") != std::string::npos;
 }
@@ -28,9 +30,11 @@ bool IsCameraFrame(const std::string& name) {
 void OpenFaceCamera() {
     // The load would be dropped, and the flag would leave some other scene covered for good.
     if (IsLeaving()) return;
-    CommonUtilities::stopEndTransition = true;
     Play(HallwaySoundData::ITEM_BUTTON_SE);
-    LeaveFor("Hallway_Ingame_Camera_Scene");
+    // Nor may it be raised for a camera that this build lacks, which starts no load.
+    if (!CanLeaveFor(kCameraScene)) return;
+    CommonUtilities::stopEndTransition = true;
+    LeaveFor(kCameraScene);
 }
 
 }  // namespace

@@ -1,16 +1,37 @@
 #include "rooms/portals/leave_room.h"
 
+#include "engine/assets/asset_store.h"
+#include "engine/scene/template.h"
+#include "shell/games/game_data.h"
 #include "shell/games/game_data_key.h"
 #include "shell/transition/transition_manager.h"
 
 namespace mibbo::rooms {
+namespace {
+
+/// Only what content/unbuilt.yaml lists: any other missing name is a fault, and the load reports it.
+bool IsUnbuilt(std::string_view kind, const std::string& name) {
+    const auto store = CurrentAssetStore();
+    return !store->Find(kind, name, "") && store->IsUnbuilt(name);
+}
+
+}  // namespace
 
 bool IsLeaving() {
     const auto transition = shell::TransitionManager::Instance();
     return transition && transition->IsLoading();
 }
 
+bool CanLeaveFor(const std::string& sceneName) {
+    return !IsUnbuilt(SceneData::kKind, sceneName);
+}
+
+bool CanLeaveForGame(const std::string& dataKey) {
+    return !IsUnbuilt(shell::GameData::kKind, dataKey.empty() ? shell::GameDataKey::DataKey : dataKey);
+}
+
 void LeaveFor(const std::string& sceneName) {
+    if (!CanLeaveFor(sceneName)) return Log::Info("[LeaveRoom] {} is not built; staying", sceneName);
     const auto transition = shell::TransitionManager::Instance();
     if (!transition) return Log::Error("TransitionManager.Instance is null");
     transition->LoadLevel(sceneName, 0);
@@ -18,6 +39,7 @@ void LeaveFor(const std::string& sceneName) {
 
 void LeaveForGame(const std::string& dataKey) {
     if (IsLeaving()) return;
+    if (!CanLeaveForGame(dataKey)) return Log::Info("[LeaveRoom] {} is not built; staying", dataKey);
     if (!dataKey.empty()) shell::GameDataKey::DataKey = dataKey;
     LeaveFor("GamePlayer");
 }

@@ -24,6 +24,8 @@ void Portal::OnTouch(Vec3) {
     const SceneObject* parent = Object().Parent();
     if (parent && (parent->Name() == "pr_kitchen_faucet" || parent->Name() == "pr_carrot"))
         ITouchableExtensions::PlayItemButtonSound();
+    // To a game that this build lacks: the click is all, and the next door's arrival stays as it was.
+    if (!CanLeaveFor(sceneName)) return;
 
     shell::TransitionManager::Instance()->spawnId = sceneSpawnId;
     if (glm::length(m_TargetPlayerPosition.position) >= 1e-5f) {

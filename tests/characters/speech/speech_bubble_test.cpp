@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "characters/speech/speech_bubble_manager.h"
 #include "engine/assets/bundles.h"
 #include "engine/ui/image.h"
@@ -56,29 +58,50 @@ TEST_F(SpeechBubbleTest, AHoldLastsUntilReleasedOrUntilLeavingFails) {
 
 TEST_F(SpeechBubbleTest, FollowsTheRoutineAndWrapsAfterItsFifth) {
     EXPECT_EQ(Suggestion(3, 1), "thought_bath");
-    EXPECT_EQ(Suggestion(3, 5), "thought_brushing");
-    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 0);
+    EXPECT_EQ(Suggestion(3, 2), "thought_costume");
+    // Position 5 wraps to tooth brushing at 0, which this build lacks, and so on to the bath.
+    EXPECT_EQ(Suggestion(3, 5), "thought_bath");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
     EXPECT_EQ(StateOf("ch_mibi"), "ch_baby_textbubble_nervously");
     RunFor(0.6);
     EXPECT_THAT(TakeTraced("sound"), testing::IsSupersetOf({"thought_pop", "thought_grubby_en"}));
 }
 
+TEST_F(SpeechBubbleTest, OffersOnlyWhatThisBuildCanEnter) {
+    const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
+    const std::set<std::string> enterable = {"thought_bath", "thought_costume"};
+    for (int routine = 0; routine < std::ssize(routines->gameTable); ++routine) {
+        for (int position = 0; position < 5; ++position) {
+            SCOPED_TRACE(fmt::format("routine {} position {}", routine, position));
+            EXPECT_TRUE(enterable.contains(Suggestion(routine, position)));
+        }
+    }
+    // A routine with nothing to enter gives way to the next.
+    EXPECT_EQ(Suggestion(6, 0), "thought_costume");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleRoutineIndex, 0);
+}
+
 TEST_F(SpeechBubbleTest, ATapStartsTheGameButNotDuringALoad) {
-    ASSERT_EQ(Suggestion(1, 0), "thought_cooking");
+    const SpeechBubbleActivity egg{.Type = SpeechBubbleActivityType::GamePlayer,
+                                   .GameSceneName = "EggGameData",
+                                   .AniName = "Locomotion"};
+    ASSERT_EQ(Suggestion(3, 1), "thought_bath");
+    The<SpeechBubble>().UpdateImages(egg);
     RunFor(1);
     shell::GameDataKey::DataKey = "AnotherGame";
     shell::TransitionManager::Instance()->LoadLevel("3DCooking");
     Tap("SpeechBubble");
     EXPECT_EQ(shell::GameDataKey::DataKey, "AnotherGame");
-    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 0);
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
 
     RunFor(3);
-    ASSERT_EQ(Suggestion(1, 0), "thought_cooking");
+    ASSERT_EQ(Suggestion(3, 1), "thought_bath");
+    The<SpeechBubble>().UpdateImages(egg);
     RunFor(1);
     Tap("SpeechBubble");
     EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
-    EXPECT_EQ(shell::GameDataKey::DataKey, "CookingGameData");
-    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
+    EXPECT_EQ(shell::GameDataKey::DataKey, "EggGameData");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 2);
 }
 
 TEST_F(SpeechBubbleTest, OneThatLeadsNowhereMakesWayForTheNextIdea) {

@@ -87,16 +87,13 @@ TEST_F(Kitchen, EveryThingAnswersAmongAllThePrizes) {
     EXPECT_LT(glm::distance(Mibbo().Position(), Named("door_livingroom").Position()), 1.5f);
 }
 
-TEST_F(Kitchen, TheBoardAndTheSinkLeadToTheirGames) {
-    WalkUntilInView("pr_chopboard_Grp");
-    Tap("pr_chopboard_Grp");
-    EXPECT_EQ(shell::GameDataKey::DataKey, "CookingGameData");
-    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
-
-    Enter("Kitchen_Space_Scene");
+TEST_F(Kitchen, TheBoardAndTheSinkStayInTheKitchenWhileTheirGamesAreNotBuilt) {
+    Visit({"pr_chopboard_Grp"});
     WalkUntilInView("pr_kitchen_faucet");
     Tap("to_dishes");
-    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_EQ(shell::GameDataKey::DataKey, "");
+    ExpectMibboFree();
 }
 
 TEST_F(Kitchen, APropsNamePicksItsSoundAndWhatIsLogged) {

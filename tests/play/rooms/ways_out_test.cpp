@@ -55,12 +55,35 @@ TEST_F(WaysOut, AReturnPoseServesOnlyItsOwnRoomAndOnlyAfterALoad) {
     EXPECT_LT(DistanceFromMibbo(Vec3(0)), 0.1f);
 }
 
-TEST_F(WaysOut, AGameThatIsNotBuiltLeavesTheRoomAsItWas) {
+TEST_F(WaysOut, AGameThatIsNotBuiltStartsNoSceneChangeAndLeavesMibboFree) {
+    const struct {
+        const char* scene;
+        bool useGamePlayer;
+        const char* key;
+    } unbuilt[] = {{"3DCooking", false, ""}, {"", true, "CookingGameData"}, {"", true, ""}};
     Enter(kGallery);
-    Named("pr_menu").Get<EnterGame>()->m_GameSceneName = "3DCooking";
-    GoThrough("pr_menu", kGallery);
-    EXPECT_FALSE(Transition().playerPositionData);
+    WalkUntilInView("pr_menu");
+    for (const auto& game : unbuilt) {
+        SCOPED_TRACE(game.scene + std::string(game.key));
+        auto& entry = *Named("pr_menu").Get<EnterGame>();
+        entry.m_GameSceneName = game.scene;
+        entry.m_UseGamePlayer = game.useGamePlayer;
+        entry.m_GameKey = game.key;
+        shell::GameDataKey::DataKey = "PaintingGameData";
+        Tap("pr_menu");
+        EXPECT_NE(Named("pr_menu").LocalScale(), Vec3(1)) << "the prop gives no answer";
+        for (int frame = 0; frame < 30; ++frame, Step()) {
+            ASSERT_FALSE(Transition().IsLoading() || Transition().IsMaskShowing());
+        }
+        EXPECT_EQ(shell::GameDataKey::DataKey, "PaintingGameData");
+        EXPECT_FALSE(Transition().playerPositionData);
+        ExpectMibboFree();
+    }
     EXPECT_TRUE(RunUntil([] { return Named("SpeechBubble").IsActive(); }, 20));
+
+    SceneObject& board = SceneObject::Create("board");
+    board.Add<RaycastGameEnter>([](auto& game) { game.dataKey = "CookingGameData"; }).OnTouch(Vec3(0));
+    EXPECT_FALSE(Transition().IsLoading());
 }
 
 TEST_F(WaysOut, ATapDuringASceneChangeAltersNothing) {
@@ -87,14 +110,16 @@ TEST_F(WaysOut, ATapDuringASceneChangeAltersNothing) {
 TEST_F(WaysOut, EntryPointsIgnoreTapsOnTheInterface) {
     Enter(kAnnex);
     SceneObject& block = Named("pr_cooking");
-    block.Add<GameEntryProp>().m_RaycastGameEnter = SceneObject::Create("game").Add<RaycastGameEnter>();
+    // The block's own way to the cooking game leads nowhere in this build, so the proof of a tap that
+    // reaches it is a game that is built.
+    block.Add<GameEntryProp>().m_RaycastGameEnter =
+        SceneObject::Create("game").Add<RaycastGameEnter>([](auto& game) { game.dataKey = "EggGameData"; });
     const auto tapItAt = [&](Vec2 point) {
         block.SetPosition(Camera::Main()->ScreenToRay(point).At(5) - kUp * 0.4f);
         hand.Tap(point);
     };
     tapItAt(drive::PointToTouch("btn_Simple"));
     EXPECT_FALSE(Transition().IsLoading());
-    block.Get<GameEntryProp>()->DestroyNow();
     tapItAt({640, 400});
     EXPECT_TRUE(Transition().IsLoading());
 }
