@@ -135,5 +135,27 @@ TEST_F(DressingRoomTest, AFailedSaveLeavesTheOutfitUnsavedAndTheButtonReady) {
     EXPECT_THAT(TakeTraced("event"), testing::Contains("game_complete"));
 }
 
+// After a failed save the child may take the piece off again before asking to leave once more.
+TEST_F(DressingRoomTest, TheNoticeShowsWhatHeWearsEachTimeItAsks) {
+    const auto obstacle = Storage::DataFolder() / "settings.jsonl";
+    std::filesystem::remove(obstacle);
+    std::filesystem::create_directory(obstacle);
+    const auto outfit = [] { return Scenes::Find("Notice/panel/outfit")->Get<Image>()->picture->key; };
+
+    Choose({"cap"});
+    Tap("btn_home");
+    ASSERT_TRUE(Scenes::Find("Notice"));
+    EXPECT_THAT(outfit(), testing::EndsWith("cap"));
+    Tap("btn_ok");
+    ASSERT_FALSE(Scenes::Find("Notice"));
+
+    Choose({"cap"});
+    ASSERT_FALSE(costume->IsEquipped(Scenes::Find("cap")->Get<CostumeButton>()->GetCostumeSO()));
+    Tap("btn_home");
+    ASSERT_TRUE(Scenes::Find("Notice"));
+    EXPECT_THAT(outfit(), testing::EndsWith("costume_icon_everyday_set"));
+    std::filesystem::remove(obstacle);
+}
+
 }  // namespace
 }  // namespace mibbo::characters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,6 +26,8 @@ private:
     Ref<Text> m_NotificationLeaveBtnText;
     /// Shows the newest piece he has on, which is what the question is about.
     Ref<Image> m_OutfitImage;
+    /// The picture that the template gives it, of what he came in.
+    std::optional<Asset<Picture>> m_EverydayOutfit;
 };
 
 }  // namespace mibbo::characters
