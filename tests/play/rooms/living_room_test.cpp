@@ -126,7 +126,7 @@ TEST_F(LivingRoom, TheToyBoxHopsAndAsksForTheTidyUpGame) {
     EXPECT_NE(Named("pr_livingroom_toybox").LocalScale(), Vec3(1));
     // The tidy-up game is not built, so the box is a toy that does not leave the room.
     EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
-    EXPECT_EQ(std::ranges::count(TakeTraced("event"), "game_enter"), 1);
+    EXPECT_EQ(std::ranges::count(TakeTraced("event"), "game_enter"), 0) << "a game that was not entered";
     ExpectMibboFree();
     EXPECT_FALSE(IsBubbleHeld());
 }

@@ -15,8 +15,11 @@ public:
 
     /// At any of its scenes, by chance.
     void StartGame() override {
-        rooms::LeaveFor(sortingGameSceneNames.empty() ? crayonSceneName
-                                                      : Random::Game().Pick(sortingGameSceneNames));
+        const std::string& scene =
+            sortingGameSceneNames.empty() ? crayonSceneName : Random::Game().Pick(sortingGameSceneNames);
+        // A game that this build lacks is not entered, so it is not recorded as entered either.
+        if (!rooms::CanLeaveFor(scene)) return;
+        rooms::LeaveFor(scene);
         services::FirebaseAnalyticsManager::Instance()->LogGameEnter("cleaning");
     }
 
