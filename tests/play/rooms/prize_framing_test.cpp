@@ -67,7 +67,8 @@ TEST_P(PrizesClearOfButtons, NoPrizeInTheFirstViewLiesUnderAButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PrizesClearOfButtons,
-                         testing::Values("LivingRoom_Space_Scene", "BabyRoom_Space_Scene"));
+                         testing::Values("LivingRoom_Space_Scene", "BabyRoom_Space_Scene",
+                                         "Kitchen_Space_Scene", "BathRoom_Space_Scene"));
 
 }  // namespace
 }  // namespace mibbo
