@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
+#include "engine/scene/type_info.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/waiting/minigame_bubble.h"
@@ -43,7 +44,11 @@ protected:
 };
 
 TEST_F(WaitingGames, BubblesAreCappedCountedWhenPoppedAndDriftAwayAfterTheStop) {
-    const RoutineHandle flow = Play("waiting_bubbles");
+    // The shipped pauses leave a few bubbles aloft; the cap shows when they come as often as they may.
+    auto& game = *Assets::Load<Template>("waiting_bubbles")->Instantiate().Get<MinigameBubble>();
+    for (const auto& [name, seconds] : {std::pair{"spawnIntervalMin", 0.25f}, {"spawnIntervalMax", 0.7f}})
+        *static_cast<float*>(Types::Find("MinigameBubble")->FindField(name)->locate(&game)) = seconds;
+    const RoutineHandle flow = game.StartRoutine(game.StartGameFlow());
     std::size_t most = 0;
     for (int frame = 0; frame < 20 * 60; ++frame) {
         Step();
