@@ -5,8 +5,8 @@
 
 namespace mibbo::rooms {
 
-/// Has an entry point bounce when `TouchManager` brings it a tap, since the entry points have no motion of
-/// their own.
+/// Has an entry point bounce when `TouchManager` brings it a tap, on itself or on anything below it, since
+/// the entry points have no motion of their own.
 class EntryHop final : public Component {
 private:
     void OnStart() override;

@@ -88,9 +88,7 @@ TEST_F(Kitchen, EveryThingAnswersAmongAllThePrizes) {
 }
 
 TEST_F(Kitchen, TheBoardAndTheSinkStayInTheKitchenWhileTheirGamesAreNotBuilt) {
-    Visit({"pr_chopboard_Grp"});
-    WalkUntilInView("pr_kitchen_faucet");
-    Tap("to_dishes");
+    Visit({"pr_chopboard_Grp", {"to_dishes", "pr_kitchen_faucet"}});
     EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
     EXPECT_EQ(shell::GameDataKey::DataKey, "");
     ExpectMibboFree();
