@@ -1,5 +1,7 @@
 #include "shell/waiting/minigame_bubble.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,7 +21,6 @@ void MinigameBubbleItem::Initialize(Ref<UiRect> playArea, std::function<void()> 
                                     std::function<void()> returned) {
     area = playArea;
     image = Object().Get<Image>();
-    image->color = kWhite.WithAlpha(kOpacity);
     onPopped = std::move(popped);
     onReturned = std::move(returned);
     SetAlive(false);
@@ -27,15 +28,26 @@ void MinigameBubbleItem::Initialize(Ref<UiRect> playArea, std::function<void()> 
 
 void MinigameBubbleItem::Activate(float unitsPerSecond, float side, Vec2 position) {
     speed = unitsPerSecond;
+    startY = position.y;
     GetRect().SetSize(Vec2{side});
     GetRect().SetAnchoredPosition(position);
+    ShowRisen(0);
     SetAlive(true);
+}
+
+void MinigameBubbleItem::ShowRisen(float risen) {
+    // The area's mask would cut a bubble flat as it comes in at the lower edge, a hard line above the
+    // progress bar; so it fades in instead, and is whole by the time it has risen clear of the edge. Easing
+    // in keeps it faint while the cut across it is still wide.
+    const float cleared = std::clamp(risen / GetRect().Size().y, 0.0f, 1.0f);
+    image->color = kWhite.WithAlpha(kOpacity * cleared * cleared);
 }
 
 void MinigameBubbleItem::OnUpdate() {
     if (!isAlive) return;
     const Vec2 position = GetRect().AnchoredPosition() + Vec2{0, speed * Time::Delta()};
     GetRect().SetAnchoredPosition(position);
+    ShowRisen(position.y - startY);
     const float wobble = kWobble * std::sin((position.x + position.y) / kWobbleLength);
     Object().SetLocalScale({1 + wobble, 1 - wobble, 1});
     if (position.y - GetRect().Size().y / 2 > area->Size().y / 2) ReturnToPool();

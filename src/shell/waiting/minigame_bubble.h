@@ -29,12 +29,15 @@ private:
     void OnUpdate() override;
     void SetAlive(bool alive);
     void ReturnToPool();
+    /// Its opacity, by how far it has risen from where it started.
+    void ShowRisen(float risen);
 
     Ref<UiRect> area;
     Ref<Image> image;
     std::function<void()> onPopped;
     std::function<void()> onReturned;
     float speed = 0;
+    float startY = 0;
     bool isAlive = false;
 };
 

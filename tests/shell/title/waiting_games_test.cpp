@@ -67,6 +67,31 @@ TEST_F(WaitingGames, BubblesAreCappedCountedWhenPoppedAndDriftAwayAfterTheStop) 
     EXPECT_EQ(Score(), "1");
 }
 
+TEST_F(WaitingGames, ABubbleFadesInWhileItRisesClearOfTheLowerEdge) {
+    const RoutineHandle flow = Play("waiting_bubbles");
+    ASSERT_TRUE(RunUntil([] { return !BubblesInTheAir().empty(); }));
+    const Ref<MinigameBubbleItem> bubble = BubblesInTheAir().front();
+    const auto alpha = [&] { return bubble->Object().Get<Image>()->color.a; };
+    const float areaHeight = Scenes::Find("spawnArea")->Get<UiRect>()->Size().y;
+    // Above the area's lower edge.
+    const auto bottom = [&] {
+        UiRect& rect = bubble->GetRect();
+        return rect.AnchoredPosition().y - rect.Size().y / 2 + areaHeight / 2;
+    };
+    EXPECT_LT(bottom(), -bubble->GetRect().Size().y * 0.9f);
+    EXPECT_LT(alpha(), 0.1f);
+    float before = alpha();
+    while (bottom() < 0) {
+        Step();
+        EXPECT_GE(alpha(), before);
+        before = alpha();
+    }
+    EXPECT_NEAR(alpha(), 0.7f, 0.02f);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(alpha(), 0.7f);
+    flow.Stop();
+}
+
 TEST_F(WaitingGames, OneJumpAtATimeClearsAFlowerAndScores) {
     Play("waiting_jump");
     ASSERT_TRUE(RunUntil([] { return IsFlowerAhead(300); }));
