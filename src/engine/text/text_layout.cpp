@@ -114,14 +114,15 @@ TextBlock ShapedText::Balance(TextBlock block, float fontSize, float lineSpacing
     float tooNarrow = fits / static_cast<float>(block.lines.size());
     while (fits - tooNarrow > kCloseEnough) {
         const float width = (fits + tooNarrow) / 2;
-        const TextBlock narrower = Set(fontSize, width, lineSpacing);
+        TextBlock narrower = Set(fontSize, width, lineSpacing);
         if (narrower.cutsWord || narrower.lines.size() > block.lines.size()) {
             tooNarrow = width;
         } else {
             fits = width;
+            block = std::move(narrower);
         }
     }
-    return Set(fontSize, fits, lineSpacing);
+    return block;
 }
 
 }  // namespace mibbo
