@@ -57,7 +57,7 @@ private:
         const float foot = margin;
         const float head = std::max(foot, ParentHeight() - margin - rect.Size().y);
         const float shown = rect.AnchoredPosition().y;
-        const float wanted = HiddenButtonArea(head) < HiddenButtonArea(foot) ? head : foot;
+        const float wanted = HidesLessOfTheButtonsAt(head, foot) ? head : foot;
         const float fade = Time::UnscaledDelta() / fadeSeconds;
         shownWhileMoving =
             atOnce ? 1 : std::clamp(shownWhileMoving + (wanted == shown ? fade : -fade), 0.f, 1.f);
@@ -65,17 +65,26 @@ private:
             {rect.AnchoredPosition().x, atOnce || shownWhileMoving == 0 ? wanted : shown});
     }
 
-    /// How much of the buttons on screen the bubble would cover, with its lower edge at that height.
-    float HiddenButtonArea(float height) {
+    /// Whether the bubble, with its lower edge at `height`, would cover less of the buttons on screen than
+    /// with it at `otherHeight`. The buttons are gathered once for both.
+    bool HidesLessOfTheButtonsAt(float height, float otherHeight) {
         UiRect& rect = *bubble->Object().Get<UiRect>();
-        rect.SetAnchoredPosition({rect.AnchoredPosition().x, height});
-        const Rect covered = rect.ScreenRect();
+        const auto coveredAt = [&rect](float at) {
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, at});
+            return rect.ScreenRect();
+        };
+        const Rect covered = coveredAt(height);
+        const Rect otherCovered = coveredAt(otherHeight);
         float area = 0;
+        float otherArea = 0;
         for (const Ref<Control>& control : Scenes::FindAll<Control>()) {
-            const Rect overlap = covered.Intersection(control->GetRect().ScreenRect());
-            if (!overlap.IsEmpty()) area += overlap.width * overlap.height;
+            const Rect button = control->GetRect().ScreenRect();
+            if (const Rect overlap = covered.Intersection(button); !overlap.IsEmpty())
+                area += overlap.width * overlap.height;
+            if (const Rect overlap = otherCovered.Intersection(button); !overlap.IsEmpty())
+                otherArea += overlap.width * overlap.height;
         }
-        return area;
+        return area < otherArea;
     }
 
     float ParentHeight() const {
