@@ -71,7 +71,7 @@ void EpisodeUIPanel::Show(OnDone onComplete) {
     VideoListPanel::Show(std::move(onComplete));
     PadRow(*episodeScrollView);
     if (seriesId <= 0) return Log::Error("[EpisodeUIPanel] No series ID found!");
-    Retry();
+    FetchCatalogue(VideoZoneUIPanel::CurrentLanguageCode());
 }
 
 void EpisodeUIPanel::Retry() {
@@ -91,7 +91,8 @@ void EpisodeUIPanel::OnCatalogue(const VideoZoneResponse& response) {
     if (series == response.data->series.end() || (series->episodes.empty() && !series->contents))
         return Log::Error("[EpisodeUIPanel] Series {} not found or has no episodes", seriesId);
 
-    ClearLists();
+    // The series' own name takes the marquee, so only the list is emptied.
+    Empty(*episodeScrollView);
     ShowTitle(series->title.value_or(""));
     const auto list = std::make_shared<const std::vector<VideoSeries>>(EntriesOf(*series));
     for (int index = 0; index < std::ssize(*list); ++index) {
