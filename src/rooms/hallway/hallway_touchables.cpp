@@ -5,6 +5,7 @@
 #include "rooms/hints/lead_animation_managers.h"
 #include "rooms/portals/leave_room.h"
 #include "rooms/scenes/room_scene_managers.h"
+#include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
 #include "shell/title/app_initializer.h"
 
@@ -21,8 +22,6 @@ bool IsPhotoFrame(const std::string& name) {
     return name.find("pr_hallway_photoframe") != std::string::npos;
 }
 
-constexpr char kCameraScene[] = "Hallway_Ingame_Camera_Scene";
-
 bool IsCameraFrame(const std::string& name) {
     return IsPhotoFrame(name) && name.find("CAMERA") != std::string::npos;
 }
@@ -32,9 +31,9 @@ void OpenFaceCamera() {
     if (IsLeaving()) return;
     Play(HallwaySoundData::ITEM_BUTTON_SE);
     // Nor may it be raised for a camera that this build lacks, which starts no load.
-    if (!CanLeaveFor(kCameraScene)) return;
+    if (!CanLeaveFor(shell::CommonConstant::CameraScene)) return;
     CommonUtilities::stopEndTransition = true;
-    LeaveFor(kCameraScene);
+    LeaveFor(shell::CommonConstant::CameraScene);
 }
 
 }  // namespace
