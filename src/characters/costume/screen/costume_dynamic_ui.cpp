@@ -112,7 +112,11 @@ void CostumeDynamicUI::OnCostumeButtonClicked(const CostumePart& piece) {
     if (equip) affected = MakeRoomFor(*piece);
     m_CharacterCostume->SetCostume(piece, equip);
     affected.insert(piece->partType);
-    if (equip) m_PutOn.push_back(piece);
+    if (equip) {
+        // Newest last, and each piece once, however often it goes on and off.
+        std::erase(m_PutOn, piece);
+        m_PutOn.push_back(piece);
+    }
 
     if (m_ChangeFx) m_ChangeFx->Play();
     for (const CostumePartType slot : affected) UpdateButtonsForCategory(slot);
