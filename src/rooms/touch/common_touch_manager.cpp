@@ -21,7 +21,7 @@ bool Offer(const SceneObject& object) {
     }
     if (Portal* portal = object.Find<Portal>()) {
         Log::Info("[TouchManager] Portal detected on: {}", object.Name());
-        portal->OnTouch(Vec3(0));
+        portal->TakeTap(Vec3(0));
         return true;
     }
     if (PlayerReturnPosition* returnPoint = object.Find<PlayerReturnPosition>()) {

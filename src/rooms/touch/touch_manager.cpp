@@ -68,7 +68,7 @@ void TouchManager::HandleTouchDown(Vec2 screenPosition) {
 
     currentTouchable = touchable;
     OnObjectTouched.Emit(hit->Object());
-    if (touchable) touchable->OnTouch(hit->point);
+    if (touchable) touchable->TakeTap(hit->point);
 }
 
 void TouchManager::HandleTouchDrag(Vec2 screenPosition) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace mibbo::rooms {
@@ -14,6 +16,13 @@ public:
     virtual void OnTouchUp() {}
     virtual void OnTouchDrag(Vec3 /*point*/) {}
     virtual bool IsTouchable() { return true; }
+
+    /// How a dispatcher brings a tap that has just begun. A room has two dispatchers, and a door answers to
+    /// both: one that leads nowhere would click twice, so the second to bring the same tap is not heard.
+    void TakeTap(Vec3 point);
+
+private:
+    std::int64_t tappedFrame = -1;
 };
 
 namespace ITouchableExtensions {

@@ -94,6 +94,18 @@ TEST_F(Kitchen, TheBoardAndTheSinkStayInTheKitchenWhileTheirGamesAreNotBuilt) {
     ExpectMibboFree();
 }
 
+TEST_F(Kitchen, OneTapOnTheSinkOrTheBoardClicksOnce) {
+    // Neither game is built, so no scene change comes to silence a second click.
+    for (const char* prop : {"to_dishes", "pr_chopboard_Grp"}) {
+        SCOPED_TRACE(prop);
+        WalkUntilInView(prop);
+        Trace::Take();
+        Tap(prop);
+        RunFor(0.5);
+        EXPECT_EQ(std::ranges::count(TakeTraced("sound"), "item_button"), 1);
+    }
+}
+
 TEST_F(Kitchen, APropsNamePicksItsSoundAndWhatIsLogged) {
     ShowPrizes();
     const struct {
