@@ -51,7 +51,7 @@ void RaycastGameEnter::OnTouch(Vec3) {
     if (!IsTouchable() || !CommonUtilities::CheckTouchable()) return;
     PlayerReturnPosition::StoreFor(Object());
     LogObjectTouch(Object());
-    // The jump clicks, for the chopping board too: a click of its own here would sound with it.
+    if (Object().Name() == "pr_chopboard_Grp") ITouchableExtensions::PlayItemButtonSound();
     JumpScene();
 }
 
