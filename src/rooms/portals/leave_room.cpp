@@ -30,18 +30,30 @@ bool CanLeaveForGame(const std::string& dataKey) {
     return !IsUnbuilt(shell::GameData::kKind, dataKey.empty() ? shell::GameDataKey::DataKey : dataKey);
 }
 
-void LeaveFor(const std::string& sceneName) {
-    if (!CanLeaveFor(sceneName)) return Log::Info("[LeaveRoom] {} is not built; staying", sceneName);
+bool LeaveFor(const std::string& sceneName) {
+    if (!CanLeaveFor(sceneName)) {
+        Log::Info("[LeaveRoom] {} is not built; staying", sceneName);
+        return false;
+    }
     const auto transition = shell::TransitionManager::Instance();
-    if (!transition) return Log::Error("TransitionManager.Instance is null");
+    if (!transition) {
+        Log::Error("TransitionManager.Instance is null");
+        return false;
+    }
+    // The change under way would drop this one.
+    if (transition->IsLoading()) return false;
     transition->LoadLevel(sceneName, 0);
+    return true;
 }
 
-void LeaveForGame(const std::string& dataKey) {
-    if (IsLeaving()) return;
-    if (!CanLeaveForGame(dataKey)) return Log::Info("[LeaveRoom] {} is not built; staying", dataKey);
+bool LeaveForGame(const std::string& dataKey) {
+    if (IsLeaving()) return false;
+    if (!CanLeaveForGame(dataKey)) {
+        Log::Info("[LeaveRoom] {} is not built; staying", dataKey);
+        return false;
+    }
     if (!dataKey.empty()) shell::GameDataKey::DataKey = dataKey;
-    LeaveFor("GamePlayer");
+    return LeaveFor("GamePlayer");
 }
 
 }  // namespace mibbo::rooms
