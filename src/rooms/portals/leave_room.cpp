@@ -2,6 +2,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/template.h"
+#include "shell/common/common_constant.h"
+#include "shell/common/common_utilities.h"
 #include "shell/games/game_data.h"
 #include "shell/games/game_data_key.h"
 #include "shell/transition/transition_manager.h"
@@ -54,6 +56,14 @@ bool LeaveForGame(const std::string& dataKey) {
     }
     if (!dataKey.empty()) shell::GameDataKey::DataKey = dataKey;
     return LeaveFor("GamePlayer");
+}
+
+bool LeaveForCamera() {
+    // Only for a load that is taken: raised for one that is dropped or refused, the flag would leave some
+    // other scene covered for good.
+    if (!LeaveFor(shell::CommonConstant::CameraScene)) return false;
+    shell::CommonUtilities::stopEndTransition = true;
+    return true;
 }
 
 }  // namespace mibbo::rooms

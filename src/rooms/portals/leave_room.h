@@ -19,5 +19,7 @@ bool CanLeaveForGame(const std::string& dataKey);
 bool LeaveFor(const std::string& sceneName);
 /// For a game that the shared game scene hosts. An empty key leaves the last one standing.
 bool LeaveForGame(const std::string& dataKey);
+/// To the face camera, which keeps the mask closed until it has turned the screen.
+bool LeaveForCamera();
 
 }  // namespace mibbo::rooms
