@@ -31,10 +31,7 @@ void ApplyPrefs(const std::vector<std::string>& assignments) {
         const std::size_t equals = assignment.find('=');
         std::optional<Json> value =
             equals == std::string::npos ? std::nullopt : Json::TryParse(assignment.substr(equals + 1));
-        const bool storable =
-            value && (value->IsString() ||
-                      (value->IsInteger() ? value->IntOr(0) == value->AsInt64() : value->IsNumber()));
-        if (!storable)
+        if (!value || !StoredSettings::CanStore(*value))
             throw std::invalid_argument("--pref " + assignment +
                                         ": expected KEY=JSON, with a number or a text");
         prefs.emplace_back(assignment.substr(0, equals), std::move(*value));

@@ -59,12 +59,12 @@ public:
         // A copy, because a listener may connect, disconnect or even destroy this signal.
         for (const auto& slot : std::vector(slots)) {
             if (!slot->IsLive()) continue;
-            try {
-                slot->listener(args...);
-            } catch (...) {
-                const std::string owner = slot->owner ? slot->owner->Whereabouts() : "";
-                Faults::ReportCurrentException(owner.empty() ? "a listener" : "a listener on " + owner);
-            }
+            Faults::Guard(
+                [&slot] {
+                    const std::string owner = slot->owner ? slot->owner->Whereabouts() : "";
+                    return owner.empty() ? std::string("a listener") : "a listener on " + owner;
+                },
+                [&] { slot->listener(args...); });
         }
     }
 

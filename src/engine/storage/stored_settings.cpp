@@ -105,7 +105,12 @@ Json List() {
     return members;
 }
 
+bool CanStore(const Json& value) {
+    return value.IsString() || (value.IsInteger() ? value.IntOr(0) == value.AsInt64() : value.IsNumber());
+}
+
 void SetFromJson(std::string_view key, const Json& value) {
+    if (!CanStore(value)) value.Refuse("expected a number or a text, with a whole number within an int");
     if (value.IsInteger()) return SetInt(key, value.AsInt());
     if (value.IsNumber()) return SetFloat(key, value.AsFloat());
     SetString(key, value.AsString());

@@ -30,7 +30,9 @@ bool Save();
 
 /// Every setting, by key, for the driver.
 Json List();
-/// `3`, `3.0` and `"3"` are int, float and string. Throws DataError for any other value.
+/// `3`, `3.0` and `"3"` are int, float and string: a whole number must fit an int. False for any other value.
+bool CanStore(const Json& value);
+/// As CanStore reads it. Throws DataError for a value that it refuses.
 void SetFromJson(std::string_view key, const Json& value);
 
 /// For Storage.

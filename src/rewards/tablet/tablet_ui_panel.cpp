@@ -1,12 +1,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/tablet/menu_actions.h"
+#include "rooms/portals/leave_room.h"
 #include "services/analytics/funnel_constants.h"
-#include "shell/common/common_constant.h"
-#include "shell/common/common_utilities.h"
 #include "shell/hud/ui_root_canvas.h"
 #include "shell/title/app_initializer.h"
-#include "shell/transition/transition_manager.h"
 
 namespace mibbo::rewards {
 namespace {
@@ -69,11 +67,7 @@ private:
 
     static void OnClickCamera() {
         PlayButtonClick();
-        // During a load this one would be dropped, and the flag would leave the next scene covered.
-        const auto transition = shell::TransitionManager::Instance();
-        if (transition && transition->IsLoading()) return;
-        shell::CommonUtilities::stopEndTransition = true;
-        GoToScene(shell::CommonConstant::CameraScene);
+        rooms::LeaveForCamera();
     }
 
     Ref<UiRect> m_tabletBgRect;

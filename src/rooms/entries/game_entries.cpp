@@ -33,12 +33,10 @@ void EnterGame::OnTouch(Vec3) {
     LogObjectTouch(Object());
     ITouchableExtensions::PlayItemButtonSound();
     // A game that this build lacks leaves the child in the room, where a held bubble would never come back.
-    if (!(m_UseGamePlayer ? CanLeaveForGame(m_GameKey) : CanLeaveFor(m_GameSceneName)))
+    if (!(m_UseGamePlayer ? LeaveForGame(m_GameKey) : LeaveFor(m_GameSceneName)))
         return DismissSpeechBubble();
     HoldSpeechBubble();
-    if (m_UseGamePlayer) return LeaveForGame(m_GameKey);
-    if (!m_GameKey.empty()) shell::GameDataKey::DataKey = m_GameKey;
-    LeaveFor(m_GameSceneName);
+    if (!m_UseGamePlayer && !m_GameKey.empty()) shell::GameDataKey::DataKey = m_GameKey;
 }
 
 void RaycastGameEnter::Describe(Fields<RaycastGameEnter>& fields) {

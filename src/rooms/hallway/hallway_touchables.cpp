@@ -5,7 +5,6 @@
 #include "rooms/hints/lead_animation_managers.h"
 #include "rooms/portals/leave_room.h"
 #include "rooms/scenes/room_scene_managers.h"
-#include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
 #include "shell/title/app_initializer.h"
 
@@ -27,13 +26,10 @@ bool IsCameraFrame(const std::string& name) {
 }
 
 void OpenFaceCamera() {
-    // The load would be dropped, and the flag would leave some other scene covered for good.
+    // A late tap is not heard: it would lead nowhere.
     if (IsLeaving()) return;
     Play(HallwaySoundData::ITEM_BUTTON_SE);
-    // Nor may it be raised for a camera that this build lacks, which starts no load.
-    if (!CanLeaveFor(shell::CommonConstant::CameraScene)) return;
-    CommonUtilities::stopEndTransition = true;
-    LeaveFor(shell::CommonConstant::CameraScene);
+    LeaveForCamera();
 }
 
 }  // namespace

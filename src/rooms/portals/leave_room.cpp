@@ -2,6 +2,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/template.h"
+#include "shell/common/common_constant.h"
+#include "shell/common/common_utilities.h"
 #include "shell/games/game_data.h"
 #include "shell/games/game_data_key.h"
 #include "shell/transition/transition_manager.h"
@@ -30,18 +32,38 @@ bool CanLeaveForGame(const std::string& dataKey) {
     return !IsUnbuilt(shell::GameData::kKind, dataKey.empty() ? shell::GameDataKey::DataKey : dataKey);
 }
 
-void LeaveFor(const std::string& sceneName) {
-    if (!CanLeaveFor(sceneName)) return Log::Info("[LeaveRoom] {} is not built; staying", sceneName);
+bool LeaveFor(const std::string& sceneName) {
+    if (!CanLeaveFor(sceneName)) {
+        Log::Info("[LeaveRoom] {} is not built; staying", sceneName);
+        return false;
+    }
     const auto transition = shell::TransitionManager::Instance();
-    if (!transition) return Log::Error("TransitionManager.Instance is null");
+    if (!transition) {
+        Log::Error("TransitionManager.Instance is null");
+        return false;
+    }
+    // The change under way would drop this one.
+    if (transition->IsLoading()) return false;
     transition->LoadLevel(sceneName, 0);
+    return true;
 }
 
-void LeaveForGame(const std::string& dataKey) {
-    if (IsLeaving()) return;
-    if (!CanLeaveForGame(dataKey)) return Log::Info("[LeaveRoom] {} is not built; staying", dataKey);
+bool LeaveForGame(const std::string& dataKey) {
+    if (IsLeaving()) return false;
+    if (!CanLeaveForGame(dataKey)) {
+        Log::Info("[LeaveRoom] {} is not built; staying", dataKey);
+        return false;
+    }
     if (!dataKey.empty()) shell::GameDataKey::DataKey = dataKey;
-    LeaveFor("GamePlayer");
+    return LeaveFor("GamePlayer");
+}
+
+bool LeaveForCamera() {
+    // Only for a load that is taken: raised for one that is dropped or refused, the flag would leave some
+    // other scene covered for good.
+    if (!LeaveFor(shell::CommonConstant::CameraScene)) return false;
+    shell::CommonUtilities::stopEndTransition = true;
+    return true;
 }
 
 }  // namespace mibbo::rooms

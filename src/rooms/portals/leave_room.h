@@ -14,8 +14,12 @@ bool CanLeaveFor(const std::string& sceneName);
 /// The same for a game of the shared game scene; an empty key asks about the last one.
 bool CanLeaveForGame(const std::string& dataKey);
 
-void LeaveFor(const std::string& sceneName);
+/// True when the scene change has begun. What is to go with it may follow then, in the same frame: the scene
+/// is left a frame later at the earliest.
+bool LeaveFor(const std::string& sceneName);
 /// For a game that the shared game scene hosts. An empty key leaves the last one standing.
-void LeaveForGame(const std::string& dataKey);
+bool LeaveForGame(const std::string& dataKey);
+/// To the face camera, which keeps the mask closed until it has turned the screen.
+bool LeaveForCamera();
 
 }  // namespace mibbo::rooms

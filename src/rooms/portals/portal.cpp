@@ -25,7 +25,7 @@ void Portal::OnTouch(Vec3) {
     if (parent && (parent->Name() == "pr_kitchen_faucet" || parent->Name() == "pr_carrot"))
         ITouchableExtensions::PlayItemButtonSound();
     // To a game that this build lacks: the click is all, and the next door's arrival stays as it was.
-    if (!CanLeaveFor(sceneName)) return;
+    if (!LeaveFor(sceneName)) return;
 
     shell::TransitionManager::Instance()->spawnId = sceneSpawnId;
     if (glm::length(m_TargetPlayerPosition.position) >= 1e-5f) {
@@ -33,7 +33,6 @@ void Portal::OnTouch(Vec3) {
         const bool leadsToRoom = shell::CommonUtilities::IsRoomScene(sceneName);
         PlayerReturnPosition::Store(m_TargetPlayerPosition, leadsToRoom ? sceneName : Object().SceneName());
     }
-    LeaveFor(sceneName);
     onEntered.Emit();
 }
 

@@ -107,6 +107,21 @@ TEST_F(StorageTest, ADamagedEntryLosesOnlyItself) {
     EXPECT_EQ(StoredSettings::List().Size(), 2u);
 }
 
+TEST_F(StorageTest, StoresNumbersAndTextsButAWholeNumberOnlyWithinAnInt) {
+    const std::pair<const char*, bool> values[] = {
+        {"2147483647", true}, {"-2147483648", true}, {"2147483648", false}, {"3e9", true},
+        {"\"\"", true},       {"true", false},       {"null", false},       {"[1]", false},
+    };
+    for (const auto& [text, storable] : values) {
+        const Json value = Json::Parse(text);
+        EXPECT_EQ(StoredSettings::CanStore(value), storable) << text;
+        if (storable)
+            EXPECT_NO_THROW(StoredSettings::SetFromJson(text, value)) << text;
+        else
+            EXPECT_THROW(StoredSettings::SetFromJson(text, value), DataError) << text;
+    }
+}
+
 TEST_F(StorageTest, ADamagedJsonFileIsSetAside) {
     WriteWholeFile(drawing, "{\"cut\": [1, ");
     EXPECT_FALSE(ReadJsonFile(drawing));

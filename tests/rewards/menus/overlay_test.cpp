@@ -1,7 +1,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointers.h"
+#include "platform/device/device.h"
 #include "rewards/menus/menu_fixture.h"
 #include "rewards/overlay/overlay_ui_container.h"
+#include "shell/title/app_initializer.h"
+#include "shell/title/device_checker.h"
+#include "shell/transition/transition_manager.h"
 
 namespace mibbo::rewards {
 
@@ -75,6 +79,17 @@ TEST_F(OverlayTest, NothingOpensWhileTouchesAreLocked) {
     TapAndWait("btn_missions");
     EXPECT_FALSE(OverlayUIContainer::IsUIOpen());
     EXPECT_FALSE(Shows("mission_1"));
+}
+
+TEST_F(OverlayTest, TheTabletsCameraButtonStartsNothingForACameraThatThisBuildLacks) {
+    platform::Device::SetMemoryMb(16000);
+    *shell::FaceTracking::probe = [] { return true; };
+    SceneObject::Create("check").Add<shell::AppInitializer>().Init();
+    ASSERT_TRUE(RunUntil(shell::AppInitializer::IsFaceArSupported));
+    TapAndWait("btn_tablet");
+    Tap("btn_camera");
+    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_FALSE(shell::CommonUtilities::stopEndTransition);
 }
 
 }  // namespace mibbo::rewards

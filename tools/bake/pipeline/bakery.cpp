@@ -50,24 +50,19 @@ std::vector<std::string> Bakery::OutOfDateOnMainThread() {
     std::vector<std::string> hashes;
     for (std::size_t item = 0; item < plan.items.size(); ++item) {
         const PlannedItem& planned = plan.items[item];
-        if (planned.item.onMainThread && !outcomes[item] && !Recall(item) && !RecallForDraft(item))
+        if (planned.item.onMainThread && !outcomes[item] && !Recall(item).outcome)
             hashes.push_back(planned.hash);
     }
     return hashes;
 }
 
-std::optional<Outcome> Bakery::Recall(std::size_t item) {
-    for (Outcome& outcome : cache.Recall(plan.items[item].hash)) {
-        if (StillHolds(item, outcome)) return std::move(outcome);
+Bakery::Recalled Bakery::Recall(std::size_t item) {
+    std::vector<Outcome> earlier = cache.Recall(plan.items[item].hash);
+    for (Outcome& outcome : earlier) {
+        if (StillHolds(item, outcome)) return {std::move(outcome)};
     }
-    return std::nullopt;
-}
-
-std::optional<Outcome> Bakery::RecallForDraft(std::size_t item) {
-    if (!draft || !plan.items[item].item.draws) return std::nullopt;
-    auto earlier = cache.Recall(plan.items[item].hash);
-    if (earlier.empty()) return std::nullopt;
-    return std::move(earlier.front());
+    if (!draft || !plan.items[item].item.draws || earlier.empty()) return {};
+    return {std::move(earlier.front()), true};
 }
 
 const Outcome* Bakery::OutcomeOf(std::size_t item) const {
@@ -126,11 +121,9 @@ std::string Bakery::Answer(std::size_t asker, const Fact& fact) {
 void Bakery::Bake(std::size_t item) {
     const PlannedItem& planned = plan.items[item];
     try {
-        outcomes[item] = Recall(item);
-        if (!outcomes[item]) {
-            outcomes[item] = RecallForDraft(item);
-            if (outcomes[item]) ++leftOutOfDate;
-        }
+        Recalled recalled = Recall(item);
+        outcomes[item] = std::move(recalled.outcome);
+        if (recalled.outOfDate) ++leftOutOfDate;
         if (!outcomes[item]) {
             ++jobsRun;
             if (progress) progress(planned.item, finished, plan.items.size());

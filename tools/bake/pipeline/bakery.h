@@ -52,9 +52,16 @@ public:
     bool draft = false;
 
 private:
+    struct Recalled {
+        std::optional<Outcome> outcome;
+        /// A draft's earlier drawing, standing in for one that no longer holds.
+        bool outOfDate = false;
+    };
+
     void Bake(std::size_t item);
-    std::optional<Outcome> Recall(std::size_t item);
-    std::optional<Outcome> RecallForDraft(std::size_t item);
+    /// An outcome in the cache that still holds or, in a draft of a drawing, the latest earlier one. Both
+    /// come from one reading of the cache, which is on disk.
+    Recalled Recall(std::size_t item);
     std::vector<std::string> OutOfDateOnMainThread();
     bool StillHolds(std::size_t item, const Outcome& outcome);
 

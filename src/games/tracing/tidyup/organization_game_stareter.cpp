@@ -18,8 +18,7 @@ public:
         const std::string& scene =
             sortingGameSceneNames.empty() ? crayonSceneName : Random::Game().Pick(sortingGameSceneNames);
         // A game that this build lacks is not entered, so it is not recorded as entered either.
-        if (!rooms::CanLeaveFor(scene)) return;
-        rooms::LeaveFor(scene);
+        if (!rooms::LeaveFor(scene)) return;
         services::FirebaseAnalyticsManager::Instance()->LogGameEnter("cleaning");
     }
 

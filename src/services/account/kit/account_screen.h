@@ -10,6 +10,9 @@ class AccountScreen : public Component {
 public:
     static void Describe(Fields<AccountScreen>& fields);
 
+    /// True while any screen is up: cheap enough to ask every frame.
+    static bool AnyShown();
+
     /// True when the parent went through with it.
     const Future<bool>& Outcome() const { return outcome.GetFuture(); }
     void Finish(bool done);
@@ -19,6 +22,9 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnEnable() final;
+    void OnDisable() final;
+
     Promise<bool> outcome;
 };
 

@@ -1,6 +1,5 @@
 #include "services/account/settings/velmora_vid_info_popup.h"
 
-#include "engine/scene/scenes.h"
 #include "engine/text/terms.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -60,7 +59,7 @@ void VelmoraVIDInfoPopup::OnPause(bool paused) {
 // behind it as what it is about; but its close button, dimmed beside the question's own two, read as a
 // third answer that did nothing.
 void VelmoraVIDInfoPopup::OnLateUpdate() {
-    Object().Get<Canvas>()->SetEnabled(!Scenes::Find<AccountScreen>());
+    Object().Get<Canvas>()->SetEnabled(!AccountScreen::AnyShown());
     closeButton->SetActive(!platform::Dialogs::Current());
 }
 
