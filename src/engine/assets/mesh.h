@@ -34,10 +34,10 @@ struct VertexSkin {
     Vec4 weights{1, 0, 0, 0};
 };
 
-/// Triangles of a sub-mesh are boxed this many at a time, in their order. A software rasteriser spends
-/// as long setting up a triangle that is out of view as one that shows, so a view leaves out the boxes
-/// that it cannot see. Fewer to a box would find more such triangles, but test more boxes and split
-/// the drawing into more calls.
+/// Triangles of a sub-mesh are boxed this many at a time, in their order. A software rasteriser takes
+/// every triangle that it is handed through its one-threaded set-up, even one wholly out of view, so a
+/// view leaves out the boxes that it cannot see. Fewer to a box would find more such triangles, but
+/// test more boxes and split the drawing into more calls.
 inline constexpr std::uint32_t kTrianglesPerBox = 32;
 
 /// A run of `Mesh::indices` that is drawn in one go.
