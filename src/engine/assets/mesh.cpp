@@ -13,6 +13,15 @@ void Mesh::Complete() {
     bounds = {};
     for (const Vec3& position : positions) bounds.Include(position);
     if (subMeshes.empty()) subMeshes.push_back({0, static_cast<std::uint32_t>(indices.size())});
+    for (SubMesh& part : subMeshes) {
+        part.boxes.clear();
+        for (std::uint32_t first = 0; first < part.indexCount; first += 3 * kTrianglesPerBox) {
+            Bounds& box = part.boxes.emplace_back();
+            const std::uint32_t end = std::min(first + 3 * kTrianglesPerBox, part.indexCount);
+            for (std::uint32_t i = first; i < end; ++i)
+                box.Include(positions.at(indices.at(part.firstIndex + i)));
+        }
+    }
     if (!normals.empty()) return;
 
     normals.assign(positions.size(), Vec3(0));

@@ -34,12 +34,20 @@ struct VertexSkin {
     Vec4 weights{1, 0, 0, 0};
 };
 
+/// Triangles of a sub-mesh are boxed this many at a time, in their order. A software rasteriser takes
+/// every triangle that it is handed through its one-threaded set-up, even one wholly out of view, so a
+/// view leaves out the boxes that it cannot see. Fewer to a box would find more such triangles, but
+/// test more boxes and split the drawing into more calls.
+inline constexpr std::uint32_t kTrianglesPerBox = 32;
+
 /// A run of `Mesh::indices` that is drawn in one go.
 struct SubMesh {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::string picture;       ///< Key of the picture that multiplies the vertex colour; may be empty.
     bool translucent = false;  ///< Needs blending. Such runs come after the opaque ones.
+    /// Round each `kTrianglesPerBox` of its triangles in turn, at rest. Empty: it is drawn whole.
+    std::vector<Bounds> boxes;
 };
 
 /// What a blend shape adds at full weight, for only the vertices that it moves.
@@ -70,8 +78,8 @@ struct Mesh {
     /// The index of the blend shape called `name`, or -1.
     int FindBlendShape(std::string_view name) const;
 
-    /// Finishes a mesh made at run time: sets the bounds, and supplies smooth normals and a single
-    /// sub-mesh where there are none.
+    /// Finishes a mesh made at run time: sets the bounds and the sub-meshes' boxes, and supplies smooth
+    /// normals and a single sub-mesh where there are none.
     void Complete();
 };
 

@@ -1,9 +1,12 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
+
+#include "engine/assets/mesh.h"
 
 namespace mibbo {
 namespace {
@@ -19,6 +22,31 @@ Pixel ForBlending(Pixel color, Blend blend) {
     return color;
 }
 
+/// The six sides of what a view shows, in the space of the boxes that are tested against them.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& boxToClip) {
+        const Mat4 rows = glm::transpose(boxToClip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[2 * axis] = rows[3] + rows[axis];
+            planes[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    bool Sees(const Bounds& box) const {
+        if (box.IsEmpty()) return false;
+        const Vec3 centre = box.Center();
+        const Vec3 half = box.Size() * 0.5f;
+        return std::ranges::none_of(planes, [&](const Vec4& plane) {
+            const Vec3 normal{plane};
+            return glm::dot(normal, centre) + plane.w + glm::dot(glm::abs(normal), half) < 0;
+        });
+    }
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
 }  // namespace
 
 View View::OfPixels(Vec2 size) {
@@ -29,19 +57,7 @@ View View::OfPixels(Vec2 size) {
 }
 
 bool View::Sees(const Bounds& box, const Mat4& boxToWorld) const {
-    if (box.IsEmpty()) return false;
-    const Mat4 rows = glm::transpose(worldToClip * boxToWorld);
-    const Vec3 centre = box.Center();
-    const Vec3 half = box.Size() * 0.5f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-            const Vec3 normal{plane};
-            if (glm::dot(normal, centre) + plane.w + glm::dot(glm::abs(normal), half) < 0) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return Frustum{worldToClip * boxToWorld}.Sees(box);
 }
 
 void DrawList::Reset(const View& newView) {
@@ -50,6 +66,7 @@ void DrawList::Reset(const View& newView) {
     entries.clear();
     masks.clear();
     meshes.clear();
+    meshRanges.clear();
     vertices.clear();
     indices.clear();
 }
@@ -73,6 +90,28 @@ void DrawList::AddQuads(const Batch& batch, std::span<const FlatVertex> newVerti
 void DrawList::Add(const MeshDraw& draw) {
     Entry entry;
     entry.mesh = static_cast<int>(meshes.size());
+    entry.firstIndex = static_cast<std::uint32_t>(meshRanges.size());
+    const SubMesh& part = (*draw.mesh)->subMeshes[draw.subMesh];
+    // A posed mesh has moved away from the boxes, which were taken at rest.
+    if (!draw.posed.empty() || part.boxes.empty()) {
+        meshRanges.push_back({part.firstIndex, part.indexCount});
+    } else {
+        const Frustum frustum{view.worldToClip * draw.meshToWorld};
+        const std::uint32_t end = part.firstIndex + part.indexCount;
+        for (std::size_t i = 0; i < part.boxes.size(); ++i) {
+            if (!frustum.Sees(part.boxes[i])) continue;
+            const auto first = static_cast<std::uint32_t>(part.firstIndex + i * 3 * kTrianglesPerBox);
+            const std::uint32_t count = std::min(3 * kTrianglesPerBox, end - first);
+            if (meshRanges.size() > entry.firstIndex &&
+                meshRanges.back().firstIndex + meshRanges.back().indexCount == first) {
+                meshRanges.back().indexCount += count;
+            } else {
+                meshRanges.push_back({first, count});
+            }
+        }
+    }
+    entry.indexCount = static_cast<std::uint32_t>(meshRanges.size()) - entry.firstIndex;
+    if (entry.indexCount == 0) return;
     meshes.push_back(draw);
     Append(entry);
 }
@@ -114,11 +153,14 @@ std::span<const DrawList::Step> DrawList::Finish() {
         for (std::size_t i = group.firstEntry; i < group.endEntry; ++i) {
             const Entry& entry = entries[i];
             if (entry.mesh >= 0) {
-                steps.emplace_back().mesh = &meshes[static_cast<std::size_t>(entry.mesh)];
+                Step& step = steps.emplace_back();
+                step.mesh = &meshes[static_cast<std::size_t>(entry.mesh)];
+                step.meshRanges = std::span(meshRanges).subspan(entry.firstIndex, entry.indexCount);
                 continue;
             }
             if (steps.empty() || steps.back().mesh || steps.back().state != entry.state) {
-                steps.push_back({nullptr, entry.state, static_cast<std::uint32_t>(sortedIndices.size()), 0});
+                steps.push_back(
+                    {nullptr, {}, entry.state, static_cast<std::uint32_t>(sortedIndices.size()), 0});
             }
             const auto first = indices.begin() + entry.firstIndex;
             sortedIndices.insert(sortedIndices.end(), first, first + entry.indexCount);

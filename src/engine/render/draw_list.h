@@ -74,7 +74,8 @@ struct PosedVertex {
     Vec3 normal{0};
 };
 
-/// One sub-mesh, lit as clay. What the pointers lead to must live until the frame is drawn.
+/// One sub-mesh, lit as clay. What the pointers lead to must live until the frame is drawn. Of a mesh
+/// at rest, only the boxes of triangles that the view may see are drawn, in their order.
 struct MeshDraw {
     const std::shared_ptr<const Mesh>* mesh = nullptr;
     std::size_t subMesh = 0;
@@ -103,6 +104,7 @@ public:
              std::span<const std::uint32_t> indices);
     /// Every four vertices go round one quad.
     void AddQuads(const Batch& batch, std::span<const FlatVertex> vertices);
+    /// Adds nothing when none of the mesh's boxes is in view.
     void Add(const MeshDraw& draw);
 
     /// Until the matching `PopMask`, in the same group, shows only what lies inside these triangles
@@ -128,9 +130,15 @@ public:
         Stencil stencil;
         bool operator==(const FlatState&) const = default;
     };
-    /// One draw call: a mesh, or else a run of `Indices`.
+    struct IndexRange {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        bool operator==(const IndexRange&) const = default;
+    };
+    /// A mesh, drawn with a call for each of its ranges of the mesh's indices; or else a run of `Indices`.
     struct Step {
         const MeshDraw* mesh = nullptr;
+        std::span<const IndexRange> meshRanges;
         FlatState state;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
@@ -146,7 +154,7 @@ private:
     struct Entry {
         int mesh = -1;
         FlatState state;
-        std::uint32_t firstIndex = 0;
+        std::uint32_t firstIndex = 0;  ///< Of a mesh, into `meshRanges`.
         std::uint32_t indexCount = 0;
     };
     struct Group {
@@ -168,6 +176,7 @@ private:
     std::vector<Entry> entries;
     std::vector<Entry> masks;
     std::vector<MeshDraw> meshes;
+    std::vector<IndexRange> meshRanges;
     std::vector<FlatVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> quadIndices;

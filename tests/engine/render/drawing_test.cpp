@@ -157,6 +157,44 @@ TEST_F(Drawing, SkipsWhatIsOutOfSightOrOnAnotherLayerAndMergesSprites) {
     EXPECT_EQ(stats.triangles, 42);
 }
 
+TEST_F(Drawing, DrawsOnlyTheBoxesOfAMeshThatAreInSightAndInTheirOrder) {
+    // Each run of a box's worth of squares is four units wide, from the left edge given.
+    const auto strip = [](std::initializer_list<float> lefts) {
+        constexpr std::uint32_t kSquares = kTrianglesPerBox / 2;
+        constexpr float kSide = 4.f / kSquares;
+        auto mesh = std::make_shared<Mesh>();
+        for (const float left : lefts) {
+            for (std::uint32_t i = 0; i < kSquares; ++i) {
+                const float x = left + static_cast<float>(i) * kSide;
+                const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+                mesh->positions.insert(mesh->positions.end(),
+                                       {{x, -1, 0}, {x, 1, 0}, {x + kSide, 1, 0}, {x + kSide, -1, 0}});
+                for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(first + corner);
+            }
+        }
+        mesh->Complete();
+        return mesh;
+    };
+    struct Case {
+        std::initializer_list<float> lefts;
+        int drawCalls;
+        int triangles;
+    };
+    for (const Case& each :
+         {Case{{-5, 20, 1, -40}, 2, 64}, Case{{-5, 1, 20}, 1, 64}, Case{{-40, 20}, 0, 0}}) {
+        SCOPED_TRACE(each.drawCalls);
+        auto& renderer = Add<MeshRenderer>({0, 0, 0}, kRed);
+        renderer.SetMesh(strip(each.lefts));
+        const DrawStats stats = Draw();
+        EXPECT_EQ(stats.drawCalls, each.drawCalls);
+        EXPECT_EQ(stats.triangles, each.triangles);
+        EXPECT_EQ(At(-4.9f, 0), each.triangles ? kRed : kDark);
+        EXPECT_EQ(At(4.9f, 0), each.triangles ? kRed : kDark);
+        EXPECT_EQ(At(0, 0), kDark);
+        renderer.Object().DestroyNow();
+    }
+}
+
 TEST_F(Drawing, AdditiveParticlesAddTheirLightAndOthersCover) {
     Add<MeshRenderer>({0, 0, 1}, kRed);
     auto& system = SceneObject::Create("sparks").Add<ParticleSystem>();

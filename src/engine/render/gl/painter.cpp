@@ -86,12 +86,14 @@ void Painter::Draw(DrawList& list, const Lighting& lighting, DrawStats& stats) {
     for (const DrawList::Step& step : steps) {
         std::uint32_t indexCount = step.indexCount;
         if (step.mesh) {
-            DrawMesh(*step.mesh, uniforms);
-            indexCount = (*step.mesh->mesh)->subMeshes[step.mesh->subMesh].indexCount;
+            DrawMesh(*step.mesh, step.meshRanges, uniforms);
+            indexCount = 0;
+            for (const DrawList::IndexRange& range : step.meshRanges) indexCount += range.indexCount;
+            stats.drawCalls += static_cast<int>(step.meshRanges.size());
         } else {
             DrawFlat(step, uniforms);
+            ++stats.drawCalls;
         }
-        ++stats.drawCalls;
         stats.triangles += static_cast<int>(indexCount / 3);
         if (stats.triangles - flushedTriangles >= kTrianglesPerFlush) {
             glFlush();
@@ -147,7 +149,8 @@ void Painter::DrawFlat(const DrawList::Step& step, Uniforms uniforms) {
 
 // A depth-only pass blends in nothing instead of masking the colour: with a software rasteriser
 // every new combination of states is another shader to compile.
-void Painter::DrawMesh(const MeshDraw& draw, Uniforms uniforms) {
+void Painter::DrawMesh(const MeshDraw& draw, std::span<const DrawList::IndexRange> ranges,
+                       Uniforms uniforms) {
     const Material& material = *draw.material;
     const Mat3 axes{draw.meshToWorld};
     const bool mirrored = glm::determinant(axes) < 0;
@@ -176,8 +179,7 @@ void Painter::DrawMesh(const MeshDraw& draw, Uniforms uniforms) {
         textures.Bind(*picture->texture);
     }
     Use(picture ? Program::Kind::TexturedClay : Program::Kind::Clay, uniforms);
-    const SubMesh& part = (*draw.mesh)->subMeshes[draw.subMesh];
-    DrawTriangles(part.firstIndex, part.indexCount);
+    for (const DrawList::IndexRange& range : ranges) DrawTriangles(range.firstIndex, range.indexCount);
 }
 
 void Painter::Scissor(const std::optional<Rect>& area) const {

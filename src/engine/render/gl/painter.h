@@ -31,7 +31,7 @@ public:
 private:
     void SendFlatTriangles(const DrawList& list);
     void DrawFlat(const DrawList::Step& step, Uniforms uniforms);
-    void DrawMesh(const MeshDraw& draw, Uniforms uniforms);
+    void DrawMesh(const MeshDraw& draw, std::span<const DrawList::IndexRange> ranges, Uniforms uniforms);
     void Scissor(const std::optional<Rect>& area) const;
     void Use(Program::Kind kind, const Uniforms& uniforms);
 
