@@ -37,10 +37,10 @@ Device& Started() {
     return *device;
 }
 
-gl::Surface& Sized(gl::Surface& surface, IVec2 size, Edges edges) {
+gl::Surface& Sized(gl::Surface& surface, IVec2 size, Edges edges, bool depth = true) {
     const bool multisampled = edges == Edges::Smooth;
-    if (!surface.Is(size.x, size.y, multisampled)) {
-        surface = gl::Surface(size.x, size.y, multisampled);
+    if (!surface.Is(size.x, size.y, multisampled, depth)) {
+        surface = gl::Surface(size.x, size.y, multisampled, depth);
     }
     return surface;
 }
@@ -111,9 +111,10 @@ DrawStats Graphics::DrawFrame(Edges edges) {
     }
 
     // The overlay's pictures have soft edges of their own, so it is drawn after the samples are
-    // resolved, at a quarter of the cost.
+    // resolved, at a quarter of the cost. It needs no depth, only the stencil of its masks, so while
+    // the world is drawn elsewhere the frame keeps no depth of its own.
     const IVec2 size = glm::max(Screen::Size(), 1);
-    const gl::Surface& frame = Sized(device->frame, size, Edges::Plain);
+    const gl::Surface& frame = Sized(device->frame, size, Edges::Plain, edges == Edges::Plain);
     const bool smooth = edges == Edges::Smooth && !onScreen.empty();
     const gl::Surface& world = smooth ? Sized(device->smoothFrame, size, edges) : frame;
     if (edges == Edges::Plain && device->smoothFrame.Width() > 0) device->smoothFrame = {};

@@ -20,12 +20,17 @@ Name Attach(GLenum attachment, GLenum format, int width, int height, int samples
 
 }  // namespace
 
-Surface::Surface(int width, int height, bool multisampled)
-    : width(width), height(height), multisampled(multisampled), framebuffer(Name::Kind::Framebuffer) {
+Surface::Surface(int width, int height, bool multisampled, bool depth)
+    : width(width),
+      height(height),
+      multisampled(multisampled),
+      depth(depth),
+      framebuffer(Name::Kind::Framebuffer) {
     Bind();
     const int samples = multisampled ? kSamples : 0;
     color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    depthStencil = Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    depthStencil = depth ? Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples)
+                         : Attach(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, width, height, samples);
     CheckComplete();
 }
 

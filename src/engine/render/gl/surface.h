@@ -10,15 +10,16 @@ namespace mibbo::gl {
 class Surface final {
 public:
     Surface() = default;
-    /// With colour, depth and stencil of its own.
-    Surface(int width, int height, bool multisampled);
+    /// With colour, depth and stencil of its own; without `depth`, colour and stencil only.
+    Surface(int width, int height, bool multisampled, bool depth = true);
     /// With this texture as its colour, and neither depth nor stencil.
     Surface(const Name& texture, int width, int height);
 
     int Width() const { return width; }
     int Height() const { return height; }
-    bool Is(int otherWidth, int otherHeight, bool otherMultisampled) const {
-        return width == otherWidth && height == otherHeight && multisampled == otherMultisampled;
+    bool Is(int otherWidth, int otherHeight, bool otherMultisampled, bool otherDepth) const {
+        return width == otherWidth && height == otherHeight && multisampled == otherMultisampled &&
+               depth == otherDepth;
     }
 
     void Bind() const;
@@ -35,6 +36,7 @@ private:
     int width = 0;
     int height = 0;
     bool multisampled = false;
+    bool depth = false;
     Name color;
     Name depthStencil;
     Name framebuffer;

@@ -33,7 +33,8 @@ void WarmUp(Painter& painter, bool multisampled) {
 
     const Rect area{0, 0, kSide, kSide};
     const Surface world(kSide, kSide, multisampled);
-    const Surface frame(kSide, kSide, false);
+    // As in the window: the frame has depth only when it is also the world.
+    const Surface frame(kSide, kSide, false, !multisampled);
     DrawStats stats;
     DrawList list;
     View view = View::OfPixels(area.Size());
