@@ -154,7 +154,8 @@ private:
     struct Entry {
         int mesh = -1;
         FlatState state;
-        std::uint32_t firstIndex = 0;  ///< Of a mesh, into `meshRanges`.
+        /// Of a mesh, these two count in `meshRanges`: where its ranges begin, and how many there are.
+        std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
     struct Group {

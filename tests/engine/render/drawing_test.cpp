@@ -35,6 +35,19 @@ std::shared_ptr<Mesh> Squares(std::initializer_list<float> depths = {0}) {
     return mesh;
 }
 
+/// Adds a box's worth of triangles, in squares that run four units to the right of `left`.
+void AddStrip(Mesh& mesh, float left) {
+    constexpr std::uint32_t kSquares = kTrianglesPerBox / 2;
+    constexpr float kSide = 4.f / kSquares;
+    for (std::uint32_t i = 0; i < kSquares; ++i) {
+        const float x = left + static_cast<float>(i) * kSide;
+        const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+        mesh.positions.insert(mesh.positions.end(),
+                              {{x, -1, 0}, {x, 1, 0}, {x + kSide, 1, 0}, {x + kSide, -1, 0}});
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+    }
+}
+
 /// Two units square.
 Asset<Picture> TopAndBottom(Pixel top, Pixel bottom) {
     Bitmap bitmap(200, 200, bottom);
@@ -158,20 +171,9 @@ TEST_F(Drawing, SkipsWhatIsOutOfSightOrOnAnotherLayerAndMergesSprites) {
 }
 
 TEST_F(Drawing, DrawsOnlyTheBoxesOfAMeshThatAreInSightAndInTheirOrder) {
-    // Each run of a box's worth of squares is four units wide, from the left edge given.
     const auto strip = [](std::initializer_list<float> lefts) {
-        constexpr std::uint32_t kSquares = kTrianglesPerBox / 2;
-        constexpr float kSide = 4.f / kSquares;
         auto mesh = std::make_shared<Mesh>();
-        for (const float left : lefts) {
-            for (std::uint32_t i = 0; i < kSquares; ++i) {
-                const float x = left + static_cast<float>(i) * kSide;
-                const auto first = static_cast<std::uint32_t>(mesh->positions.size());
-                mesh->positions.insert(mesh->positions.end(),
-                                       {{x, -1, 0}, {x, 1, 0}, {x + kSide, 1, 0}, {x + kSide, -1, 0}});
-                for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(first + corner);
-            }
-        }
+        for (const float left : lefts) AddStrip(*mesh, left);
         mesh->Complete();
         return mesh;
     };
@@ -193,6 +195,35 @@ TEST_F(Drawing, DrawsOnlyTheBoxesOfAMeshThatAreInSightAndInTheirOrder) {
         EXPECT_EQ(At(0, 0), kDark);
         renderer.Object().DestroyNow();
     }
+}
+
+TEST_F(Drawing, ABoxIsTakenInItsOwnSubMeshAndSeenWhereItsRendererPutsItButAPoseIsDrawnWhole) {
+    constexpr std::uint32_t kIndices = 3 * kTrianglesPerBox;
+    // Moved right and mirrored, the second sub-mesh comes into view and the first leaves it.
+    auto mesh = std::make_shared<Mesh>();
+    AddStrip(*mesh, -2);
+    AddStrip(*mesh, 16);
+    mesh->subMeshes = {{0, kIndices}, {kIndices, kIndices}};
+    mesh->Complete();
+    auto& moved = Add<MeshRenderer>({20, 0, 0}, kRed);
+    moved.Object().SetLocalScale({-1, 1, 1});
+    moved.SetMesh(mesh);
+    EXPECT_EQ(Draw().triangles, static_cast<int>(kTrianglesPerBox));
+    EXPECT_EQ(At(2, 0), kRed);
+    moved.Object().DestroyNow();
+
+    // At rest out of view, but its bone brings it in.
+    auto skinned = std::make_shared<Mesh>();
+    AddStrip(*skinned, 20);
+    skinned->skins.resize(skinned->positions.size());
+    skinned->boneNames = {"paw"};
+    skinned->inverseBindMatrices = {Mat4{1}};
+    skinned->Complete();
+    auto& sleeve = Add<SkinnedMeshRenderer>({0, 0, 0}, kGreen);
+    sleeve.SetMesh(skinned);
+    SceneObject::Create("paw", &sleeve.Object()).SetPosition({-22, 0, 0});
+    Draw();
+    EXPECT_EQ(At(0, 0), kGreen);
 }
 
 TEST_F(Drawing, AdditiveParticlesAddTheirLightAndOthersCover) {

@@ -3,6 +3,7 @@
 #include "rooms/effects/leaving_effects.h"
 #include "rooms/entries/game_entries.h"
 #include "rooms/portals/interactable_portal.h"
+#include "rooms/portals/leave_room.h"
 #include "rooms/portals/player_return_position.h"
 #include "rooms/portals/portal.h"
 #include "rooms/props/routine_runner.h"
@@ -105,6 +106,9 @@ TEST_F(WaysOut, ATapDuringASceneChangeAltersNothing) {
     EXPECT_EQ(shell::GameDataKey::DataKey, "");
     EXPECT_EQ(Transition().spawnId, "GalleryToAnnex");
     EXPECT_FALSE(Transition().playerPositionData);
+    // The change under way drops another, so a way out must not answer that it began one: what its
+    // caller does next, such as keeping the mask closed, would be for a scene that never comes.
+    EXPECT_FALSE(LeaveFor(kGallery));
 }
 
 TEST_F(WaysOut, EntryPointsIgnoreTapsOnTheInterface) {

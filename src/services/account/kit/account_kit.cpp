@@ -40,7 +40,7 @@ void AnswerSuccess(const Request& request) {
 
 /// False when the screen is dismissed, or when another one is up.
 Task<bool> Show(std::string screen) {
-    if (Scenes::Find<AccountScreen>()) co_return false;
+    if (AccountScreen::AnyShown()) co_return false;
     SceneObject& object = Assets::Load<Template>("services/account/" + screen)->Instantiate();
     object.KeepAcrossScenes();
     const Future<bool> outcome = object.Get<AccountScreen>()->Outcome();
