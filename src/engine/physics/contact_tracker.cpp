@@ -76,11 +76,8 @@ void ContactTracker::TellSide(ContactEvent event, const Touching& contact) {
 
     for (Component* listener : listeners) {
         if (!listener->IsRunning() || !contact.second) continue;
-        try {
-            own.Tell(*listener, event, *contact.second, contact.point, contact.normal);
-        } catch (...) {
-            Faults::ReportCurrentException(listener->Object().Path());
-        }
+        Faults::Guard([listener] { return listener->Object().Path(); },
+                      [&] { own.Tell(*listener, event, *contact.second, contact.point, contact.normal); });
     }
 }
 

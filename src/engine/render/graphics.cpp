@@ -53,11 +53,10 @@ void DrawView(const View& view, DrawStats& stats) {
     DrawList& list = device->list;
     list.Reset(view);
     for (Drawable* drawable : Drawable::All()) {
-        try {
-            if (drawable->ShowsIn(view)) drawable->Submit(list);
-        } catch (...) {
-            Faults::ReportCurrentException(drawable->Object().Path());
-        }
+        Faults::Guard([drawable] { return drawable->Object().Path(); },
+                      [&] {
+                          if (drawable->ShowsIn(view)) drawable->Submit(list);
+                      });
     }
     device->painter.Draw(list, SceneLight::Current(), stats);
 }

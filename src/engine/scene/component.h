@@ -68,11 +68,7 @@ private:
 
     template <class... Args>
     void RunHook(void (Component::*hook)(Args...), Args... args) {
-        try {
-            (this->*hook)(args...);
-        } catch (...) {
-            Faults::ReportCurrentException(Description());
-        }
+        Faults::Guard([this] { return Description(); }, [&] { (this->*hook)(args...); });
     }
 
     std::string Description() const;
