@@ -16,7 +16,8 @@ TEST_F(Bathroom, EveryThingAnswers) {
     Visit({"pr_bathroom_perfume", "pr_bathroom_scales", "pr_bathroom_dryer", "pr_bathroom_ducks",
            "pr_bathroom_watergun", "pr_bathroom_bubbles", "pr_bathroom_toilet", "pr_bathroom_toiletpaper",
            "pr_bathroom_toiletpaper", "pr_bathroom_boat", "pr_bathroom_soap", "pr_bathroom_washer",
-           "pr_bathroom_towels", "pr_bathroom_crab", "pr_bathroom_laundry"});
+           "pr_bathroom_towels", "pr_bathroom_crab", "pr_bathroom_laundry", "pr_bathroom_floorduck_1",
+           "pr_bathroom_floorduck_2"});
     EXPECT_TRUE(Named("waiting_book").IsActive()) << "the toilet kept the book";
     EXPECT_FALSE(Named("heap").IsActive()) << "the second tap did not roll the paper up";
 }
