@@ -11,11 +11,7 @@ MIBBO_REGISTER(EntryHop);
 void EntryHop::OnStart() {
     TouchManager::Instance()->OnObjectTouched.Connect(this, [this](const Ref<SceneObject>& touched) {
         // A way out may take its taps on a collider of its own below the prop, as the sink's does.
-        for (const SceneObject* object = touched.Get(); object; object = object->Parent()) {
-            if (object != &Object()) continue;
-            if (shell::CommonUtilities::CheckTouchable()) Hop();
-            return;
-        }
+        if (touched && touched->IsWithin(Object()) && shell::CommonUtilities::CheckTouchable()) Hop();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "rooms/portals/leave_room.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
@@ -13,8 +14,7 @@ namespace {
 
 /// Only what content/unbuilt.yaml lists: any other missing name is a fault, and the load reports it.
 bool IsUnbuilt(std::string_view kind, const std::string& name) {
-    const auto store = CurrentAssetStore();
-    return !store->Find(kind, name, "") && store->IsUnbuilt(name);
+    return !Assets::Exists(kind, name) && CurrentAssetStore()->IsUnbuilt(name);
 }
 
 }  // namespace

@@ -24,12 +24,15 @@ void CostumeNotiPanel::Describe(Fields<CostumeNotiPanel>& fields) {
 // Without a piece of his own choosing he wears what he came in, which the template shows. The notice may
 // ask again after a save that failed, by when he may have taken that piece off, so the template's picture
 // is kept to go back to.
+void CostumeNotiPanel::OnCreate() {
+    if (m_OutfitImage) m_EverydayOutfit = m_OutfitImage->picture;
+}
+
 void CostumeNotiPanel::OnEnable() {
     const auto screen = CostumeDynamicUI::Instance();
     if (!m_OutfitImage || !screen) return;
-    if (!m_EverydayOutfit) m_EverydayOutfit = m_OutfitImage->picture;
     Asset<Picture> picture = screen->NewestPiecePicture();
-    m_OutfitImage->picture = picture ? std::move(picture) : *m_EverydayOutfit;
+    m_OutfitImage->picture = picture ? std::move(picture) : m_EverydayOutfit;
 }
 
 void CostumeNotiPanel::OnStart() {

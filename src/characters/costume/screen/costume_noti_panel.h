@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -17,6 +15,7 @@ public:
     void OnNotificationLeaveBtnClick();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
@@ -27,7 +26,7 @@ private:
     /// Shows the newest piece he has on, which is what the question is about.
     Ref<Image> m_OutfitImage;
     /// The picture that the template gives it, of what he came in.
-    std::optional<Asset<Picture>> m_EverydayOutfit;
+    Asset<Picture> m_EverydayOutfit;
 };
 
 }  // namespace mibbo::characters

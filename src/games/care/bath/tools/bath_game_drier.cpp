@@ -1,7 +1,5 @@
 #include "games/care/bath/tools/bath_game_drier.h"
 
-#include <algorithm>
-
 #include "engine/core/screen.h"
 #include "games/care/bath/bath_game_names.h"
 #include "games/care/bath/restart_effect.h"
@@ -66,8 +64,7 @@ void BathGameDrier::DragCustom(const Touch& touch) {
     MoveToFinger(kDryRoomPlane);
     AimAtMibbo();
     // It slides back along its aim to be held by the nozzle, rather than leaping there from under the finger.
-    const float slid = std::min(Time::Delta() * kSlideRate, 1.f);
-    drierModel->SetLocalPosition(glm::mix(drierModel->LocalPosition(), DrierOffset, slid));
+    drierModel->SetLocalPosition(Lerp(drierModel->LocalPosition(), DrierOffset, Time::Delta() * kSlideRate));
     Game().dryProgress += Time::Delta();
     MibboAnimationDis(touch.position.x - static_cast<float>(Screen::Width()) / 2);
     if (Game().IsDry()) TouchEndCustom();
