@@ -71,7 +71,7 @@ void EpisodeUIPanel::Show(OnDone onComplete) {
     VideoListPanel::Show(std::move(onComplete));
     PadRow(*episodeScrollView);
     if (seriesId <= 0) return Log::Error("[EpisodeUIPanel] No series ID found!");
-    FetchCatalogue(VideoZoneUIPanel::CurrentLanguageCode());
+    Retry();
 }
 
 void EpisodeUIPanel::Retry() {

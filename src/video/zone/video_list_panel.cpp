@@ -39,7 +39,6 @@ void VideoListPanel::OnSpawn() {
 void VideoListPanel::OnDespawn() {
     CancelFetch();
     ClearLists();
-    nothingToShow->SetActive(false);
     UIPanel::OnDespawn();
     canTouch.Release(Type().name);
     canTouch = true;
@@ -48,7 +47,6 @@ void VideoListPanel::OnDespawn() {
 void VideoListPanel::FetchCatalogue(const std::string& languageCode) {
     CancelFetch();
     loadingObject->SetActive(true);
-    nothingToShow->SetActive(false);
     request = RequestCatalogue(languageCode, StoredSettings::GetString("userToken"));
     fetch = StartRoutine(AwaitCatalogue());
 }
@@ -72,6 +70,7 @@ void VideoListPanel::CancelFetch() {
     fetch.Stop();
     request.Cancel();
     loadingObject->SetActive(false);
+    nothingToShow->SetActive(false);
 }
 
 SceneObject& VideoListPanel::ContentOf(const SceneObject& scrollView) {

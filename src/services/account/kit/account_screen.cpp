@@ -1,6 +1,7 @@
 #include "services/account/kit/account_screen.h"
 
 #include "engine/core/run_state.h"
+#include "engine/scene/running_set.h"
 #include "engine/ui/controls/button.h"
 #include "services/account/click_sound.h"
 
@@ -9,14 +10,14 @@ namespace {
 
 /// By their comings and goings rather than a search of the scenes, which would be asked for every frame. A
 /// list and not a count: a screen that goes after the run's end has cleared it takes nothing from the next.
-RunState<std::vector<const AccountScreen*>> shown;
+RunState<RunningSet<AccountScreen>> shown;
 
 }  // namespace
 
 MIBBO_REGISTER(AccountScreen);
 
 bool AccountScreen::AnyShown() {
-    return !shown->empty();
+    return !shown->Members().empty();
 }
 
 void AccountScreen::Describe(Fields<AccountScreen>& fields) {
@@ -29,11 +30,11 @@ void AccountScreen::OnCreate() {
 }
 
 void AccountScreen::OnEnable() {
-    shown->push_back(this);
+    shown->Add(this);
 }
 
 void AccountScreen::OnDisable() {
-    std::erase(*shown, this);
+    shown->Remove(this);
 }
 
 void AccountScreen::Finish(bool done) {
