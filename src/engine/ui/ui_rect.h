@@ -77,6 +77,9 @@ public:
     /// The same for every active rectangle.
     static void PlaceAll();
 
+    /// The size of the rectangle that holds this one; nothing without one.
+    Vec2 ParentSize() const;
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -84,7 +87,6 @@ protected:
 
 private:
     UiRect* ParentRect() const;
-    Vec2 ParentSize() const;
     Vec2 AnchorPoint() const;
     void PlaceSelf();
 

@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/animation/ease.h"
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
@@ -55,7 +59,7 @@ private:
     void Place(bool atOnce) {
         UiRect& rect = *bubble->Object().Get<UiRect>();
         const float foot = margin;
-        const float head = std::max(foot, ParentHeight() - margin - rect.Size().y);
+        const float head = std::max(foot, rect.ParentSize().y - margin - rect.Size().y);
         const float shown = rect.AnchoredPosition().y;
         const float wanted = HidesLessOfTheButtonsAt(head, foot) ? head : foot;
         const float fade = Time::UnscaledDelta() / fadeSeconds;
@@ -77,7 +81,11 @@ private:
         const Rect otherCovered = coveredAt(otherHeight);
         float area = 0;
         float otherArea = 0;
-        for (const Ref<Control>& control : Scenes::FindAll<Control>()) {
+        if (controlsFoundInVersion != SceneObject::TreeVersion()) {
+            controlsFoundInVersion = SceneObject::TreeVersion();
+            controls = Scenes::FindAll<Control>();
+        }
+        for (const Ref<Control>& control : controls) {
             const Rect button = control->GetRect().ScreenRect();
             if (const Rect overlap = covered.Intersection(button); !overlap.IsEmpty())
                 area += overlap.width * overlap.height;
@@ -87,14 +95,11 @@ private:
         return area < otherArea;
     }
 
-    float ParentHeight() const {
-        const SceneObject* parent = bubble->Object().Parent();
-        const Ref<UiRect> parentRect = parent ? parent->Get<UiRect>() : nullptr;
-        return parentRect ? parentRect->Size().y : 0;
-    }
-
     Ref<UiGroup> bubble;
     Ref<Text> label;
+    // The buttons, found again only when the tree has changed: this is asked every frame while a toast shows.
+    std::vector<Ref<Control>> controls;
+    std::optional<std::uint64_t> controlsFoundInVersion;
     Vec2 largestLabel{1000, 300};
     float fadeSeconds = 0.25f;
     float popFromScale = 0.8f;
