@@ -78,6 +78,11 @@ Vec2 Text::PreferredSize() const {
     return cache.preferredSize;
 }
 
+TextBlock Text::SetAt(float width) const {
+    Shape();
+    return cache.shaped.Set(size, width, lineSpacing);
+}
+
 Rect Text::ShownRect() const {
     const Rect rect = GetRect().LocalRect();
     const Vec2 corner = rect.Min() + (rect.Size() - Block().size) * align.min;

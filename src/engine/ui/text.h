@@ -16,6 +16,8 @@ public:
 
     /// The width of its longest paragraph, and its height when wrapped to the rectangle, at `size`.
     Vec2 PreferredSize() const override;
+    /// Its lines as they would be set at `size` to this width, whatever its rectangle.
+    TextBlock SetAt(float width) const;
     /// The box around the lines as they show, in the object's own space.
     Rect ShownRect() const;
     void Paint(UiPainter& painter) const override;

@@ -95,7 +95,7 @@ private:
         for (const Ref<Text>& label : labels) {
             label->balance = !sideBySide;
             if (sideBySide) continue;
-            const TextBlock set = ShapedText(label->text, false).Set(label->size, across - labelMargin.x);
+            const TextBlock set = label->SetAt(across - labelMargin.x);
             if (set.lines.empty()) continue;
             const auto lines = static_cast<float>(set.lines.size());
             const float grown = (std::min(lines, kMostLabelLines) - 1) * set.size.y / lines;
