@@ -1,12 +1,12 @@
 #include "characters/speech/speech_bubble.h"
 
+#include "characters/speech/speech_bubble_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/screen.h"
 #include "engine/ui/image.h"
-#include "shell/games/game_data_key.h"
+#include "rooms/portals/leave_room.h"
 #include "shell/hud/ui_root_canvas.h"
-#include "shell/transition/transition_manager.h"
 
 namespace mibbo::characters {
 
@@ -52,15 +52,15 @@ void SpeechBubble::PlayCloseAnimation() const {
 }
 
 void SpeechBubble::SpeechBubbleDidTap() {
-    const auto transitions = shell::TransitionManager::Instance();
-    if (transitions->IsLoading()) return;
+    if (rooms::IsLeaving()) return;
 
     ++shell::UIRootCanvas::Instance()->speechBubbleGameIndex;
-    if (todayGame.Type == SpeechBubbleActivityType::Normal) {
-        transitions->LoadLevel(todayGame.GameSceneName, 0);
-    } else {
-        shell::GameDataKey::DataKey = todayGame.GameSceneName;
-        transitions->LoadLevel("GamePlayer", 0);
+    const bool leaving = todayGame.Type == SpeechBubbleActivityType::Normal
+                             ? rooms::LeaveFor(todayGame.GameSceneName)
+                             : rooms::LeaveForGame(todayGame.GameSceneName);
+    // An idea that leads nowhere makes way for the next, as one whose load fails does.
+    if (!leaving) {
+        if (const auto manager = SpeechBubbleManager::Instance()) manager->HideSpeechBubble();
     }
 }
 

@@ -111,9 +111,10 @@ bool CanStore(const Json& value) {
 
 void SetFromJson(std::string_view key, const Json& value) {
     if (!CanStore(value)) value.Refuse("expected a number or a text, with a whole number within an int");
-    if (value.IsInteger()) return SetInt(key, value.AsInt());
-    if (value.IsNumber()) return SetFloat(key, value.AsFloat());
-    SetString(key, value.AsString());
+    // CanStore is the one rule, so what it lets through is read without a refusal of its own.
+    if (value.IsInteger()) return SetInt(key, value.IntOr(0));
+    if (value.IsNumber()) return SetFloat(key, value.FloatOr(0));
+    Set(key, value.StringOr());
 }
 
 void Load(const std::filesystem::path& file) {

@@ -25,12 +25,15 @@ SceneObject* Nearest(SceneObject* object) {
 }
 
 template <class Handler, class Parameter, class Argument>
-void Tell(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), Argument& argument) {
+void Tell(const Ref<SceneObject>& to, void (Handler::*method)(Parameter), Argument& argument) {
+    // A handle of its own, as a handler may destroy the object, or the finger that holds `to`.
+    const Ref<SceneObject> object = to;
     if (!object) return;
+    // The path is put together only for a fault, and only while the object lasts.
+    const auto where = [&object] { return object ? object->Path() : std::string("a destroyed object"); };
     for (const Ref<Component>& component : object->GetAll<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component.Get());
-        if (handler && component->IsRunning())
-            Faults::Guard(object->Path(), [&] { (handler->*method)(argument); });
+        if (handler && component->IsRunning()) Faults::Guard(where, [&] { (handler->*method)(argument); });
     }
 }
 

@@ -23,7 +23,9 @@ void TouchableEffectSystem::OnTouch() {
     if (isSyncPlaybackSound) PlaySound();
     for (const Ref<ITouchEffect>& effect : effects) {
         if (ITouchEffect* present = effect.Get()) {
-            Faults::Guard("Error handling effect " + Types::ShortName(typeid(*present)),
+            // Its type is taken before the call, which may destroy the effect; its name only for a fault.
+            const std::type_info& type = typeid(*present);
+            Faults::Guard([&type] { return "Error handling effect " + Types::ShortName(type); },
                           [&] { present->Handle(); });
         }
     }

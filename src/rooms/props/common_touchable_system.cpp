@@ -79,8 +79,12 @@ void CommonTouchableSystem::React() {
     // Again here, because after a teleport it is only now that a load may start.
     PlayerReturnPosition::StoreFor(Object());
     // The handler comes first, and so may choose the sound.
-    if (const auto handler = EffectHandlerFactory::GetHandler(effectType))
-        Faults::Guard(Object().Path(), [&] { handler->Handle(*this); });
+    if (const auto handler = EffectHandlerFactory::GetHandler(effectType)) {
+        // The path only for a fault: a handler that leaves the room may have destroyed this object by then.
+        const Ref<SceneObject> object = Object();
+        Faults::Guard([&object] { return object ? object->Path() : std::string("a destroyed prop"); },
+                      [&] { handler->Handle(*this); });
+    }
     PlaySound();
     onTouched.Emit();
 }

@@ -28,18 +28,19 @@ void MinigameBubbleItem::Initialize(Ref<UiRect> playArea, std::function<void()> 
 
 void MinigameBubbleItem::Activate(float unitsPerSecond, float side, Vec2 position) {
     speed = unitsPerSecond;
-    startY = position.y;
     GetRect().SetSize(Vec2{side});
     GetRect().SetAnchoredPosition(position);
-    ShowRisen(0);
+    ShowRisen();
     SetAlive(true);
 }
 
-void MinigameBubbleItem::ShowRisen(float risen) {
+void MinigameBubbleItem::ShowRisen() {
     // The area's mask would cut a bubble flat as it comes in at the lower edge, a hard line above the
     // progress bar; so it fades in instead, and is whole by the time it has risen clear of the edge. Easing
     // in keeps it faint while the cut across it is still wide.
-    const float cleared = std::clamp(risen / GetRect().Size().y, 0.0f, 1.0f);
+    const float side = GetRect().Size().y;
+    const float aboveEdge = GetRect().AnchoredPosition().y + side / 2 + area->Size().y / 2;
+    const float cleared = std::clamp(aboveEdge / side, 0.0f, 1.0f);
     image->color = kWhite.WithAlpha(kOpacity * cleared * cleared);
 }
 
@@ -47,7 +48,7 @@ void MinigameBubbleItem::OnUpdate() {
     if (!isAlive) return;
     const Vec2 position = GetRect().AnchoredPosition() + Vec2{0, speed * Time::Delta()};
     GetRect().SetAnchoredPosition(position);
-    ShowRisen(position.y - startY);
+    ShowRisen();
     const float wobble = kWobble * std::sin((position.x + position.y) / kWobbleLength);
     Object().SetLocalScale({1 + wobble, 1 - wobble, 1});
     if (position.y - GetRect().Size().y / 2 > area->Size().y / 2) ReturnToPool();

@@ -29,15 +29,14 @@ private:
     void OnUpdate() override;
     void SetAlive(bool alive);
     void ReturnToPool();
-    /// Its opacity, by how far it has risen from where it started.
-    void ShowRisen(float risen);
+    /// Its opacity, by how far its top has risen above the area's lower edge, where it starts.
+    void ShowRisen();
 
     Ref<UiRect> area;
     Ref<Image> image;
     std::function<void()> onPopped;
     std::function<void()> onReturned;
     float speed = 0;
-    float startY = 0;
     bool isAlive = false;
 };
 

@@ -109,6 +109,8 @@ TEST_F(SpeechBubbleTest, OneThatLeadsNowhereMakesWayForTheNextIdea) {
     The<SpeechBubble>().UpdateImages({.GameSceneName = "MainMenu", .AniName = "Locomotion"});
     RunFor(1);
     Tap("SpeechBubble");
+    // This build lacks that scene, so no wipe starts for it.
+    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
     EXPECT_TRUE(RunUntil([] { return !Shows(); }, 5));
     ASSERT_TRUE(RunUntil(Shows));
     EXPECT_EQ(Named("SpeechBubble").Get<Image>()->picture->Name(), "thought_costume");

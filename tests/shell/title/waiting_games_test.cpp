@@ -46,8 +46,11 @@ protected:
 TEST_F(WaitingGames, BubblesAreCappedCountedWhenPoppedAndDriftAwayAfterTheStop) {
     // The shipped pauses leave a few bubbles aloft; the cap shows when they come as often as they may.
     auto& game = *Assets::Load<Template>("waiting_bubbles")->Instantiate().Get<MinigameBubble>();
-    for (const auto& [name, seconds] : {std::pair{"spawnIntervalMin", 0.25f}, {"spawnIntervalMax", 0.7f}})
-        *static_cast<float*>(Types::Find("MinigameBubble")->FindField(name)->locate(&game)) = seconds;
+    FieldReader reader;
+    for (const auto& [name, seconds] : {std::pair{"spawnIntervalMin", 0.25}, {"spawnIntervalMax", 0.7}}) {
+        const FieldInfo& pause = *game.Type().FindField(name);
+        pause.type->read(pause.locate(game.Whole()), seconds, reader);
+    }
     const RoutineHandle flow = game.StartRoutine(game.StartGameFlow());
     std::size_t most = 0;
     for (int frame = 0; frame < 20 * 60; ++frame) {
