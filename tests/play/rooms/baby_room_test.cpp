@@ -17,7 +17,8 @@ TEST_F(BabyRoom, EveryToyAnswers) {
     Visit({"pr_babyroom_cot", "pr_babyroom_xylophone", "pr_babyroom_phone", "pr_babyroom_nightlight",
            "pr_babyroom_rolypoly", "pr_babyroom_pinwheel", "pr_babyroom_hat", "pr_babyroom_dice",
            "pr_babyroom_toyhammer", "pr_babyroom_moles", "pr_babyroom_blocks", "pr_babyroom_trampoline",
-           "pr_babyroom_teaparty", "pr_babyroom_giraffe"});
+           "pr_babyroom_teaparty", "pr_babyroom_giraffe", "pr_babyroom_ball_1", "pr_babyroom_ball_3",
+           "pr_babyroom_rattle_2", "pr_babyroom_rattle_1", "pr_babyroom_ball_2"});
     EXPECT_FALSE(Named("pr_babyroom_hat/rabbit").IsActive());
     EXPECT_TRUE(Named("starlight").Get<ParticleSystem>()->IsPlaying())
         << "the night light went out by itself";

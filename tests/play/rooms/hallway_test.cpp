@@ -56,7 +56,9 @@ TEST_F(Hallway, EveryThingAnswers) {
            kCameraFrame,
            "pr_hallway_pram",
            "pr_bathroom_mat",
-           "pr_hallway_stairs"});
+           "pr_hallway_stairs",
+           "pr_hallway_mouse",
+           "pr_hallway_blocks"});
 }
 
 TEST_F(Hallway, EachDoorLeadsOutAndBackToItself) {

@@ -74,6 +74,7 @@ TEST_F(Kitchen, EveryThingAnswersAmongAllThePrizes) {
            "pr_kitchen_standlight",
            "pr_kitchen_clock",
            "pr_kitchen_teapot",
+           "pr_kitchen_utensils",
            "prize_kitchen_burger",
            "pr_kitchen_drawersframe_01",
            "pr_kitchen_drawersframe_02",
@@ -81,7 +82,11 @@ TEST_F(Kitchen, EveryThingAnswersAmongAllThePrizes) {
            "prize_kitchen_flower",
            "prize_kitchen_donut",
            "prize_kitchen_popcorn",
-           "prize_kitchen_cake"});
+           "prize_kitchen_cake",
+           "pr_kitchen_plate_1",
+           "pr_kitchen_plate_2",
+           "pr_kitchen_plate_3",
+           "pr_kitchen_jam"});
     GoThrough("door_livingroom", "LivingRoom_Space_Scene");
     GoThrough("door_kitchen", "Kitchen_Space_Scene");
     EXPECT_LT(glm::distance(Mibbo().Position(), Named("door_livingroom").Position()), 1.5f);
