@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/parental_gate.h"
 #include "support/playthrough.h"
 
@@ -105,6 +107,31 @@ TEST_F(SettingsTest, EachDocumentLiesBehindAGateInTheParentsLanguage) {
     for (const std::string& page : pages)
         EXPECT_TRUE(exists(Application::RootFolder() / "site" / page.substr(page.find("documents/"))))
             << page;
+}
+
+// On a 4:3 screen the pop-up is scaled to its width, and what is small in it is smaller still.
+TEST_F(SettingsTest, OnA43ScreenTheNotificationsWordsAndEachLanguageAreAThumbHigh) {
+    Start({"--scene", "LivingRoom_Space_Scene", "--size", "1024x768", "--pref", "EndedLoginRewardKey=1"});
+    Do("until idle\n wait 1\n tap btn_settings\n until active txt_digits\n wait 0.4");
+    PassGate();
+    const Json::Array card = Do("targets")["targets"].Items();
+    const auto shown = std::ranges::find_if(
+        card, [](const Json& target) { return target["name"].AsString() == "switch_notifications"; });
+    ASSERT_NE(shown, card.end());
+    // One switch's width to its left lies on the card's words.
+    Do("tap " + std::to_string((*shown)["x"].AsInt() - (*shown)["w"].AsInt()) + "," +
+       std::to_string((*shown)["y"].AsInt()) + "\n wait 0.2");
+    EXPECT_TRUE(IsActive("switch_notifications/when_off"));
+
+    Do("tap language_dropdown\n wait 0.3");
+    int languages = 0;
+    const Json::Array list = Do("targets")["targets"].Items();
+    for (const Json& target : list) {
+        if (!target["name"].AsString().starts_with("Item ")) continue;
+        ++languages;
+        EXPECT_GE(target["h"].AsFloat(), 0.09f * 768) << target["name"].AsString();
+    }
+    EXPECT_EQ(languages, 5);
 }
 
 TEST_F(SettingsTest, TheTitleShowsMoreApps) {
