@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace mibbo {
+namespace {
 
-/// A face of no area shows nothing, whichever way it is wound.
-FacingCone Mesh::ConeOfFaces(std::span<const std::uint32_t> run) const {
+/// Of the triangles of `run`, which holds indices into `positions`. A face of no area shows nothing,
+/// whichever way it is wound.
+FacingCone ConeOfFaces(std::span<const Vec3> positions, std::span<const std::uint32_t> run) {
     std::vector<Vec3> faces;
     Vec3 sum{0};
     for (std::size_t i = 0; i + 2 < run.size(); i += 3) {
-        const Vec3 a = positions.at(run[i]), b = positions.at(run[i + 1]), c = positions.at(run[i + 2]);
+        const Vec3 a = positions[run[i]], b = positions[run[i + 1]], c = positions[run[i + 2]];
         const Vec3 face = glm::cross(b - a, c - a);
         const float area = glm::length(face);
         if (!(area > 0)) continue;
@@ -25,6 +29,8 @@ FacingCone Mesh::ConeOfFaces(std::span<const std::uint32_t> run) const {
     if (leastCos > 0) cone.sinSpread = std::sqrt(1 - leastCos * leastCos);
     return cone;
 }
+
+}  // namespace
 
 int Mesh::FindBlendShape(std::string_view name) const {
     const auto found = std::ranges::find(blendShapes, name, &BlendShape::name);
@@ -44,7 +50,7 @@ void Mesh::Complete() {
             for (std::uint32_t i = first; i < end; ++i)
                 box.Include(positions.at(indices.at(part.firstIndex + i)));
             part.cones.push_back(
-                ConeOfFaces(std::span(indices).subspan(part.firstIndex + first, end - first)));
+                ConeOfFaces(positions, std::span(indices).subspan(part.firstIndex + first, end - first)));
         }
     }
     if (!normals.empty()) return;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +86,6 @@ struct Mesh {
 
     /// The index of the blend shape called `name`, or -1.
     int FindBlendShape(std::string_view name) const;
-
-    /// Of the triangles of `run`, which holds indices into `positions`.
-    FacingCone ConeOfFaces(std::span<const std::uint32_t> run) const;
 
     /// Finishes a mesh made at run time: sets the bounds and the sub-meshes' boxes, and supplies smooth
     /// normals and a single sub-mesh where there are none.
