@@ -42,10 +42,7 @@ bool LeaveFor(const std::string& sceneName) {
         Log::Error("TransitionManager.Instance is null");
         return false;
     }
-    // The change under way would drop this one.
-    if (transition->IsLoading()) return false;
-    transition->LoadLevel(sceneName, 0);
-    return true;
+    return transition->LoadLevel(sceneName, 0);
 }
 
 bool LeaveForGame(const std::string& dataKey) {
