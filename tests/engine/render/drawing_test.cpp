@@ -311,6 +311,25 @@ TEST_F(Drawing, SkinFollowsBonesByNameAndBlendShapesIntoSight) {
     EXPECT_EQ(At(-3, 3.5f), kDark);
 }
 
+// Smoothing shows as shades between a slanted square and the black behind it; a camera that sees nothing
+// but its background draws the same frame either way.
+TEST_F(Drawing, SmoothEdgesShadeWhatTheCameraShowsAndLeaveABareBackgroundAlone) {
+    const auto shades = [&] {
+        return std::ranges::count_if(frame.pixels,
+                                     [](Pixel pixel) { return pixel != kRed && pixel != kDark; });
+    };
+    Draw(Edges::Plain);
+    const Bitmap plain = frame;
+    Draw(Edges::Smooth);
+    EXPECT_EQ(frame.pixels, plain.pixels);
+
+    Add<MeshRenderer>({0, 0, 0}, kRed).Object().SetEuler({0, 0, 30});
+    Draw(Edges::Plain);
+    EXPECT_EQ(shades(), 0);
+    Draw(Edges::Smooth);
+    EXPECT_GT(shades(), 20);
+}
+
 TEST_F(Drawing, SpriteMasksKeepSpritesInsideOrOutsideTheirShape) {
     SceneObject::Create("mask").Add<SpriteMask>().picture = TopAndBottom(kDark, {});
     Add<SpriteRenderer>({0, 0, 0}, kRed).masking = Masking::Inside;
