@@ -153,7 +153,7 @@ Bitmap Graphics::ReadFrame() {
 }
 
 void Graphics::Present() {
-    if (device && device->frame.Width() > 0) device->frame.CopyToWindow(Screen::AreaInWindow());
+    if (device && device->frame.Width() > 0) device->painter.Present(device->frame, Screen::AreaInWindow());
 }
 
 void Graphics::DrawCamera(const Camera& camera) {
