@@ -133,6 +133,8 @@ void Painter::Present(const Surface& frame, const Rect& area) {
     glBindTexture(GL_TEXTURE_2D, frame.ColorTexture());
     Use(Program::Kind::TexturedFlat, Uniforms{});
     DrawTriangles(0, kIndices.size());
+    // Drawing into the frame again must not find it bound for reading.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Painter::DropUnused() {
