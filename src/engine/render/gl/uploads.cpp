@@ -57,8 +57,41 @@ void Send(const Mesh& mesh, MeshUploads::Upload& upload) {
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, upload.indices, mesh.indices, GL_STATIC_DRAW);
 }
 
-void Send(const void* pixels, int width, int firstRow, int rowCount) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void Send(const void* pixels, int width, int firstRow, int rowCount, int level = 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Halfway, rounded up, as a software rasteriser's filter takes the mean of two texels: the levels come
+/// out as glGenerateMipmap made them there.
+int Mean(int a, int b) {
+    return (a + b + 1) >> 1;
+}
+
+/// Makes the rows of the next level that `rows` alone cover: each pixel the mean of the two by two above
+/// it, the last row or column counting twice where the level is odd. `firstRow` is even, and so is the
+/// count of rows unless they end the level.
+void Halve(std::span<const Pixel> rows, int width, int firstRow, int levelHeight, std::vector<Pixel>& half) {
+    const int rowCount = static_cast<int>(rows.size()) / width;
+    const int halfWidth = std::max(1, width / 2);
+    const int endRow =
+        firstRow + rowCount == levelHeight ? std::max(1, levelHeight / 2) : (firstRow + rowCount) / 2;
+    half.resize(static_cast<std::size_t>(std::max(0, endRow - firstRow / 2) * halfWidth));
+    for (int y = firstRow / 2; y < endRow; ++y) {
+        const Pixel* top =
+            rows.data() + static_cast<std::ptrdiff_t>(std::min(2 * y, levelHeight - 1) - firstRow) * width;
+        const Pixel* bottom =
+            rows.data() +
+            static_cast<std::ptrdiff_t>(std::min(2 * y + 1, levelHeight - 1) - firstRow) * width;
+        Pixel* out = half.data() + static_cast<std::ptrdiff_t>(y - firstRow / 2) * halfWidth;
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(2 * x + 1, width - 1);
+            for (std::size_t c = 0; c < 4; ++c) {
+                out[x][c] = static_cast<std::uint8_t>(
+                    Mean(Mean(top[left][c], top[right][c]), Mean(bottom[left][c], bottom[right][c])));
+            }
+        }
+    }
 }
 
 void Premultiply(std::span<Pixel> pixels) {
@@ -83,11 +116,16 @@ void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset
 }
 
 void TextureUploads::Bind(const Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, Find(texture).texture.Id());
+    const Upload& upload = Find(texture);
+    glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
-    SendRows(texture, rows.first, rows.end);
-    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (upload.levels == 1) return SendRows(texture, rows.first, rows.end, 1);
+    // Whole bands, so that every row of the smaller levels is made from rows that are all sent again.
+    const int first = rows.first - rows.first % PackedImage::kBandRows;
+    const int end = std::min(texture.Height(), (rows.end + PackedImage::kBandRows - 1) /
+                                                   PackedImage::kBandRows * PackedImage::kBandRows);
+    SendRows(texture, first, end, upload.levels);
 }
 
 const Surface& TextureUploads::SurfaceOf(const Texture& target) {
@@ -122,19 +160,21 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
         upload.surface = Surface(upload.texture, texture.Width(), texture.Height());
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
+    upload.levels = levels;
     texture.TakeEditedRows();
-    texture.Packed() ? SendBands(*texture.Packed()) : SendRows(texture, 0, texture.Height());
-    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.Packed() ? SendBands(*texture.Packed(), levels) : SendRows(texture, 0, texture.Height(), levels);
     return upload;
 }
 
 // Every format becomes premultiplied RGBA: filtering then leaves no fringe, and a software
 // rasteriser has one kind of sampler to compile.
-void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) {
+void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, int levels) {
     if (texture.Format() == TextureFormat::Target) return;
     const int width = texture.Width();
     const std::uint8_t* source = texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
-    if (texture.Format() == TextureFormat::Opaque) return Send(source, width, firstRow, endRow - firstRow);
+    if (texture.Format() == TextureFormat::Opaque && levels == 1) {
+        return Send(source, width, firstRow, endRow - firstRow);
+    }
 
     for (int row = firstRow; row < endRow; row += PackedImage::kBandRows) {
         const int rowCount = std::min(PackedImage::kBandRows, endRow - row);
@@ -144,18 +184,37 @@ void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) 
         } else {
             std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
             source += band.size() * sizeof(Pixel);
-            Premultiply(band);
+            if (texture.Format() != TextureFormat::Opaque) Premultiply(band);
         }
-        Send(band.data(), width, row, rowCount);
+        SendBand(width, texture.Height(), row, levels);
     }
 }
 
-void TextureUploads::SendBands(const PackedImage& image) {
+void TextureUploads::SendBands(const PackedImage& image, int levels) {
     for (int index = 0; index < image.BandCount(); ++index) {
         image.UnpackBand(index, band);
         Premultiply(band);
-        Send(band.data(), image.Width(), index * PackedImage::kBandRows,
-             static_cast<int>(band.size()) / image.Width());
+        SendBand(image.Width(), image.Height(), index * PackedImage::kBandRows, levels);
+    }
+}
+
+// The smaller levels are made here rather than by glGenerateMipmap, which a software rasteriser does
+// with a copying program of its own that it compiles again in every run: a tenth of a second before the
+// first picture. A band makes whole rows of each level, so no level needs room for the whole picture.
+void TextureUploads::SendBand(int width, int height, int firstRow, int levels) {
+    static_assert(PackedImage::kBandRows % (1 << (kMaxLevels - 1)) == 0);
+    const int rowCount = static_cast<int>(band.size()) / width;
+    Send(band.data(), width, firstRow, rowCount);
+    std::span<const Pixel> above = band;
+    for (int level = 1; level < levels; ++level) {
+        std::vector<Pixel>& made = halves[static_cast<std::size_t>(level % 2)];
+        Halve(above, width, firstRow, height, made);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        firstRow /= 2;
+        if (made.empty()) return;
+        Send(made.data(), width, firstRow, static_cast<int>(made.size()) / width, level);
+        above = made;
     }
 }
 

@@ -1,6 +1,7 @@
 // The graphics card's copies of textures and meshes: made on first use, dropped after the original.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -26,14 +27,18 @@ private:
         std::weak_ptr<const Texture> original;
         Name texture;
         Surface surface;
+        int levels = 1;
     };
 
     Upload& Find(const Texture& texture);
-    void SendRows(const Texture& texture, int firstRow, int endRow);
-    void SendBands(const PackedImage& image);
+    void SendRows(const Texture& texture, int firstRow, int endRow, int levels);
+    void SendBands(const PackedImage& image, int levels);
+    /// Sends `band`, whose rows begin at `firstRow` of a picture of that size, to each level.
+    void SendBand(int width, int height, int firstRow, int levels);
 
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<Pixel> band;
+    std::array<std::vector<Pixel>, 2> halves;
 };
 
 class MeshUploads final {
