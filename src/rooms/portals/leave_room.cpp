@@ -46,6 +46,7 @@ bool LeaveFor(const std::string& sceneName) {
 }
 
 bool LeaveForGame(const std::string& dataKey) {
+    // Asked before the key is set, which a dropped request would otherwise change under the game on its way.
     if (IsLeaving()) return false;
     if (!CanLeaveForGame(dataKey)) {
         Log::Info("[LeaveRoom] {} is not built; staying", dataKey);
