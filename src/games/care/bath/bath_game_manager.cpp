@@ -22,8 +22,6 @@ namespace {
 
 constexpr Vec3 kTabletCameraPosition{31.14f, 2.59f, 6.1f};
 constexpr Vec3 kLotionCameraPosition{29.65f, 2.1f, 5.19f};
-/// A 4:3 screen is narrower for its height, so from as close the stools on either side would be cut in two.
-constexpr Vec3 kTabletLotionCameraPosition{29.65f, 2.15f, 4.5f};
 constexpr float kSleepyAfterSeconds = 8;
 /// The curtain takes this long to close, and as long again to open.
 constexpr float kCurtainSeconds = 1.5f;
@@ -228,8 +226,7 @@ Routine BathGameManager::DrySceneLoop() {
 
 Routine BathGameManager::LotionSceneLoop() {
     co_await Seconds{0.5};
-    co_await Tweens::Move(cams.at(1), IsTablet() ? kTabletLotionCameraPosition : kLotionCameraPosition, 1)
-        .SetEase(Ease::Linear);
+    co_await Tweens::Move(cams.at(1), kLotionCameraPosition, 1).SetEase(Ease::Linear);
     lotion->SetActive(true);
     co_await While{[this] { return gameStep == BathStep::Drying; }};
 
