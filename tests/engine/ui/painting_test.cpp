@@ -24,6 +24,8 @@ protected:
 };
 
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 TEST_F(PaintingTest, MasksCutInsideOrOutsideAndGroupsFade) {
     SceneObject& hole = Box({50, 50, 100, 100});
@@ -71,6 +73,48 @@ TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
     EXPECT_THAT(RedAt({{100, 143}, {100, 137}}), ElementsAre(10, 0));
     image.fill = ImageFill::Clockwise;
     EXPECT_THAT(RedAt({{195, 195}, {190, 80}, {190, 60}, {90, 190}}), ElementsAre(10, 10, 0, 0));
+}
+
+// Stripes of red and black a texel wide: the finest level shows them, the next is an even half red. A
+// quad painted straight into a target, which the canvas painter does not see, shows which levels the
+// graphics card holds.
+TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLargeEnoughToReadIt) {
+    Bitmap stripes(64, 8, ToPixel(kBlack));
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+    }
+    const auto page = Texture::FromBitmap(stripes);
+    page->mipmapped = true;
+    page->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 48, 8}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
+
+    const auto probe = Texture::Create(128, 8, TextureFormat::Target);
+    const auto drawnAndProbed = [&] {
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Two pixels to a texel.
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        const Bitmap probed = probe->ToBitmap();
+        std::vector<int> reds;
+        for (const int x : {1, 3, 5}) reds.push_back((probed.At(x, 4)[0] + 12) / 25);
+        return reds;
+    };
+    const auto even = ElementsAre(5, 5, 5);
+    const auto striped = ElementsAre(Ge(7), Le(3), Ge(7));
+
+    EXPECT_THAT(drawnAndProbed(), even) << "the finest level is left off";
+    Screen::SetWindowSize({1600, 800});
+    EXPECT_THAT(drawnAndProbed(), striped) << "and sent as soon as the window grows to show it";
+
+    Screen::SetWindowSize({400, 200});
+    EXPECT_THAT(drawnAndProbed(), striped) << "and kept a while, lest it come and go";
+    for (int frame = 0; frame < 650; ++frame) Step();
+    EXPECT_THAT(drawnAndProbed(), even) << "then let go";
 }
 
 TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {

@@ -16,6 +16,8 @@ namespace {
 
 /// More halvings than this would mix neighbours in an atlas.
 constexpr int kMaxLevels = 3;
+/// Ten seconds at the usual frame rate: longer than a control's beckoning loop.
+constexpr int kFramesBeforeLettingGo = 600;
 
 struct PaintVertex {
     VertexColor color{255, 255, 255, 255};
@@ -68,6 +70,31 @@ void Premultiply(std::span<Pixel> pixels) {
     }
 }
 
+/// Averages each square of four into one, in place. An odd last row or column is dropped, as it is from a
+/// texture's next level. A single row or column is kept, halved along the other side only.
+void Halve(std::vector<Pixel>& pixels, int& width, int& rows) {
+    const int halfWidth = std::max(1, width / 2);
+    const int halfRows = rows == 1 ? 1 : rows / 2;
+    const int stepX = width > 1 ? 1 : 0;
+    const int stepY = rows > 1 ? width : 0;
+    for (int y = 0; y < halfRows; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const std::size_t corner = static_cast<std::size_t>(2 * y * width + 2 * x);
+            const Pixel& a = pixels[corner];
+            const Pixel& b = pixels[corner + stepX];
+            const Pixel& c = pixels[corner + stepY];
+            const Pixel& d = pixels[corner + stepY + stepX];
+            Pixel& out = pixels[static_cast<std::size_t>(y * halfWidth + x)];
+            for (int channel = 0; channel < 4; ++channel)
+                out[channel] =
+                    static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+    width = halfWidth;
+    rows = halfRows;
+    pixels.resize(static_cast<std::size_t>(width * rows));
+}
+
 }  // namespace
 
 void SetFloatAttribute(unsigned attribute, int count, std::size_t stride, std::size_t offset) {
@@ -83,10 +110,15 @@ void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset
 }
 
 void TextureUploads::Bind(const Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, Find(texture).texture.Id());
+    const Upload& upload = Find(texture);
+    glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
-    SendRows(texture, rows.first, rows.end);
+    if (upload.skipped > 0) {
+        SendHalved(texture, upload.skipped);
+    } else {
+        SendRows(texture, rows.first, rows.end);
+    }
     if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -95,21 +127,39 @@ const Surface& TextureUploads::SurfaceOf(const Texture& target) {
 }
 
 void TextureUploads::DropUnused() {
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        Upload& upload = entry->second;
+        const std::shared_ptr<const Texture> texture = upload.original.lock();
+        bool drop = !texture;
+        if (texture && texture->sendsReadLevelsOnly) {
+            // Levels no longer read are let go only after a while, so that a panel that comes and goes
+            // does not send the page each time. Then the next draw makes it anew, with what it reads.
+            const int unread = std::min(texture->UnreadLevels(), kMaxLevels - 1);
+            texture->ForgetDraws();
+            upload.framesOverstocked = unread > upload.skipped ? upload.framesOverstocked + 1 : 0;
+            drop = upload.framesOverstocked > kFramesBeforeLettingGo;
+        }
+        entry = drop ? uploads.erase(entry) : std::next(entry);
+    }
 }
 
 TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     Upload& upload = uploads[&texture];
-    if (!upload.original.expired()) return upload;
+    const int skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1);
+    if (!upload.original.expired() && skipped >= upload.skipped) return upload;
 
-    upload = {texture.weak_from_this(), Name(Name::Kind::Texture), {}};
+    // A draw that reads a level left off makes a new texture at once, since storage cannot grow. Draws
+    // already made with the old one still see it: OpenGL frees it only after them.
+    upload = {texture.weak_from_this(), Name(Name::Kind::Texture), {}, skipped};
     const bool isTarget = texture.Format() == TextureFormat::Target;
-    const auto longestSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+    const int width = std::max(1, texture.Width() >> skipped);
+    const int height = std::max(1, texture.Height() >> skipped);
+    const auto longestSide = static_cast<unsigned>(std::max(width, height));
     const int levels = texture.mipmapped && !isTarget
-                           ? std::min(kMaxLevels, static_cast<int>(std::bit_width(longestSide)))
+                           ? std::min(kMaxLevels - skipped, static_cast<int>(std::bit_width(longestSide)))
                            : 1;
     glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -123,7 +173,11 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
     texture.TakeEditedRows();
-    texture.Packed() ? SendBands(*texture.Packed()) : SendRows(texture, 0, texture.Height());
+    if (skipped > 0) {
+        SendHalved(texture, skipped);
+    } else {
+        texture.Packed() ? SendBands(*texture.Packed()) : SendRows(texture, 0, texture.Height());
+    }
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     return upload;
 }
@@ -147,6 +201,36 @@ void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) 
             Premultiply(band);
         }
         Send(band.data(), width, row, rowCount);
+    }
+}
+
+// Band by band, as glGenerateMipmap would have made the coarser levels: the whole picture is never
+// unpacked at once, and the texture never holds the levels skipped.
+void TextureUploads::SendHalved(const Texture& texture, int halvings) {
+    const PackedImage* packed = texture.Packed();
+    const std::span<const std::uint8_t> pixels = packed ? std::span<const std::uint8_t>() : texture.Pixels();
+    const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+    int sentRows = 0;
+    for (int index = 0; index < bandCount; ++index) {
+        const int firstRow = index * PackedImage::kBandRows;
+        if (packed) {
+            packed->UnpackBand(index, band);
+        } else {
+            const int rowCount = std::min(PackedImage::kBandRows, texture.Height() - firstRow);
+            band.resize(static_cast<std::size_t>(rowCount * texture.Width()));
+            const std::uint8_t* source = pixels.data() + firstRow * texture.Width() * texture.BytesPerPixel();
+            if (texture.Format() == TextureFormat::Alpha) {
+                for (Pixel& pixel : band) pixel.fill(*source++);
+            } else {
+                std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
+            }
+        }
+        if (texture.Format() == TextureFormat::Rgba) Premultiply(band);
+        int width = texture.Width();
+        int rows = static_cast<int>(band.size()) / width;
+        for (int halving = 0; halving < halvings; ++halving) Halve(band, width, rows);
+        if (rows > 0) Send(band.data(), width, sentRows, rows);
+        sentRows += rows;
     }
 }
 

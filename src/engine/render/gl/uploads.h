@@ -26,11 +26,16 @@ private:
         std::weak_ptr<const Texture> original;
         Name texture;
         Surface surface;
+        /// The finest levels left off, each halving its size.
+        int skipped = 0;
+        /// In a row, in which the draws read fewer levels than it holds.
+        int framesOverstocked = 0;
     };
 
     Upload& Find(const Texture& texture);
     void SendRows(const Texture& texture, int firstRow, int endRow);
     void SendBands(const PackedImage& image);
+    void SendHalved(const Texture& texture, int halvings);
 
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<Pixel> band;
