@@ -9,7 +9,7 @@ source tools/set_up.sh
 export MIBBO_BAKE_DRAFT=0
 
 install_missing_packages
-find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
+find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
 
 folder=build
 if [ "${1:-}" = --sanitize ]; then

@@ -1,8 +1,36 @@
 #include "engine/assets/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
 
 namespace mibbo {
+namespace {
+
+/// Of the triangles of `run`, which holds indices into `positions`. A face of no area shows nothing,
+/// whichever way it is wound.
+FacingCone ConeOfFaces(std::span<const Vec3> positions, std::span<const std::uint32_t> run) {
+    std::vector<Vec3> faces;
+    Vec3 sum{0};
+    for (std::size_t i = 0; i + 2 < run.size(); i += 3) {
+        const Vec3 a = positions[run[i]], b = positions[run[i + 1]], c = positions[run[i + 2]];
+        const Vec3 face = glm::cross(b - a, c - a);
+        const float area = glm::length(face);
+        if (!(area > 0)) continue;
+        faces.push_back(face / area);
+        sum += faces.back();
+    }
+    FacingCone cone;
+    if (faces.empty() || !(glm::length(sum) > 0)) return cone;
+    cone.axis = glm::normalize(sum);
+    float leastCos = 1;
+    for (const Vec3& face : faces) leastCos = std::min(leastCos, glm::dot(face, cone.axis));
+    if (leastCos > 0) cone.sinSpread = std::sqrt(1 - leastCos * leastCos);
+    return cone;
+}
+
+}  // namespace
 
 int Mesh::FindBlendShape(std::string_view name) const {
     const auto found = std::ranges::find(blendShapes, name, &BlendShape::name);
@@ -15,11 +43,14 @@ void Mesh::Complete() {
     if (subMeshes.empty()) subMeshes.push_back({0, static_cast<std::uint32_t>(indices.size())});
     for (SubMesh& part : subMeshes) {
         part.boxes.clear();
+        part.cones.clear();
         for (std::uint32_t first = 0; first < part.indexCount; first += 3 * kTrianglesPerBox) {
             Bounds& box = part.boxes.emplace_back();
             const std::uint32_t end = std::min(first + 3 * kTrianglesPerBox, part.indexCount);
             for (std::uint32_t i = first; i < end; ++i)
                 box.Include(positions.at(indices.at(part.firstIndex + i)));
+            part.cones.push_back(
+                ConeOfFaces(positions, std::span(indices).subspan(part.firstIndex + first, end - first)));
         }
     }
     if (!normals.empty()) return;

@@ -40,6 +40,13 @@ struct VertexSkin {
 /// test more boxes and split the drawing into more calls.
 inline constexpr std::uint32_t kTrianglesPerBox = 32;
 
+/// Round the faces of a run of triangles, as they are wound: every face turns at most the spread away
+/// from the axis. A spread of more than a right angle makes `sinSpread` more than 1.
+struct FacingCone {
+    Vec3 axis{0};  ///< Of length 1.
+    float sinSpread = 2;
+};
+
 /// A run of `Mesh::indices` that is drawn in one go.
 struct SubMesh {
     std::uint32_t firstIndex = 0;
@@ -48,6 +55,8 @@ struct SubMesh {
     bool translucent = false;  ///< Needs blending. Such runs come after the opaque ones.
     /// Round each `kTrianglesPerBox` of its triangles in turn, at rest. Empty: it is drawn whole.
     std::vector<Bounds> boxes;
+    /// One for each of `boxes`, at rest: a view that sees only the backs of a box's triangles leaves it out.
+    std::vector<FacingCone> cones;
 };
 
 /// What a blend shape adds at full weight, for only the vertices that it moves.

@@ -83,4 +83,11 @@ private:
     std::shared_ptr<bool> alive;
 };
 
+/// Where a fault in it is reported to be, asked only once there is a fault: by then the call that faulted
+/// may have destroyed it.
+template <class T>
+std::string WhereaboutsOf(const Ref<T>& ref) {
+    return ref ? ref->Whereabouts() : std::string("a destroyed object");
+}
+
 }  // namespace mibbo

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
 #include "engine/assets/mesh.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace mibbo {
@@ -48,6 +50,50 @@ public:
 private:
     std::array<Vec4, 6> planes;
 };
+
+/// How far from edge-on a face must be turned before it counts as seen from behind: the rasteriser
+/// snaps corners to its grid, which may turn a sliver round.
+constexpr float kSureBack = 0.02f;
+
+/// Where a camera looks from, in the space of a mesh; an orthographic one is a direction (w = 0) that
+/// points back along its view. A triangle is seen from behind when `eye` lies behind its face.
+Vec4 EyeIn(const View& view, const Mat4& meshToWorld) {
+    const Vec4 eye = view.orthographic ? Vec4{-view.forward, 0} : Vec4{view.position, 1};
+    return glm::inverse(meshToWorld) * eye;
+}
+
+/// From the eye to `point`.
+Vec3 Sight(Vec4 eye, Vec3 point) {
+    return point * eye.w - Vec3{eye};
+}
+
+/// True only when every face in the cone, anywhere in the box, certainly turns its back on the eye.
+/// The sight to any point of the box lies within its radius of the sight to the centre.
+bool ShowsOnlyBacks(const FacingCone& cone, const Bounds& box, Vec4 eye) {
+    if (cone.sinSpread > 1) return false;
+    const Vec3 sight = Sight(eye, box.Center());
+    const float radius = glm::length(box.Size()) * 0.5f * std::abs(eye.w);
+    return glm::dot(cone.axis, sight) > (cone.sinSpread + kSureBack) * (glm::length(sight) + radius) + radius;
+}
+
+/// Whether any of these posed triangles may be seen: within the frustum, and, when there is an eye,
+/// facing it.
+bool MayShow(std::span<const std::uint32_t> run, std::span<const PosedVertex> posed, const Frustum& frustum,
+             const std::optional<Vec4>& eye) {
+    Bounds box;
+    bool facesEye = !eye;
+    for (std::size_t i = 0; i + 2 < run.size(); i += 3) {
+        const Vec3 a = posed[run[i]].position, b = posed[run[i + 1]].position, c = posed[run[i + 2]].position;
+        box.Include(a);
+        box.Include(b);
+        box.Include(c);
+        if (facesEye) continue;
+        const Vec3 face = glm::cross(b - a, c - a);
+        const Vec3 sight = Sight(*eye, a);
+        facesEye = glm::dot(face, sight) <= kSureBack * glm::length(face) * glm::length(sight);
+    }
+    return facesEye && frustum.Sees(box);
+}
 
 }  // namespace
 
@@ -113,17 +159,26 @@ void DrawList::Add(const MeshDraw& draw) {
     Entry entry;
     entry.mesh = static_cast<int>(meshes.size());
     entry.firstIndex = static_cast<std::uint32_t>(meshRanges.size());
-    const SubMesh& part = (*draw.mesh)->subMeshes[draw.subMesh];
-    // A posed mesh has moved away from the boxes, which were taken at rest.
-    if (!draw.posed.empty() || part.boxes.empty()) {
+    const Mesh& mesh = **draw.mesh;
+    const SubMesh& part = mesh.subMeshes[draw.subMesh];
+    if (part.boxes.empty()) {
         meshRanges.push_back({part.firstIndex, part.indexCount});
     } else {
         const Frustum frustum{view.worldToClip * draw.meshToWorld};
+        // Backs are left out only where they would be culled: in a camera's view, of a one-sided mesh.
+        std::optional<Vec4> eye;
+        if (view.camera && draw.material && !draw.material->twoSided) eye = EyeIn(view, draw.meshToWorld);
+        const bool atRest = draw.posed.empty();
         const std::uint32_t end = part.firstIndex + part.indexCount;
         for (std::size_t i = 0; i < part.boxes.size(); ++i) {
-            if (!frustum.Sees(part.boxes[i])) continue;
             const auto first = static_cast<std::uint32_t>(part.firstIndex + i * 3 * kTrianglesPerBox);
             const std::uint32_t count = std::min(3 * kTrianglesPerBox, end - first);
+            // A posed mesh has moved away from the boxes and cones, which were taken at rest.
+            if (atRest ? !frustum.Sees(part.boxes[i]) || (eye && i < part.cones.size() &&
+                                                          ShowsOnlyBacks(part.cones[i], part.boxes[i], *eye))
+                       : !MayShow(std::span(mesh.indices).subspan(first, count), draw.posed, frustum, eye)) {
+                continue;
+            }
             if (meshRanges.size() > entry.firstIndex &&
                 meshRanges.back().firstIndex + meshRanges.back().indexCount == first) {
                 meshRanges.back().indexCount += count;

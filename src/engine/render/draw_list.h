@@ -74,8 +74,9 @@ struct PosedVertex {
     Vec3 normal{0};
 };
 
-/// One sub-mesh, lit as clay. What the pointers lead to must live until the frame is drawn. Of a mesh
-/// at rest, only the boxes of triangles that the view may see are drawn, in their order.
+/// One sub-mesh, lit as clay. What the pointers lead to must live until the frame is drawn. Only the
+/// boxes of triangles that the view may see are drawn, in their order: those in sight, at rest or as
+/// posed, and of a one-sided mesh in a camera's view, those not wholly seen from behind.
 struct MeshDraw {
     const std::shared_ptr<const Mesh>* mesh = nullptr;
     std::size_t subMesh = 0;

@@ -186,7 +186,7 @@ void EdgeGovernor::Record(double drawSeconds) {
     if (drawSeconds > kSlowSeconds) ++slowFrames;
     if (slowFrames > kFramesJudged * 2 / 3) {
         edges = Edges::Plain;
-        Log::Info("[Graphics] Edge smoothing is off, to hold the frame rate");
+        Log::Warning("[Graphics] Edge smoothing is off, to hold the frame rate");
     }
     if (++frames == kFramesJudged) frames = slowFrames = 0;
 }

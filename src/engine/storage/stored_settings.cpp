@@ -114,7 +114,7 @@ void SetFromJson(std::string_view key, const Json& value) {
     // CanStore is the one rule, so what it lets through is read without a refusal of its own.
     if (value.IsInteger()) return SetInt(key, value.IntOr(0));
     if (value.IsNumber()) return SetFloat(key, value.FloatOr(0));
-    Set(key, value.StringOr());
+    SetString(key, value.StringOr());
 }
 
 void Load(const std::filesystem::path& file) {

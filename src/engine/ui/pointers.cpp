@@ -29,8 +29,7 @@ void Tell(const Ref<SceneObject>& to, void (Handler::*method)(Parameter), Argume
     // A handle of its own, as a handler may destroy the object, or the finger that holds `to`.
     const Ref<SceneObject> object = to;
     if (!object) return;
-    // The path is put together only for a fault, and only while the object lasts.
-    const auto where = [&object] { return object ? object->Path() : std::string("a destroyed object"); };
+    const auto where = [&object] { return WhereaboutsOf(object); };
     for (const Ref<Component>& component : object->GetAll<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component.Get());
         if (handler && component->IsRunning()) Faults::Guard(where, [&] { (handler->*method)(argument); });

@@ -80,10 +80,9 @@ void CommonTouchableSystem::React() {
     PlayerReturnPosition::StoreFor(Object());
     // The handler comes first, and so may choose the sound.
     if (const auto handler = EffectHandlerFactory::GetHandler(effectType)) {
-        // The path only for a fault: a handler that leaves the room may have destroyed this object by then.
+        // A handler that leaves the room may destroy this object.
         const Ref<SceneObject> object = Object();
-        Faults::Guard([&object] { return object ? object->Path() : std::string("a destroyed prop"); },
-                      [&] { handler->Handle(*this); });
+        Faults::Guard([&object] { return WhereaboutsOf(object); }, [&] { handler->Handle(*this); });
     }
     PlaySound();
     onTouched.Emit();

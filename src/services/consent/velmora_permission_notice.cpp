@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout/layout_groups.h"
 #include "engine/ui/text.h"
 #include "framework/resources/orv_resource_loader.h"
 #include "services/account/membership_manager.h"
@@ -20,13 +19,9 @@ namespace {
 constexpr std::string_view kPictureNames[] = {"orvpermission_internet", "orvpermission_network_state",
                                               "orvpermission_camera", "orvpermission_record",
                                               "orvpermission_write_external"};
+constexpr float kEmptyListHeight = 30;
+constexpr float kEntryHeight = 221;
 constexpr float kPortraitMatch = 0.38f;
-
-/// Takes the height that the object's column asks for. The layout keeps it so from the next frame on, but
-/// the view is fitted to the contents before then.
-void FitToColumn(UiRect& rect) {
-    rect.SetSize({rect.Size().x, rect.Object().Get<ColumnLayout>()->PreferredSize().y});
-}
 
 }  // namespace
 
@@ -56,21 +51,24 @@ void PermissionNoticeBase::OnCreate() {
     if (optional == Selection{}) {
         if (required == Selection{}) return Object().Destroy();
         for (const std::string_view name : {"Optional_title", "Optional_desc", "Optional_offset"}) {
-            if (const Ref<SceneObject> part = Object().FindDescendant(name)) part->SetActive(false);
+            const Ref<SceneObject> part = Object().FindDescendant(name);
+            if (!part) continue;
+            part->SetActive(false);
+            if (const Ref<UiRect> rect = part->Get<UiRect>())
+                contents->SetSizeDelta(contents->SizeDelta() - Vec2{0, rect->Size().y});
         }
-        optionalList->Object().SetActive(false);
     }
 
     Time::SetScale(0);
     PlacePictures(*requiredList, required);
     PlacePictures(*optionalList, optional);
-    FitToColumn(*contents);
     FitViewToContents();
     noticeImage->SetActive(true);
     noticeText->SetActive(false);
 }
 
 void PermissionNoticeBase::PlacePictures(UiRect& list, const Selection& selection) {
+    float height = kEmptyListHeight;
     for (std::size_t entry = 0; entry < selection.size(); ++entry) {
         if (!selection[entry]) continue;
         SceneObject& row =
@@ -82,8 +80,10 @@ void PermissionNoticeBase::PlacePictures(UiRect& list, const Selection& selectio
         SceneObject& words = caption->Clone(&row);
         words.Get<Text>()->text = Terms::Translate(kPictureNames[entry]);
         words.SetActive(true);
+        height += kEntryHeight;
     }
-    FitToColumn(list);
+    list.SetSizeDelta({list.SizeDelta().x, height});
+    contents->SetSizeDelta(contents->SizeDelta() + Vec2{0, height});
 }
 
 // Two short lists would otherwise end in a blank as tall as a third.

@@ -35,16 +35,20 @@ std::shared_ptr<Mesh> Squares(std::initializer_list<float> depths = {0}) {
     return mesh;
 }
 
-/// Adds a box's worth of triangles, in squares that run four units to the right of `left`.
-void AddStrip(Mesh& mesh, float left) {
+/// Adds a box's worth of triangles, in squares two units high that run four units to the right of `left`
+/// and face -Z; but the first `turned` of them face +Z.
+void AddStrip(Mesh& mesh, float left, float bottom = -1, std::uint32_t turned = 0) {
     constexpr std::uint32_t kSquares = kTrianglesPerBox / 2;
     constexpr float kSide = 4.f / kSquares;
     for (std::uint32_t i = 0; i < kSquares; ++i) {
         const float x = left + static_cast<float>(i) * kSide;
+        const float top = bottom + 2;
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());
         mesh.positions.insert(mesh.positions.end(),
-                              {{x, -1, 0}, {x, 1, 0}, {x + kSide, 1, 0}, {x + kSide, -1, 0}});
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+                              {{x, bottom, 0}, {x, top, 0}, {x + kSide, top, 0}, {x + kSide, bottom, 0}});
+        const auto corners = i < turned ? std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2}
+                                        : std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3};
+        for (const std::uint32_t corner : corners) mesh.indices.push_back(first + corner);
     }
 }
 
@@ -197,7 +201,7 @@ TEST_F(Drawing, DrawsOnlyTheBoxesOfAMeshThatAreInSightAndInTheirOrder) {
     }
 }
 
-TEST_F(Drawing, ABoxIsTakenInItsOwnSubMeshAndSeenWhereItsRendererPutsItButAPoseIsDrawnWhole) {
+TEST_F(Drawing, ABoxIsTakenInItsOwnSubMeshAndSeenWhereItsRendererPutsItAndAPoseWhereItsBonesTakeIt) {
     constexpr std::uint32_t kIndices = 3 * kTrianglesPerBox;
     // Moved right and mirrored, the second sub-mesh comes into view and the first leaves it.
     auto mesh = std::make_shared<Mesh>();
@@ -224,6 +228,52 @@ TEST_F(Drawing, ABoxIsTakenInItsOwnSubMeshAndSeenWhereItsRendererPutsItButAPoseI
     SceneObject::Create("paw", &sleeve.Object()).SetPosition({-22, 0, 0});
     Draw();
     EXPECT_EQ(At(0, 0), kGreen);
+}
+
+// Boxes: one that faces the camera, one that turns its back, and one that is half of each.
+TEST_F(Drawing, LeavesOutTheBoxesThatShowOnlyBacksWhereTheyWouldBeCulled) {
+    constexpr std::uint32_t kSquares = kTrianglesPerBox / 2;
+    struct Case {
+        bool orthographic;
+        bool mirrored;
+        bool skinned;
+        bool twoSided;
+    };
+    for (const Case& each :
+         {Case{true, false, false, false}, Case{false, false, false, false}, Case{true, true, false, false},
+          Case{false, true, false, false}, Case{true, false, true, false}, Case{false, true, true, false},
+          Case{false, false, false, true}, Case{true, true, true, true}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "orthographic " << each.orthographic << " mirrored " << each.mirrored << " skinned "
+                     << each.skinned << " two-sided " << each.twoSided);
+        camera.orthographic = each.orthographic;
+        auto mesh = std::make_shared<Mesh>();
+        AddStrip(*mesh, -5);
+        AddStrip(*mesh, 1, -1, kSquares);
+        AddStrip(*mesh, -5, 2, kSquares / 2);
+        if (each.skinned) {
+            mesh->skins.resize(mesh->positions.size());
+            mesh->boneNames = {"paw"};
+            mesh->inverseBindMatrices = {Mat4{1}};
+        }
+        mesh->Complete();
+
+        MeshRenderer& renderer =
+            each.skinned ? Add<SkinnedMeshRenderer>({0, 0, 0}, kRed) : Add<MeshRenderer>({0, 0, 0}, kRed);
+        renderer.SetMesh(mesh);
+        renderer.material.twoSided = each.twoSided;
+        if (each.skinned) SceneObject::Create("paw", &renderer.Object());
+        const float side = each.mirrored ? -1 : 1;
+        renderer.Object().SetLocalScale({side, 1, 1});
+
+        const DrawStats stats = Draw();
+        EXPECT_EQ(stats.triangles, static_cast<int>((each.twoSided ? 3 : 2) * kTrianglesPerBox));
+        EXPECT_EQ(At(-3 * side, 0), kRed);
+        EXPECT_EQ(At(3 * side, 0), each.twoSided ? kRed : kDark);
+        EXPECT_EQ(At(-2 * side, 3), kRed);
+        EXPECT_EQ(At(-4 * side, 3), each.twoSided ? kRed : kDark);
+        renderer.Object().DestroyNow();
+    }
 }
 
 TEST_F(Drawing, AdditiveParticlesAddTheirLightAndOthersCover) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/ui/pointers.h"
 #include "play/rooms/room_tour.h"
 #include "shell/games/game_data_key.h"
 
@@ -22,6 +25,36 @@ TEST_F(BabyRoom, EveryToyAnswers) {
     EXPECT_FALSE(Named("pr_babyroom_hat/rabbit").IsActive());
     EXPECT_TRUE(Named("starlight").Get<ParticleSystem>()->IsPlaying())
         << "the night light went out by itself";
+}
+
+// The room's front corner by the door lies under the joystick wherever the camera stands: a toy left there
+// is one that a child presses in vain.
+TEST_F(BabyRoom, TheToysNearestTheDoorShowClearOfTheJoystickAsMibboComesToThem) {
+    for (const IVec2& screen : {IVec2(1280, 720), IVec2(1024, 768)}) {
+        options.size = screen;
+        Enter("BabyRoom_Space_Scene");
+        for (const char* toy : {"pr_babyroom_ball_2", "pr_babyroom_rattle_1"}) {
+            SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y << " " << toy);
+            WalkTo(Named(toy).Position());
+            RunFor(1);
+            const auto targets = Pointers::Targets();
+            const auto joystick = std::ranges::find_if(
+                targets, [](const Pointers::Target& target) { return target.object->Name() == "Joystick"; });
+            ASSERT_NE(joystick, targets.end());
+
+            Bounds seen;
+            const Bounds bounds = Named(toy).GetInChildren<Collider>()->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner)
+                seen.Include(Camera::Main()->WorldToScreen(bounds.Corner(corner)));
+            const Rect shown = Rect::FromCorners(seen.min, seen.max)
+                                   .Intersection(Rect::FromCorners(Vec2(0), Screen::Size()));
+            const Rect covered = shown.Intersection(joystick->screenRect);
+            const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; };
+            ASSERT_GT(area(shown), 0);
+            EXPECT_LT(area(covered) / area(shown), 0.5f)
+                << "Mibbo stands at " << Mibbo().Position().x << ", " << Mibbo().Position().z;
+        }
+    }
 }
 
 TEST_F(BabyRoom, EveryPrizeAnswers) {
