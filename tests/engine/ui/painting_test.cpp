@@ -77,7 +77,7 @@ TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
 
 // Stripes of red and black a texel wide: the finest level shows them, the next is an even half red. A
 // quad painted straight into a target, which the canvas painter does not see, shows which levels the
-// graphics card holds.
+// graphics card holds. A copy is remade between frames, and drawn only once whole.
 TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLargeEnoughToReadIt) {
     Bitmap stripes(64, 8, ToPixel(kBlack));
     for (int y = 0; y < stripes.height; ++y) {
@@ -90,31 +90,41 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     Box({0, 0, 48, 8}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
 
     const auto probe = Texture::Create(128, 8, TextureFormat::Target);
-    const auto drawnAndProbed = [&] {
-        Step();
-        Graphics::DrawFrame(Edges::Plain);
+    const auto probed = [&] {
         Graphics::Paint(*probe, kClear, [&](DrawList& list) {
             // Two pixels to a texel.
             const std::array<FlatVertex, 4> quad{
                 {{{0, 0, 0}, {0, 1}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, 1}}}};
             list.AddQuads({.texture = page.get()}, quad);
         });
-        const Bitmap probed = probe->ToBitmap();
+        const Bitmap read = probe->ToBitmap();
         std::vector<int> reds;
-        for (const int x : {1, 3, 5}) reds.push_back((probed.At(x, 4)[0] + 12) / 25);
+        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
         return reds;
+    };
+    const auto drawnAndProbed = [&] {
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+        return probed();
     };
     const auto even = ElementsAre(5, 5, 5);
     const auto striped = ElementsAre(Ge(7), Le(3), Ge(7));
 
     EXPECT_THAT(drawnAndProbed(), even) << "the finest level is left off";
     Screen::SetWindowSize({1600, 800});
-    EXPECT_THAT(drawnAndProbed(), striped) << "and sent as soon as the window grows to show it";
+    EXPECT_THAT(drawnAndProbed(), even) << "the window grows to show it: the copy held is drawn meanwhile";
+    EXPECT_THAT(drawnAndProbed(), striped) << "and the fuller one in its place the next frame";
 
     Screen::SetWindowSize({400, 200});
     EXPECT_THAT(drawnAndProbed(), striped) << "and kept a while, lest it come and go";
     for (int frame = 0; frame < 650; ++frame) Step();
     EXPECT_THAT(drawnAndProbed(), even) << "then let go";
+
+    Screen::SetWindowSize({1600, 800});
+    EXPECT_THAT(drawnAndProbed(), even);
+    EXPECT_TRUE(Graphics::FinishSending());
+    EXPECT_THAT(probed(), striped) << "sent at once for reading back";
+    EXPECT_FALSE(Graphics::FinishSending());
 }
 
 TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "engine/assets/mesh.h"
 #include "engine/render/gl/programs.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int kMaxLevels = 3;
 /// Ten seconds at the usual frame rate: longer than a control's beckoning loop.
 constexpr int kFramesBeforeLettingGo = 600;
+/// Of a page's bands of rows, sent in a frame while it is remade: the kit's fuller page then takes
+/// about a tenth of a second, and no frame more than a few milliseconds.
+constexpr int kBandsPerFrame = 8;
 
 struct PaintVertex {
     VertexColor color{255, 255, 255, 255};
@@ -110,10 +114,11 @@ void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset
 }
 
 void TextureUploads::Bind(const Texture& texture) {
-    const Upload& upload = Find(texture);
+    Upload& upload = Find(texture);
     glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
+    if (upload.next) upload.next->sentBands = 0;  // What it was sent is out of date.
     if (upload.skipped > 0) {
         SendHalved(texture, upload.skipped);
     } else {
@@ -130,40 +135,71 @@ void TextureUploads::DropUnused() {
     for (auto entry = uploads.begin(); entry != uploads.end();) {
         Upload& upload = entry->second;
         const std::shared_ptr<const Texture> texture = upload.original.lock();
-        bool drop = !texture;
-        if (texture && texture->sendsReadLevelsOnly) {
-            // Levels no longer read are let go only after a while, so that a panel that comes and goes
-            // does not send the page each time. Then the next draw makes it anew, with what it reads.
+        if (!texture) {
+            entry = uploads.erase(entry);
+            continue;
+        }
+        if (texture->sendsReadLevelsOnly) {
             const int unread = std::min(texture->UnreadLevels(), kMaxLevels - 1);
             texture->ForgetDraws();
             upload.framesOverstocked = unread > upload.skipped ? upload.framesOverstocked + 1 : 0;
-            drop = upload.framesOverstocked > kFramesBeforeLettingGo;
+            Remade(upload, *texture, unread, kBandsPerFrame);
         }
-        entry = drop ? uploads.erase(entry) : std::next(entry);
+        ++entry;
     }
+}
+
+bool TextureUploads::FinishSending() {
+    bool finished = false;
+    for (auto& [key, upload] : uploads) {
+        const std::shared_ptr<const Texture> texture = upload.original.lock();
+        if (texture && texture->sendsReadLevelsOnly)
+            finished |= Remade(upload, *texture, std::min(texture->UnreadLevels(), kMaxLevels - 1),
+                               std::numeric_limits<int>::max());
+    }
+    return finished;
+}
+
+// Sending a whole page and making its levels takes longer than a frame, so a page is remade into a
+// texture of its own that nothing draws yet, a few bands a frame, and takes the held one's place when
+// whole. Meanwhile a panel that reads a level the held copy lacks shows it a little soft.
+bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, int bands) {
+    // A draw that reads a level left off wants it back at once; levels unread are let go only after a
+    // while, so that a panel that comes and goes does not have the page sent each time.
+    int target = upload.skipped;
+    if (wanted < upload.skipped || upload.framesOverstocked > kFramesBeforeLettingGo) target = wanted;
+    if (upload.next && upload.next->skipped != target) upload.next.reset();
+    if (target == upload.skipped) return false;
+    if (!upload.next) {
+        int levels = 1;
+        Name storage = MakeStorage(texture, target, levels);
+        upload.next = Remake{std::move(storage), target, levels, 0};
+    }
+
+    Remake& next = *upload.next;
+    const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+    glBindTexture(GL_TEXTURE_2D, next.texture.Id());
+    for (; next.sentBands < bandCount && bands > 0; ++next.sentBands, --bands)
+        SendBand(texture, next.sentBands, next.skipped);
+    if (next.sentBands < bandCount) return false;
+    if (next.levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    // Draws already made with the held one still see it: OpenGL frees it only after them.
+    upload.texture = std::move(next.texture);
+    upload.skipped = next.skipped;
+    upload.framesOverstocked = 0;
+    upload.next.reset();
+    return true;
 }
 
 TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     Upload& upload = uploads[&texture];
-    const int skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1);
-    if (!upload.original.expired() && skipped >= upload.skipped) return upload;
+    if (!upload.original.expired()) return upload;
 
-    // A draw that reads a level left off makes a new texture at once, since storage cannot grow. Draws
-    // already made with the old one still see it: OpenGL frees it only after them.
-    upload = {texture.weak_from_this(), Name(Name::Kind::Texture), {}, skipped};
-    const bool isTarget = texture.Format() == TextureFormat::Target;
-    const int width = std::max(1, texture.Width() >> skipped);
-    const int height = std::max(1, texture.Height() >> skipped);
-    const auto longestSide = static_cast<unsigned>(std::max(width, height));
-    const int levels = texture.mipmapped && !isTarget
-                           ? std::min(kMaxLevels - skipped, static_cast<int>(std::bit_width(longestSide)))
-                           : 1;
-    glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (isTarget) {
+    // The first time, with what the draws read, at once: there is nothing else to draw.
+    const int skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1);
+    int levels = 1;
+    upload = {texture.weak_from_this(), MakeStorage(texture, skipped, levels), {}, skipped};
+    if (texture.Format() == TextureFormat::Target) {
         // This may happen in the middle of drawing to some other surface.
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -180,6 +216,22 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     }
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     return upload;
+}
+
+Name TextureUploads::MakeStorage(const Texture& texture, int skipped, int& levels) {
+    Name name(Name::Kind::Texture);
+    const int width = std::max(1, texture.Width() >> skipped);
+    const int height = std::max(1, texture.Height() >> skipped);
+    const auto longestSide = static_cast<unsigned>(std::max(width, height));
+    levels = texture.mipmapped && texture.Format() != TextureFormat::Target
+                 ? std::min(kMaxLevels - skipped, static_cast<int>(std::bit_width(longestSide)))
+                 : 1;
+    glBindTexture(GL_TEXTURE_2D, name.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
 }
 
 // Every format becomes premultiplied RGBA: filtering then leaves no fringe, and a software
@@ -207,31 +259,31 @@ void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) 
 // Band by band, as glGenerateMipmap would have made the coarser levels: the whole picture is never
 // unpacked at once, and the texture never holds the levels skipped.
 void TextureUploads::SendHalved(const Texture& texture, int halvings) {
-    const PackedImage* packed = texture.Packed();
-    const std::span<const std::uint8_t> pixels = packed ? std::span<const std::uint8_t>() : texture.Pixels();
     const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
-    int sentRows = 0;
-    for (int index = 0; index < bandCount; ++index) {
-        const int firstRow = index * PackedImage::kBandRows;
-        if (packed) {
-            packed->UnpackBand(index, band);
+    for (int index = 0; index < bandCount; ++index) SendBand(texture, index, halvings);
+}
+
+// Every band but the last is whole, and its rows halve evenly, so where it goes follows from its index.
+void TextureUploads::SendBand(const Texture& texture, int index, int halvings) {
+    const int firstRow = index * PackedImage::kBandRows;
+    if (const PackedImage* packed = texture.Packed()) {
+        packed->UnpackBand(index, band);
+    } else {
+        const int rowCount = std::min(PackedImage::kBandRows, texture.Height() - firstRow);
+        band.resize(static_cast<std::size_t>(rowCount * texture.Width()));
+        const std::uint8_t* source =
+            texture.Pixels().data() + firstRow * texture.Width() * texture.BytesPerPixel();
+        if (texture.Format() == TextureFormat::Alpha) {
+            for (Pixel& pixel : band) pixel.fill(*source++);
         } else {
-            const int rowCount = std::min(PackedImage::kBandRows, texture.Height() - firstRow);
-            band.resize(static_cast<std::size_t>(rowCount * texture.Width()));
-            const std::uint8_t* source = pixels.data() + firstRow * texture.Width() * texture.BytesPerPixel();
-            if (texture.Format() == TextureFormat::Alpha) {
-                for (Pixel& pixel : band) pixel.fill(*source++);
-            } else {
-                std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
-            }
+            std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
         }
-        if (texture.Format() == TextureFormat::Rgba) Premultiply(band);
-        int width = texture.Width();
-        int rows = static_cast<int>(band.size()) / width;
-        for (int halving = 0; halving < halvings; ++halving) Halve(band, width, rows);
-        if (rows > 0) Send(band.data(), width, sentRows, rows);
-        sentRows += rows;
     }
+    if (texture.Format() == TextureFormat::Rgba) Premultiply(band);
+    int width = texture.Width();
+    int rows = static_cast<int>(band.size()) / width;
+    for (int halving = 0; halving < halvings; ++halving) Halve(band, width, rows);
+    if (rows > 0) Send(band.data(), width, firstRow >> halvings, rows);
 }
 
 void TextureUploads::SendBands(const PackedImage& image) {

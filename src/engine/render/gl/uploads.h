@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -19,9 +20,20 @@ public:
     void Bind(const Texture& texture);
     /// To draw into a target texture, or read it.
     const Surface& SurfaceOf(const Texture& target);
+    /// Also sends a few bands of the copies being remade (see `Upload::next`).
     void DropUnused();
+    /// Sends at once whatever is being sent over several frames, and says whether there was any: what
+    /// reads back a frame draws it again then, so that the pixels do not hang on the frame rate.
+    bool FinishSending();
 
 private:
+    /// A fuller or leaner copy of a page being sent a few bands a frame, while the one held is drawn.
+    struct Remake {
+        Name texture;
+        int skipped;
+        int levels;
+        int sentBands;
+    };
     struct Upload {
         std::weak_ptr<const Texture> original;
         Name texture;
@@ -30,12 +42,19 @@ private:
         int skipped = 0;
         /// In a row, in which the draws read fewer levels than it holds.
         int framesOverstocked = 0;
+        std::optional<Remake> next;
     };
 
     Upload& Find(const Texture& texture);
+    /// Storage for the texture less its `skipped` finest levels, left bound; `levels` is what it holds.
+    static Name MakeStorage(const Texture& texture, int skipped, int& levels);
+    /// Begins, carries on or gives up remaking a page with `wanted` finest levels left off; true once a
+    /// remade copy has taken the held one's place.
+    bool Remade(Upload& upload, const Texture& texture, int wanted, int bands);
     void SendRows(const Texture& texture, int firstRow, int endRow);
     void SendBands(const PackedImage& image);
     void SendHalved(const Texture& texture, int halvings);
+    void SendBand(const Texture& texture, int index, int halvings);
 
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<Pixel> band;
