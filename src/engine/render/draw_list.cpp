@@ -174,8 +174,8 @@ void DrawList::Add(const MeshDraw& draw) {
             const auto first = static_cast<std::uint32_t>(part.firstIndex + i * 3 * kTrianglesPerBox);
             const std::uint32_t count = std::min(3 * kTrianglesPerBox, end - first);
             // A posed mesh has moved away from the boxes and cones, which were taken at rest.
-            if (atRest ? !frustum.Sees(part.boxes[i]) || (eye && i < part.cones.size() &&
-                                                          ShowsOnlyBacks(part.cones[i], part.boxes[i], *eye))
+            if (atRest ? !frustum.Sees(part.boxes[i]) ||
+                             (eye && ShowsOnlyBacks(part.cones[i], part.boxes[i], *eye))
                        : !MayShow(std::span(mesh.indices).subspan(first, count), draw.posed, frustum, eye)) {
                 continue;
             }
