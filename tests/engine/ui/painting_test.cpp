@@ -127,6 +127,39 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     EXPECT_FALSE(Graphics::FinishSending());
 }
 
+// Squares of 255, 0 over 0, 1: averaged whole they make 64, blended pair by pair as the card makes levels,
+// 65. The page sent without its finest level must show the halved level as the one sent whole does.
+TEST_F(PaintingTest, AnInterfacePageSentHalvedShowsTheLevelsItWouldHaveMadeWhole) {
+    Bitmap squares(16, 8, ToPixel(kBlack));
+    for (int y = 0; y < squares.height; ++y) {
+        for (int x = 0; x < squares.width; ++x)
+            squares.At(x, y)[0] = y % 2 == 0 ? (x % 2 == 0 ? 255 : 0) : (x % 2 == 0 ? 0 : 1);
+    }
+    const auto whole = Texture::FromBitmap(squares);
+    whole->mipmapped = true;
+    const auto halved = Texture::FromBitmap(squares);
+    halved->mipmapped = true;
+    halved->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 12, 6}).Get<Image>()->SetTexture(halved);  // A texel 3/8 of a pixel wide on this screen.
+    Step();
+    Graphics::DrawFrame(Edges::Plain);
+
+    const auto probe = Texture::Create(8, 4, TextureFormat::Target);
+    const auto probed = [&](const std::shared_ptr<Texture>& page) {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Each pixel on a texel of the halved level.
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, 4, 0}, {0, 0}}, {{8, 4, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        return probe->ToBitmap().pixels;
+    };
+    const std::vector<Pixel> fromWhole = probed(whole);
+    EXPECT_EQ(fromWhole[0][0], 65);
+    EXPECT_EQ(probed(halved), fromWhole);
+}
+
 TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {
     auto& text = SceneObject::Create("words", &canvas->Object()).Add<Text>();
     text.GetRect().FillParent();

@@ -74,8 +74,15 @@ void Premultiply(std::span<Pixel> pixels) {
     }
 }
 
-/// Averages each square of four into one, in place. An odd last row or column is dropped, as it is from a
-/// texture's next level. A single row or column is kept, halved along the other side only.
+/// Halves rounding up, as a sampler blends two texels at the point between them.
+int Between(int first, int second) {
+    return (first + second + 1) / 2;
+}
+
+/// Blends each square of four into one, in place: the two pairs along its rows, then the two blends, as a
+/// sampler filtering at their shared corner does. glGenerateMipmap commonly makes levels that way, and a
+/// page sent halved then shows just as it did sent whole. An odd last row or column is dropped, as it is
+/// from a texture's next level. A single row or column is kept, halved along the other side only.
 void Halve(std::vector<Pixel>& pixels, int& width, int& rows) {
     const int halfWidth = std::max(1, width / 2);
     const int halfRows = rows == 1 ? 1 : rows / 2;
@@ -90,8 +97,8 @@ void Halve(std::vector<Pixel>& pixels, int& width, int& rows) {
             const Pixel& d = pixels[corner + stepY + stepX];
             Pixel& out = pixels[static_cast<std::size_t>(y * halfWidth + x)];
             for (int channel = 0; channel < 4; ++channel)
-                out[channel] =
-                    static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+                out[channel] = static_cast<std::uint8_t>(
+                    Between(Between(a[channel], b[channel]), Between(c[channel], d[channel])));
         }
     }
     width = halfWidth;
