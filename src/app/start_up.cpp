@@ -43,8 +43,9 @@ Routine OpenOncePrizesAreKnown(SceneLoad load) {
     load.Hold(false);
 }
 
-/// Only canvases draw the kit's pages, and mostly smaller than designed, so their finest level need not
-/// take memory while nothing shows it. The handles last the run, and with them the mark.
+/// Only canvases and sprites draw the kit's pages, and mostly smaller than designed, so their finest level
+/// need not take memory while nothing shows it. What is drawn as large as designed lies in kit/large, on
+/// pages of its own that keep every level. The handles last the run, and with them the mark.
 void MarkKitPages() {
     static std::vector<Asset<Atlas>> pages;
     for (int index = 0;; ++index) {
