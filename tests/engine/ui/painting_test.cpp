@@ -127,6 +127,47 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     EXPECT_FALSE(Graphics::FinishSending());
 }
 
+// The same stripes on a page of sixteen bands, which takes two frames to send: a panel that pulses across
+// the level, reading the finest every other frame, must not have the copy begun again each time.
+TEST_F(PaintingTest, AFullerCopyIsFinishedThoughItsReaderPulses) {
+    Bitmap stripes(64, 512, ToPixel(kBlack));
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+    }
+    const auto page = Texture::FromBitmap(stripes);
+    page->mipmapped = true;
+    page->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 48, 384}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
+
+    const auto probe = Texture::Create(128, 8, TextureFormat::Target);
+    const auto probed = [&] {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Two pixels to a texel, along the page's top rows.
+            const float rows = 4.0f / 512;
+            const std::array<FlatVertex, 4> quad{{{{0, 0, 0}, {0, rows}},
+                                                  {{0, 8, 0}, {0, 0}},
+                                                  {{128, 8, 0}, {1, 0}},
+                                                  {{128, 0, 0}, {1, rows}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        const Bitmap read = probe->ToBitmap();
+        std::vector<int> reds;
+        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
+        return reds;
+    };
+    const auto drawnAt = [&](IVec2 window) {
+        Screen::SetWindowSize(window);
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+    };
+
+    drawnAt({400, 200});
+    EXPECT_THAT(probed(), ElementsAre(5, 5, 5));
+    for (int frame = 0; frame < 4; ++frame) drawnAt(frame % 2 == 0 ? IVec2(1600, 800) : IVec2(400, 200));
+    EXPECT_THAT(probed(), ElementsAre(Ge(7), Le(3), Ge(7)));
+}
+
 // Squares of 255, 0 over 0, 1: averaged whole they make 64, blended pair by pair as the card makes levels,
 // 65. The page sent without its finest level must show the halved level as the one sent whole does.
 TEST_F(PaintingTest, AnInterfacePageSentHalvedShowsTheLevelsItWouldHaveMadeWhole) {

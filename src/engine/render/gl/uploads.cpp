@@ -175,6 +175,9 @@ bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, 
     // while, so that a panel that comes and goes does not have the page sent each time.
     int target = upload.skipped;
     if (wanted < upload.skipped || upload.framesOverstocked > kFramesBeforeLettingGo) target = wanted;
+    // A fuller copy under way is finished though its reader skips a frame, as one that pulses across the
+    // level does: begun again each time, it would be sent over and over, and never drawn.
+    if (upload.next && upload.next->skipped < upload.skipped) target = std::min(target, upload.next->skipped);
     if (upload.next && upload.next->skipped != target) upload.next.reset();
     if (target == upload.skipped) return false;
     if (!upload.next) {
