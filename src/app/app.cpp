@@ -64,6 +64,8 @@ App::App(Options chosen) : options(std::move(chosen)) {
     Storage::Open(options.dataDir);
     ConnectService();
     ApplyPrefs(options.prefs);
+    // Its manifests take a while to read, and the window a while to open.
+    if (UsesCache()) Bundles::PrepareCache({.cacheFolder = CacheFolder()});
 }
 
 App::~App() {
@@ -71,12 +73,20 @@ App::~App() {
 }
 
 void App::Start() {
-    // Whoever starts in the middle stands for a returning player, whose content is installed.
-    if (options.scene.empty() && options.game.empty()) {
-        Bundles::UseCache({.cacheFolder = Storage::RootFolder() / "bundles",
-                           .siteUrl = framework::BundleAddressWrapper::remotePath()});
+    if (UsesCache()) {
+        Bundles::UseCache(
+            {.cacheFolder = CacheFolder(), .siteUrl = framework::BundleAddressWrapper::remotePath()});
     }
     StartUp(options);
+}
+
+bool App::UsesCache() const {
+    // Whoever starts in the middle stands for a returning player, whose content is installed.
+    return options.scene.empty() && options.game.empty();
+}
+
+std::filesystem::path App::CacheFolder() {
+    return Storage::RootFolder() / "bundles";
 }
 
 void App::ConnectService() {

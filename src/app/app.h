@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/options.h"
@@ -31,6 +32,8 @@ private:
     };
 
     void ConnectService();
+    bool UsesCache() const;
+    static std::filesystem::path CacheFolder();
 
     Options options;
     std::unique_ptr<backend::LocalService> service;

@@ -76,6 +76,15 @@ protected:
         });
     }
 
+    /// What `targets` says of the first thing in view whose path ends with `name` (a name, or the last steps
+    /// of a path, as IsActive reads it); null if there is none.
+    Json Target(const std::string& name) {
+        const Json reply = Do("targets");
+        for (const Json& target : reply["targets"].Items())
+            if (('/' + target["path"].AsString()).ends_with('/' + name)) return target;
+        return {};
+    }
+
     Vec3 Position(const std::string& name) {
         const Json at = Get(name)["position"];
         return {at.At(0).AsFloat(), at.At(1).AsFloat(), at.At(2).AsFloat()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <list>
 
 #include "engine/assets/bundle_store.h"
@@ -27,11 +28,25 @@ Future<> latestDownload;
 /// A size was just told by the site's latest manifest, so the next download need not fetch that again.
 bool manifestIsFresh = false;
 
+/// The store that PrepareCache is making, and from which folders.
+struct Prepared {
+    std::filesystem::path root;
+    std::filesystem::path cacheFolder;
+    std::future<std::shared_ptr<BundleStore>> store;
+};
+std::optional<Prepared> prepared;
+
 const FrameHook kShutdown{Phase::Shutdown, [] {
                               if (!std::exchange(siteUrl, {}).empty()) SwapAssetStore(nullptr);
                               latestDownload = {};
                               manifestIsFresh = false;
+                              // Waits for the reading, which has nobody left to use it.
+                              prepared.reset();
                           }};
+
+std::filesystem::path RootOf(const Options& options) {
+    return options.root.empty() ? Application::RootFolder() : options.root;
+}
 
 std::shared_ptr<BundleStore> Store() {
     auto store = std::dynamic_pointer_cast<BundleStore>(CurrentAssetStore());
@@ -167,9 +182,19 @@ Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
 }  // namespace
 
 void UseCache(Options options) {
-    const auto& root = options.root.empty() ? Application::RootFolder() : options.root;
-    SwapAssetStore(std::make_shared<BundleStore>(root, options.cacheFolder));
+    const std::filesystem::path root = RootOf(options);
+    std::optional<Prepared> ready = std::exchange(prepared, std::nullopt);
+    const bool same = ready && ready->root == root && ready->cacheFolder == options.cacheFolder;
+    SwapAssetStore(same ? ready->store.get() : std::make_shared<BundleStore>(root, options.cacheFolder));
     siteUrl = std::move(options.siteUrl);
+}
+
+void PrepareCache(const Options& options) {
+    std::filesystem::path root = RootOf(options);
+    auto store = std::async(std::launch::async, [root, cacheFolder = options.cacheFolder] {
+        return std::make_shared<BundleStore>(root, cacheFolder);
+    });
+    prepared = Prepared{std::move(root), options.cacheFolder, std::move(store)};
 }
 
 void UseInstalled(const std::filesystem::path& root) {

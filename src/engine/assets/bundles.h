@@ -28,6 +28,9 @@ struct Options {
 
 /// From now until shutdown, content that was not shipped must be downloaded.
 void UseCache(Options options);
+/// Begins to read, on another thread, the manifests that `UseCache` with the same folders reads, so that a
+/// start can open its window meanwhile.
+void PrepareCache(const Options& options);
 /// Reads all content straight from the share/ and site/ under `root`.
 void UseInstalled(const std::filesystem::path& root);
 

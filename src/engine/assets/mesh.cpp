@@ -3,29 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <vector>
 
 namespace mibbo {
 namespace {
 
 /// Of the triangles of `run`, which holds indices into `positions`. A face of no area shows nothing,
-/// whichever way it is wound.
+/// whichever way it is wound. Each face is worked out twice, for the axis and then for the spread, rather
+/// than kept: a run is a few dozen triangles, and a mesh's loading then allocates nothing for its cones.
 FacingCone ConeOfFaces(std::span<const Vec3> positions, std::span<const std::uint32_t> run) {
-    std::vector<Vec3> faces;
+    const auto eachFace = [&](auto&& use) {
+        for (std::size_t i = 0; i + 2 < run.size(); i += 3) {
+            const Vec3 a = positions[run[i]], b = positions[run[i + 1]], c = positions[run[i + 2]];
+            const Vec3 face = glm::cross(b - a, c - a);
+            const float area = glm::length(face);
+            if (area > 0) use(face / area);
+        }
+    };
     Vec3 sum{0};
-    for (std::size_t i = 0; i + 2 < run.size(); i += 3) {
-        const Vec3 a = positions[run[i]], b = positions[run[i + 1]], c = positions[run[i + 2]];
-        const Vec3 face = glm::cross(b - a, c - a);
-        const float area = glm::length(face);
-        if (!(area > 0)) continue;
-        faces.push_back(face / area);
-        sum += faces.back();
-    }
+    eachFace([&](const Vec3& face) { sum += face; });
     FacingCone cone;
-    if (faces.empty() || !(glm::length(sum) > 0)) return cone;
+    if (!(glm::length(sum) > 0)) return cone;
     cone.axis = glm::normalize(sum);
     float leastCos = 1;
-    for (const Vec3& face : faces) leastCos = std::min(leastCos, glm::dot(face, cone.axis));
+    eachFace([&](const Vec3& face) { leastCos = std::min(leastCos, glm::dot(face, cone.axis)); });
     if (leastCos > 0) cone.sinSpread = std::sqrt(1 - leastCos * leastCos);
     return cone;
 }

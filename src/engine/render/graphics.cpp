@@ -70,6 +70,14 @@ void DrawIntoTarget(const Camera& camera, Edges edges, DrawStats& stats) {
     sketch.CopyTo(device->painter.SurfaceOf(target));
 }
 
+bool ShowsAnything(std::span<const Camera* const> cameras) {
+    return std::ranges::any_of(cameras, [](const Camera* camera) {
+        const View view = camera->CurrentView();
+        return std::ranges::any_of(Drawable::All(),
+                                   [&](const Drawable* drawable) { return drawable->ShowsIn(view); });
+    });
+}
+
 const Texture& RequireTarget(const Texture* texture) {
     if (!texture || texture->Format() != TextureFormat::Target) {
         throw std::invalid_argument("only a target texture can be drawn into or read back");
@@ -111,10 +119,12 @@ DrawStats Graphics::DrawFrame(Edges edges) {
 
     // The overlay's pictures have soft edges of their own, so it is drawn after the samples are
     // resolved, at a quarter of the cost. It needs no depth, only the stencil of its masks, so while
-    // the world is drawn elsewhere the frame keeps no depth of its own.
+    // the world is drawn elsewhere the frame keeps no depth of its own. Where the cameras show nothing
+    // but their backgrounds, as behind the first screen, smoothing would change no pixel: it is not
+    // worth a surface four times the size, and a resolve that a software rasteriser must first compile.
     const IVec2 size = glm::max(Screen::Size(), 1);
     const gl::Surface& frame = Sized(device->frame, size, Edges::Plain, edges == Edges::Plain);
-    const bool smooth = edges == Edges::Smooth && !onScreen.empty();
+    const bool smooth = edges == Edges::Smooth && ShowsAnything(onScreen);
     const gl::Surface& world = smooth ? Sized(device->smoothFrame, size, edges) : frame;
     if (edges == Edges::Plain && device->smoothFrame.Width() > 0) device->smoothFrame = {};
     const bool covered =
@@ -147,7 +157,7 @@ Bitmap Graphics::ReadFrame() {
 }
 
 void Graphics::Present() {
-    if (device && device->frame.Width() > 0) device->frame.CopyToWindow(Screen::AreaInWindow());
+    if (device && device->frame.Width() > 0) device->painter.Present(device->frame, Screen::AreaInWindow());
 }
 
 void Graphics::DrawCamera(const Camera& camera) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 #include "engine/core/application.h"
@@ -106,15 +107,15 @@ Json List() {
 }
 
 bool CanStore(const Json& value) {
-    return value.IsString() || (value.IsInteger() ? value.IntOr(0) == value.AsInt64() : value.IsNumber());
+    return value.IsString() || (value.IsInteger() ? std::in_range<int>(value.AsInt64()) : value.IsNumber());
 }
 
 void SetFromJson(std::string_view key, const Json& value) {
     if (!CanStore(value)) value.Refuse("expected a number or a text, with a whole number within an int");
-    // CanStore is the one rule, so what it lets through is read without a refusal of its own.
-    if (value.IsInteger()) return SetInt(key, value.IntOr(0));
-    if (value.IsNumber()) return SetFloat(key, value.FloatOr(0));
-    SetString(key, value.StringOr());
+    // CanStore is the one rule: what it lets through, each reader below takes.
+    if (value.IsInteger()) return SetInt(key, value.AsInt());
+    if (value.IsNumber()) return SetFloat(key, value.AsFloat());
+    SetString(key, value.AsString());
 }
 
 void Load(const std::filesystem::path& file) {

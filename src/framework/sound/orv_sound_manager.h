@@ -17,7 +17,6 @@ public:
 
     /// They stay until the next call, across scenes too.
     void SetCurrentSoundData(Asset<SoundData> soundData = {}, Asset<LocSoundData> locSoundData = {});
-    const Asset<SoundData>& CurrentSoundData() const { return m_currentSoundData; }
 
     PlayingSound PlaySound(const Asset<Sound>& playClip, float volume = 1);
     PlayingSound PlaySound(std::string_view clipPath, float volume = 1);

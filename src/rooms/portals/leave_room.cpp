@@ -42,13 +42,11 @@ bool LeaveFor(const std::string& sceneName) {
         Log::Error("TransitionManager.Instance is null");
         return false;
     }
-    // The change under way would drop this one.
-    if (transition->IsLoading()) return false;
-    transition->LoadLevel(sceneName, 0);
-    return true;
+    return transition->LoadLevel(sceneName, 0);
 }
 
 bool LeaveForGame(const std::string& dataKey) {
+    // Asked before the key is set, which a dropped request would otherwise change under the game on its way.
     if (IsLeaving()) return false;
     if (!CanLeaveForGame(dataKey)) {
         Log::Info("[LeaveRoom] {} is not built; staying", dataKey);

@@ -50,8 +50,8 @@ void TransitionManager::OnCreate() {
     cutoutMask->color = transitionColor;
 }
 
-void TransitionManager::LoadLevel(std::string sceneName, float delay) {
-    if (isLoading) return;
+bool TransitionManager::LoadLevel(std::string sceneName, float delay) {
+    if (isLoading) return false;
     const std::string& leaving = Scenes::CurrentName();
     if (CommonUtilities::IsRoomScene(leaving)) last_Space_SceneName = leaving;
     ShellAnalytics::LogSceneTransition(leaving, sceneName);
@@ -60,6 +60,7 @@ void TransitionManager::LoadLevel(std::string sceneName, float delay) {
     const bool firstEntry = (leaving == "Title_Scene" || leaving == "DownloadScene") &&
                             sceneName == CommonConstant::LivingRoomScene;
     BeginLoad(std::move(sceneName), delay, !firstEntry);
+    return true;
 }
 
 void TransitionManager::LoadLastSpaceRoomLevel(float delay) {

@@ -25,8 +25,8 @@ public:
     static void Describe(Fields<TransitionManager>& fields);
     static Ref<TransitionManager> Instance();
 
-    /// Times are in seconds.
-    void LoadLevel(std::string sceneName, float delay = 0);
+    /// Times are in seconds. False if a load was already under way, which keeps it and drops this one.
+    bool LoadLevel(std::string sceneName, float delay = 0);
     /// The living room, if no room has been left yet.
     void LoadLastSpaceRoomLevel(float delay = 0);
     /// The same, but it waits for a running load to end rather than be dropped: the way out of a dead end.

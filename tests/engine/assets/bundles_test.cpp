@@ -65,10 +65,12 @@ protected:
 
     void Publish() const { WriteWholeFile(site / Manifest::kFileName, manifest.ToText()); }
 
-    void Restart() const {
+    /// As a start does, which may have read a cache ahead from `readAhead`.
+    void Restart(const std::optional<fs::path>& readAhead = std::nullopt) const {
         const auto patience = Jobs::Patience();
         Frame::Shutdown();
         Jobs::SetPatience(patience);
+        if (readAhead) Bundles::PrepareCache({root.path, *readAhead});
         Bundles::UseCache({root.path, cache, origin});
     }
 
@@ -129,6 +131,19 @@ TEST_F(BundlesTest, LoadsOnlyWhatWasDownloadedAndThenNeedsNoNetwork) {
     EXPECT_EQ(Missing("room"), manifest.bundles[1].size);
     EXPECT_TRUE(Bundles::ClearAll());
     EXPECT_EQ(Missing("room"), both);
+}
+
+// What a start reads ahead stands only for the folders that it was read from; one left unused is let go.
+TEST_F(BundlesTest, ACacheReadAheadIsTheOneUsedForTheSameFolders) {
+    ASSERT_TRUE(Preload().Succeeded());
+    Network::SwitchOn(false);
+    for (const fs::path& folder : {cache, root.path / "elsewhere"}) {
+        SCOPED_TRACE(folder);
+        Restart(folder);
+        EXPECT_EQ(Missing("preload"), 0U);
+        EXPECT_EQ(Load("room").Value()->bytes, "a sofa");
+    }
+    Bundles::PrepareCache({root.path, cache});
 }
 
 TEST_F(BundlesTest, ACutDownloadKeepsWhatItFinished) {

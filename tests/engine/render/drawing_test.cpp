@@ -311,6 +311,25 @@ TEST_F(Drawing, SkinFollowsBonesByNameAndBlendShapesIntoSight) {
     EXPECT_EQ(At(-3, 3.5f), kDark);
 }
 
+// Smoothing shows as shades between a slanted square and the black behind it; a camera that sees nothing
+// but its background draws the same frame either way.
+TEST_F(Drawing, SmoothEdgesShadeWhatTheCameraShowsAndLeaveABareBackgroundAlone) {
+    const auto shades = [&] {
+        return std::ranges::count_if(frame.pixels,
+                                     [](Pixel pixel) { return pixel != kRed && pixel != kDark; });
+    };
+    Draw(Edges::Plain);
+    const Bitmap plain = frame;
+    Draw(Edges::Smooth);
+    EXPECT_EQ(frame.pixels, plain.pixels);
+
+    Add<MeshRenderer>({0, 0, 0}, kRed).Object().SetEuler({0, 0, 30});
+    Draw(Edges::Plain);
+    EXPECT_EQ(shades(), 0);
+    Draw(Edges::Smooth);
+    EXPECT_GT(shades(), 20);
+}
+
 TEST_F(Drawing, SpriteMasksKeepSpritesInsideOrOutsideTheirShape) {
     SceneObject::Create("mask").Add<SpriteMask>().picture = TopAndBottom(kDark, {});
     Add<SpriteRenderer>({0, 0, 0}, kRed).masking = Masking::Inside;
@@ -354,6 +373,36 @@ TEST_F(Drawing, EditedTexturesAreSentAgainAndPaintReadsBackWithStraightAlpha) {
     const Bitmap painted = paper->ToBitmap();
     EXPECT_THAT(painted.At(2, 1), Near(Pixel{0, 255, 0, 128}));
     EXPECT_EQ(painted.At(2, 2), Pixel{});
+}
+
+// Far smaller than its pixels, a picture shows its smaller levels. A checker of red and blue halves to
+// purple; its odd size ends bands, rows and columns of each level short.
+TEST_F(Drawing, ASmallPictureShowsTheMeanOfItsPixelsAndFollowsEditedRows) {
+    Bitmap checker(401, 139);
+    for (int y = 0; y < checker.height; ++y) {
+        for (int x = 0; x < checker.width; ++x)
+            checker.pixels[y * checker.width + x] = (x + y) % 2 ? kRed : kBlue;
+    }
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "unpacked");
+        const AssetFile file{"", PackedImage::Pack(checker)};
+        const auto texture = packed ? Texture::FromPacked(PackedImage::Read(file.Bytes()).value())
+                                    : Texture::FromBitmap(checker);
+        texture->mipmapped = true;
+        SpriteRenderer& sprite = Add<SpriteRenderer>({0, 0, 0}, ToPixel(kWhite));
+        sprite.material.picture = Picture::FromTexture(texture);
+        Draw();
+        EXPECT_THAT(At(0, 0.4f), Near(Pixel{128, 0, 128, 255}));
+        EXPECT_THAT(At(0, -0.4f), Near(Pixel{128, 0, 128, 255}));
+
+        // From the middle of a band to the end: the lower part turns green, and only that.
+        const std::span<std::uint8_t> bytes = texture->EditRows(50, 89);
+        for (std::size_t i = 50 * 401 * 4; i < bytes.size(); i += 4) std::ranges::copy(kGreen, &bytes[i]);
+        Draw();
+        EXPECT_THAT(At(0, 0.4f), Near(Pixel{128, 0, 128, 255}));
+        EXPECT_EQ(At(0, -0.4f), kGreen);
+        sprite.Object().DestroyNow();
+    }
 }
 
 TEST_F(Drawing, LinesHaveRoundEndsAndCornersWithoutOverlapOutside) {

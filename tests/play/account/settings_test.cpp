@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "support/parental_gate.h"
 #include "support/playthrough.h"
 
@@ -114,13 +112,11 @@ TEST_F(SettingsTest, OnA43ScreenTheNotificationsWordsAndEachLanguageAreAThumbHig
     Start({"--scene", "LivingRoom_Space_Scene", "--size", "1024x768", "--pref", "EndedLoginRewardKey=1"});
     Do("until idle\n wait 1\n tap btn_settings\n until active txt_digits\n wait 0.4");
     PassGate();
-    const Json::Array card = Do("targets")["targets"].Items();
-    const auto shown = std::ranges::find_if(
-        card, [](const Json& target) { return target["name"].AsString() == "switch_notifications"; });
-    ASSERT_NE(shown, card.end());
+    const Json shown = Target("switch_notifications");
+    ASSERT_FALSE(shown.IsNull());
     // One switch's width to its left lies on the card's words.
-    Do("tap " + std::to_string((*shown)["x"].AsInt() - (*shown)["w"].AsInt()) + "," +
-       std::to_string((*shown)["y"].AsInt()) + "\n wait 0.2");
+    Do("tap " + std::to_string(shown["x"].AsInt() - shown["w"].AsInt()) + "," +
+       std::to_string(shown["y"].AsInt()) + "\n wait 0.2");
     EXPECT_TRUE(IsActive("switch_notifications/when_off"));
 
     Do("tap language_dropdown\n wait 0.3");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 
 #include "support/playthrough.h"
 
@@ -79,13 +78,7 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
         Do("until idle");
         const int width = std::stoi(size);
         const int height = std::stoi(std::strchr(size, 'x') + 1);
-        const auto seen = [&] {
-            std::map<std::string, Json> targets;
-            const Json reply = Do("targets");
-            for (const Json& target : reply["targets"].Items()) targets[target["name"].AsString()] = target;
-            return targets;
-        };
-        const Json joystick = seen()["Joystick"];
+        const Json joystick = Target("Joystick");
         const auto hold = [&](int right, int down) {
             Do(fmt::format("down Joystick\nmove {},{} 0.05", joystick["x"].AsInt() + right,
                            joystick["y"].AsInt() + down));
@@ -93,9 +86,9 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
         if (door) {
             // A sliver of it at the edge is not enough: the tap would reach what stands before it.
             const auto isInView = [&] {
-                const auto targets = seen();
-                if (!targets.contains(door)) return false;
-                const float x = targets.at(door)["x"].AsFloat();
+                const Json found = Target(door);
+                if (found.IsNull()) return false;
+                const float x = found["x"].AsFloat();
                 return x > width * 0.1f && x < width * 0.9f;
             };
             for (int step = 0; !isInView(); ++step) {
@@ -106,9 +99,8 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
             Do(fmt::format("tap {}\nuntil scene {}\nuntil idle\nwait 1", door, scene));
         }
         const auto expectClear = [&] {
-            auto targets = seen();
-            ASSERT_TRUE(targets.contains("Player_mibbo"));
-            const Json& him = targets["Player_mibbo"];
+            const Json him = Target("Player_mibbo");
+            ASSERT_FALSE(him.IsNull());
             const float left = him["x"].AsFloat() - him["w"].AsFloat() / 2,
                         top = him["y"].AsFloat() - him["h"].AsFloat() / 2;
             const float rightEdge = left + him["w"].AsFloat(), bottom = top + him["h"].AsFloat();
@@ -116,7 +108,9 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
                 << "he is at " << left << "," << top << " to " << rightEdge << "," << bottom;
             // The corners of his box are not him.
             const float inset = him["w"].AsFloat() / 10;
-            for (const auto& [name, button] : targets) {
+            const Json reply = Do("targets");
+            for (const Json& button : reply["targets"].Items()) {
+                const std::string& name = button["name"].AsString();
                 if (name != "Joystick" && !name.starts_with("btn_mood")) continue;
                 const float x = button["x"].AsFloat(), y = button["y"].AsFloat();
                 const float nearX = std::clamp(x, left + inset, rightEdge - inset);

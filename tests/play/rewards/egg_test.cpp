@@ -90,12 +90,10 @@ TEST_F(DailyEgg, AMissionsEggLeavesTheDaysEggAlone) {
 
 TEST_F(DailyEgg, ATapOnItNeverReachesTheYardDoorBehind) {
     WalkToTheNest({"--pref", R"(EggTimer="2027-03-10T08:00:00")"});
-    const Json targets = Do("targets");
-    const auto egg = std::ranges::find(targets["targets"].Items(), "daily_egg",
-                                       [](const Json& target) { return target["name"].AsString(); });
-    ASSERT_NE(egg, targets["targets"].Items().end());
+    const Json egg = Target("daily_egg");
+    ASSERT_FALSE(egg.IsNull());
     for (const int up : {0, 25, 50, 120})
-        Do(fmt::format("tap {},{}\nwait 0.2", (*egg)["x"].AsFloat(), (*egg)["y"].AsFloat() - up));
+        Do(fmt::format("tap {},{}\nwait 0.2", egg["x"].AsFloat(), egg["y"].AsFloat() - up));
     Do("wait 4");
     EXPECT_EQ(Scene(), "LivingRoom_Space_Scene");
 }

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "support/parental_gate.h"
 #include "support/playthrough.h"
 
@@ -45,12 +43,10 @@ TEST_F(FirstStartTest, InEnglishAParentReadsAndAgreesAndIsNotAskedAgain) {
 TEST_F(FirstStartTest, OnA43ScreenATouchJustBesideAReadPillOpensItsPageToo) {
     Start({"--size", "1024x768"});
     Do("until active btn_ok\n wait 0.5\n tap btn_ok\n until active ok_btn 60\n wait 1");
-    const Json::Array targets = Do("targets")["targets"].Items();
-    const auto pill = std::ranges::find_if(
-        targets, [](const Json& target) { return target["path"].AsString().ends_with("privacy/link_btn"); });
-    ASSERT_NE(pill, targets.end());
-    Do("tap " + std::to_string((*pill)["x"].AsInt() + (*pill)["w"].AsInt() / 2 + 10) + "," +
-       std::to_string((*pill)["y"].AsInt()) + "\n wait 0.5");
+    const Json pill = Target("privacy/link_btn");
+    ASSERT_FALSE(pill.IsNull());
+    Do("tap " + std::to_string(pill["x"].AsInt() + pill["w"].AsInt() / 2 + 10) + "," +
+       std::to_string(pill["y"].AsInt()) + "\n wait 0.5");
     EXPECT_TRUE(IsActive("txt_digits"));
 }
 

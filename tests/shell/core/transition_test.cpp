@@ -14,8 +14,8 @@ using TransitionTest = ShellTest;
 
 TEST_F(TransitionTest, LoadsTheFirstRequestBehindAMaskThatStopsTouches) {
     Enter(kKitchen);
-    Transition()->LoadLevel("HallWay_Space_Scene", 1);
-    Transition()->LoadLevel("Yard_Space_Scene");
+    EXPECT_TRUE(Transition()->LoadLevel("HallWay_Space_Scene", 1));
+    EXPECT_FALSE(Transition()->LoadLevel("Yard_Space_Scene"));
     EXPECT_THAT(TakeEvents("scene_transition"),
                 ElementsAre(R"({"from_scene":"Kitchen_Space_Scene","to_scene":"HallWay_Space_Scene"})"));
     RunFor(0.9);

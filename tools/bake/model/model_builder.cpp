@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "bake/model/facing_runs.h"
 #include "bake/model/language/interpreter.h"
 #include "bake/model/lighting.h"
 #include "bake/model/morphing.h"
@@ -191,6 +192,15 @@ private:
         }
         if (!hasPictures) mesh->uvs.clear();
         std::erase_if(mesh->blendShapes, [](const BlendShape& shape) { return shape.vertices.empty(); });
+        // A figure's runs are left out by their posed triangles, all of which must face away. Still meshes
+        // keep the order they were made in: runs gathered by facing reach further across them, so fewer fall
+        // wholly out of view, and the gaps that a view leaves would split their drawing into more calls. What
+        // shows through glass is drawn in the order it was made.
+        for (const SubMesh& part : mesh->subMeshes) {
+            if (isSkinned && !part.translucent)
+                OrderInFacingRuns(std::span(mesh->indices).subspan(part.firstIndex, part.indexCount),
+                                  mesh->positions);
+        }
         mesh->Complete();
         return mesh;
     }

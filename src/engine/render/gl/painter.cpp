@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 #include "engine/assets/mesh.h"
 #include "engine/core/time.h"
 #include "engine/render/lighting.h"
@@ -103,6 +105,36 @@ void Painter::Draw(DrawList& list, const Lighting& lighting, DrawStats& stats) {
     Scissor(std::nullopt);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
+}
+
+// The frame is drawn into the window as a picture rather than copied with glBlitFramebuffer. Turned
+// the right way up, that copy is one that a software rasteriser makes with a program of its own, which
+// it compiles again in every run before the first picture can show; this program is kept between runs.
+void Painter::Present(const Surface& frame, const Rect& area) {
+    // Pixel centres fall on texel centres, and the texture is sampled at the nearest: a copy.
+    static constexpr std::array<FlatVertex, 4> kCorners{
+        {{{-1, -1, 0}, {0, 1}}, {{-1, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, -1, 0}, {1, 1}}}};
+    static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Scissor(std::nullopt);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::ivec2 from{area.Min()};
+    const glm::ivec2 to{area.Max()};
+    glViewport(from.x, from.y, to.x - from.x, to.y - from.y);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(flatLayout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, flatVertices.Id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices.data(), GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, frame.ColorTexture());
+    Use(Program::Kind::TexturedFlat, Uniforms{});
+    DrawTriangles(0, kIndices.size());
+    // Drawing into the frame again must not find it bound for reading.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Painter::DropUnused() {

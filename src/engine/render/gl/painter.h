@@ -24,6 +24,8 @@ public:
     /// depth and stencil there, and the colour if one is given.
     void Open(const Surface& surface, const Rect& area, std::optional<Color> clear);
     void Draw(DrawList& list, const Lighting& lighting, DrawStats& stats);
+    /// Shows a frame that is not multisampled in `area` of the window, right way up, with black around it.
+    void Present(const Surface& frame, const Rect& area);
 
     const Surface& SurfaceOf(const Texture& target) { return textures.SurfaceOf(target); }
     void DropUnused();

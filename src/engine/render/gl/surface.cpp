@@ -28,14 +28,27 @@ Surface::Surface(int width, int height, bool multisampled, bool depth)
       framebuffer(Name::Kind::Framebuffer) {
     Bind();
     const int samples = multisampled ? kSamples : 0;
-    color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    if (multisampled) {
+        color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    } else {
+        color = Name(Name::Kind::Texture);
+        colorTexture = color.Id();
+        glBindTexture(GL_TEXTURE_2D, colorTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        // Drawn pixel for pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    }
     depthStencil = depth ? Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples)
                          : Attach(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, width, height, samples);
     CheckComplete();
 }
 
 Surface::Surface(const Name& texture, int width, int height)
-    : width(width), height(height), framebuffer(Name::Kind::Framebuffer) {
+    : width(width), height(height), colorTexture(texture.Id()), framebuffer(Name::Kind::Framebuffer) {
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
     CheckComplete();
@@ -49,18 +62,6 @@ void Surface::CopyTo(const Surface& other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer.Id());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void Surface::CopyToWindow(const Rect& area) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const glm::ivec2 from{area.Min()};
-    const glm::ivec2 to{area.Max()};
-    const bool scaled = to - from != glm::ivec2{width, height};
-    glBlitFramebuffer(0, 0, width, height, from.x, to.y, to.x, from.y, GL_COLOR_BUFFER_BIT,
-                      scaled ? GL_LINEAR : GL_NEAREST);
 }
 
 Bitmap Surface::Read() const {

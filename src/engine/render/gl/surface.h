@@ -10,7 +10,8 @@ namespace mibbo::gl {
 class Surface final {
 public:
     Surface() = default;
-    /// With colour, depth and stencil of its own; without `depth`, colour and stencil only.
+    /// With colour, depth and stencil of its own; without `depth`, colour and stencil only. Unless
+    /// multisampled, its colour can also be drawn as a texture.
     Surface(int width, int height, bool multisampled, bool depth = true);
     /// With this texture as its colour, and neither depth nor stencil.
     Surface(const Name& texture, int width, int height);
@@ -25,8 +26,8 @@ public:
     void Bind() const;
     /// `other` has the same size and is not multisampled.
     void CopyTo(const Surface& other) const;
-    /// Into `area` of the window, right way up, with black around it.
-    void CopyToWindow(const Rect& area) const;
+    /// The texture that holds the colour: none when multisampled.
+    unsigned ColorTexture() const { return colorTexture; }
     /// The colours as they are stored: premultiplied.
     Bitmap Read() const;
 
@@ -38,6 +39,7 @@ private:
     bool multisampled = false;
     bool depth = false;
     Name color;
+    unsigned colorTexture = 0;
     Name depthStencil;
     Name framebuffer;
 };

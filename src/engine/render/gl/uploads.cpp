@@ -63,8 +63,42 @@ void Send(const Mesh& mesh, MeshUploads::Upload& upload) {
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, upload.indices, mesh.indices, GL_STATIC_DRAW);
 }
 
-void Send(const void* pixels, int width, int firstRow, int rowCount) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void Send(const void* pixels, int width, int firstRow, int rowCount, int level = 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Halfway, rounded up, as a software rasteriser's filter takes the mean of two texels: the levels come
+/// out as glGenerateMipmap made them there.
+int Mean(int a, int b) {
+    return (a + b + 1) >> 1;
+}
+
+/// Makes the rows of the next level that `rows` alone cover: each pixel the mean of the two by two above
+/// it, blended pair by pair along the rows and then the two blends. An odd last row or column is left
+/// out, as from a texture's next level; a level one texel high or wide is halved along its other side
+/// only. `firstRow` is even, and so is the count of rows unless they end the level.
+void Halve(std::span<const Pixel> rows, int width, int firstRow, int levelHeight, std::vector<Pixel>& half) {
+    const int rowCount = static_cast<int>(rows.size()) / width;
+    const int halfWidth = std::max(1, width / 2);
+    const int endRow =
+        firstRow + rowCount == levelHeight ? std::max(1, levelHeight / 2) : (firstRow + rowCount) / 2;
+    half.resize(static_cast<std::size_t>(std::max(0, endRow - firstRow / 2) * halfWidth));
+    for (int y = firstRow / 2; y < endRow; ++y) {
+        const Pixel* top =
+            rows.data() + static_cast<std::ptrdiff_t>(std::min(2 * y, levelHeight - 1) - firstRow) * width;
+        const Pixel* bottom =
+            rows.data() +
+            static_cast<std::ptrdiff_t>(std::min(2 * y + 1, levelHeight - 1) - firstRow) * width;
+        Pixel* out = half.data() + static_cast<std::ptrdiff_t>(y - firstRow / 2) * halfWidth;
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(2 * x + 1, width - 1);
+            for (std::size_t c = 0; c < 4; ++c) {
+                out[x][c] = static_cast<std::uint8_t>(
+                    Mean(Mean(top[left][c], top[right][c]), Mean(bottom[left][c], bottom[right][c])));
+            }
+        }
+    }
 }
 
 void Premultiply(std::span<Pixel> pixels) {
@@ -72,38 +106,6 @@ void Premultiply(std::span<Pixel> pixels) {
         // Nearly all are wholly opaque or wholly clear.
         if (pixel[3] != 255) pixel = pixel[3] == 0 ? Pixel{} : Premultiplied(pixel);
     }
-}
-
-/// Halves rounding up, as a sampler blends two texels at the point between them.
-int Between(int first, int second) {
-    return (first + second + 1) / 2;
-}
-
-/// Blends each square of four into one, in place: the two pairs along its rows, then the two blends, as a
-/// sampler filtering at their shared corner does. glGenerateMipmap commonly makes levels that way, and a
-/// page sent halved then shows just as it did sent whole. An odd last row or column is dropped, as it is
-/// from a texture's next level. A single row or column is kept, halved along the other side only.
-void Halve(std::vector<Pixel>& pixels, int& width, int& rows) {
-    const int halfWidth = std::max(1, width / 2);
-    const int halfRows = rows == 1 ? 1 : rows / 2;
-    const int stepX = width > 1 ? 1 : 0;
-    const int stepY = rows > 1 ? width : 0;
-    for (int y = 0; y < halfRows; ++y) {
-        for (int x = 0; x < halfWidth; ++x) {
-            const std::size_t corner = static_cast<std::size_t>(2 * y * width + 2 * x);
-            const Pixel& a = pixels[corner];
-            const Pixel& b = pixels[corner + stepX];
-            const Pixel& c = pixels[corner + stepY];
-            const Pixel& d = pixels[corner + stepY + stepX];
-            Pixel& out = pixels[static_cast<std::size_t>(y * halfWidth + x)];
-            for (int channel = 0; channel < 4; ++channel)
-                out[channel] = static_cast<std::uint8_t>(
-                    Between(Between(a[channel], b[channel]), Between(c[channel], d[channel])));
-        }
-    }
-    width = halfWidth;
-    rows = halfRows;
-    pixels.resize(static_cast<std::size_t>(width * rows));
 }
 
 }  // namespace
@@ -126,12 +128,14 @@ void TextureUploads::Bind(const Texture& texture) {
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
     if (upload.next) upload.next->sentBands = 0;  // What it was sent is out of date.
-    if (upload.skipped > 0) {
-        SendHalved(texture, upload.skipped);
-    } else {
-        SendRows(texture, rows.first, rows.end);
+    if (upload.levels.skipped == 0 && upload.levels.levels == 1) {
+        return SendRows(texture, rows.first, rows.end, upload.levels);
     }
-    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // Whole bands, so that every row of the coarser levels is made from rows that are all sent again.
+    const int first = rows.first - rows.first % PackedImage::kBandRows;
+    const int end = std::min(texture.Height(), (rows.end + PackedImage::kBandRows - 1) /
+                                                   PackedImage::kBandRows * PackedImage::kBandRows);
+    SendRows(texture, first, end, upload.levels);
 }
 
 const Surface& TextureUploads::SurfaceOf(const Texture& target) {
@@ -149,7 +153,7 @@ void TextureUploads::DropUnused() {
         if (texture->sendsReadLevelsOnly) {
             const int unread = std::min(texture->UnreadLevels(), kMaxLevels - 1);
             texture->ForgetDraws();
-            upload.framesOverstocked = unread > upload.skipped ? upload.framesOverstocked + 1 : 0;
+            upload.framesOverstocked = unread > upload.levels.skipped ? upload.framesOverstocked + 1 : 0;
             Remade(upload, *texture, unread, kBandsPerFrame);
         }
         ++entry;
@@ -173,29 +177,31 @@ bool TextureUploads::FinishSending() {
 bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, int bands) {
     // A draw that reads a level left off wants it back at once; levels unread are let go only after a
     // while, so that a panel that comes and goes does not have the page sent each time.
-    int target = upload.skipped;
-    if (wanted < upload.skipped || upload.framesOverstocked > kFramesBeforeLettingGo) target = wanted;
+    int target = upload.levels.skipped;
+    if (wanted < upload.levels.skipped || upload.framesOverstocked > kFramesBeforeLettingGo) target = wanted;
     // A fuller copy under way is finished though its reader skips a frame, as one that pulses across the
     // level does: begun again each time, it would be sent over and over, and never drawn.
-    if (upload.next && upload.next->skipped < upload.skipped) target = std::min(target, upload.next->skipped);
-    if (upload.next && upload.next->skipped != target) upload.next.reset();
-    if (target == upload.skipped) return false;
+    if (upload.next && upload.next->levels.skipped < upload.levels.skipped)
+        target = std::min(target, upload.next->levels.skipped);
+    if (upload.next && upload.next->levels.skipped != target) upload.next.reset();
+    if (target == upload.levels.skipped) return false;
     if (!upload.next) {
-        int levels = 1;
-        Name storage = MakeStorage(texture, target, levels);
-        upload.next = Remake{std::move(storage), target, levels, 0};
+        Levels levels{.skipped = target};
+        Name storage = MakeStorage(texture, levels);
+        upload.next = Remake{std::move(storage), levels, 0};
     }
 
     Remake& next = *upload.next;
     const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
     glBindTexture(GL_TEXTURE_2D, next.texture.Id());
-    for (; next.sentBands < bandCount && bands > 0; ++next.sentBands, --bands)
-        SendBand(texture, next.sentBands, next.skipped);
+    for (; next.sentBands < bandCount && bands > 0; ++next.sentBands, --bands) {
+        const int first = next.sentBands * PackedImage::kBandRows;
+        SendRows(texture, first, std::min(texture.Height(), first + PackedImage::kBandRows), next.levels);
+    }
     if (next.sentBands < bandCount) return false;
-    if (next.levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     // Draws already made with the held one still see it: OpenGL frees it only after them.
     upload.texture = std::move(next.texture);
-    upload.skipped = next.skipped;
+    upload.levels = next.levels;
     upload.framesOverstocked = 0;
     upload.next.reset();
     return true;
@@ -206,9 +212,8 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     if (!upload.original.expired()) return upload;
 
     // The first time, with what the draws read, at once: there is nothing else to draw.
-    const int skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1);
-    int levels = 1;
-    upload = {texture.weak_from_this(), MakeStorage(texture, skipped, levels), {}, skipped};
+    Levels levels{.skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1)};
+    upload = {texture.weak_from_this(), MakeStorage(texture, levels), {}, levels};
     if (texture.Format() == TextureFormat::Target) {
         // This may happen in the middle of drawing to some other surface.
         GLint bound = 0;
@@ -219,89 +224,74 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
     texture.TakeEditedRows();
-    if (skipped > 0) {
-        SendHalved(texture, skipped);
-    } else {
-        texture.Packed() ? SendBands(*texture.Packed()) : SendRows(texture, 0, texture.Height());
-    }
-    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    SendRows(texture, 0, texture.Height(), levels);
     return upload;
 }
 
-Name TextureUploads::MakeStorage(const Texture& texture, int skipped, int& levels) {
+Name TextureUploads::MakeStorage(const Texture& texture, Levels& levels) {
     Name name(Name::Kind::Texture);
-    const int width = std::max(1, texture.Width() >> skipped);
-    const int height = std::max(1, texture.Height() >> skipped);
+    const int width = std::max(1, texture.Width() >> levels.skipped);
+    const int height = std::max(1, texture.Height() >> levels.skipped);
     const auto longestSide = static_cast<unsigned>(std::max(width, height));
-    levels = texture.mipmapped && texture.Format() != TextureFormat::Target
-                 ? std::min(kMaxLevels - skipped, static_cast<int>(std::bit_width(longestSide)))
-                 : 1;
+    levels.levels = texture.mipmapped && texture.Format() != TextureFormat::Target
+                        ? std::min(kMaxLevels - levels.skipped, static_cast<int>(std::bit_width(longestSide)))
+                        : 1;
     glBindTexture(GL_TEXTURE_2D, name.Id());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, levels.levels, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levels.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
 }
 
 // Every format becomes premultiplied RGBA: filtering then leaves no fringe, and a software
-// rasteriser has one kind of sampler to compile.
-void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow) {
+// rasteriser has one kind of sampler to compile. A packed picture is unpacked a band at a time, so the
+// whole of it is never in memory at once.
+void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, Levels levels) {
     if (texture.Format() == TextureFormat::Target) return;
     const int width = texture.Width();
-    const std::uint8_t* source = texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
-    if (texture.Format() == TextureFormat::Opaque) return Send(source, width, firstRow, endRow - firstRow);
+    const std::uint8_t* source =
+        texture.Packed() ? nullptr : texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
+    if (texture.Format() == TextureFormat::Opaque && levels.skipped == 0 && levels.levels == 1) {
+        return Send(source, width, firstRow, endRow - firstRow);
+    }
 
     for (int row = firstRow; row < endRow; row += PackedImage::kBandRows) {
         const int rowCount = std::min(PackedImage::kBandRows, endRow - row);
-        band.resize(static_cast<std::size_t>(rowCount * width));
-        if (texture.Format() == TextureFormat::Alpha) {
+        if (const PackedImage* packed = texture.Packed()) {
+            // Only a whole picture stays packed: an edit unpacks it, so its rows come in whole bands.
+            packed->UnpackBand(row / PackedImage::kBandRows, band);
+        } else if (texture.Format() == TextureFormat::Alpha) {
+            band.resize(static_cast<std::size_t>(rowCount * width));
             for (Pixel& pixel : band) pixel.fill(*source++);
         } else {
+            band.resize(static_cast<std::size_t>(rowCount * width));
             std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
             source += band.size() * sizeof(Pixel);
-            Premultiply(band);
         }
-        Send(band.data(), width, row, rowCount);
+        if (texture.Format() == TextureFormat::Rgba) Premultiply(band);
+        SendBand(width, texture.Height(), row, levels);
     }
 }
 
-// Band by band, as glGenerateMipmap would have made the coarser levels: the whole picture is never
-// unpacked at once, and the texture never holds the levels skipped.
-void TextureUploads::SendHalved(const Texture& texture, int halvings) {
-    const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
-    for (int index = 0; index < bandCount; ++index) SendBand(texture, index, halvings);
-}
-
-// Every band but the last is whole, and its rows halve evenly, so where it goes follows from its index.
-void TextureUploads::SendBand(const Texture& texture, int index, int halvings) {
-    const int firstRow = index * PackedImage::kBandRows;
-    if (const PackedImage* packed = texture.Packed()) {
-        packed->UnpackBand(index, band);
-    } else {
-        const int rowCount = std::min(PackedImage::kBandRows, texture.Height() - firstRow);
-        band.resize(static_cast<std::size_t>(rowCount * texture.Width()));
-        const std::uint8_t* source =
-            texture.Pixels().data() + firstRow * texture.Width() * texture.BytesPerPixel();
-        if (texture.Format() == TextureFormat::Alpha) {
-            for (Pixel& pixel : band) pixel.fill(*source++);
-        } else {
-            std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
-        }
-    }
-    if (texture.Format() == TextureFormat::Rgba) Premultiply(band);
-    int width = texture.Width();
-    int rows = static_cast<int>(band.size()) / width;
-    for (int halving = 0; halving < halvings; ++halving) Halve(band, width, rows);
-    if (rows > 0) Send(band.data(), width, firstRow >> halvings, rows);
-}
-
-void TextureUploads::SendBands(const PackedImage& image) {
-    for (int index = 0; index < image.BandCount(); ++index) {
-        image.UnpackBand(index, band);
-        Premultiply(band);
-        Send(band.data(), image.Width(), index * PackedImage::kBandRows,
-             static_cast<int>(band.size()) / image.Width());
+// The coarser levels are made here rather than by glGenerateMipmap, which a software rasteriser does
+// with a copying program of its own that it compiles again in every run: a tenth of a second before the
+// first picture. A band makes whole rows of each level, so no level needs room for the whole picture,
+// and a copy that leaves off the finest levels halves past them without ever holding them.
+void TextureUploads::SendBand(int width, int height, int firstRow, Levels levels) {
+    static_assert(PackedImage::kBandRows % (1 << (kMaxLevels - 1)) == 0);
+    std::span<const Pixel> rows = band;
+    for (int level = -levels.skipped;; ++level) {
+        if (level >= 0) Send(rows.data(), width, firstRow, static_cast<int>(rows.size()) / width, level);
+        if (level + 1 == levels.levels) return;
+        std::vector<Pixel>& made = halves[static_cast<std::size_t>(level + levels.skipped) % 2];
+        Halve(rows, width, firstRow, height, made);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        firstRow /= 2;
+        if (made.empty()) return;
+        rows = made;
     }
 }
 

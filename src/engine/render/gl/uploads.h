@@ -1,6 +1,7 @@
 // The graphics card's copies of textures and meshes: made on first use, dropped after the original.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,37 +28,46 @@ public:
     bool FinishSending();
 
 private:
+    /// Which of a texture's levels a copy holds.
+    struct Levels {
+        /// The finest left off, each halving its size.
+        int skipped = 0;
+        /// Those held, the first as large as the picture halved `skipped` times.
+        int levels = 1;
+    };
     /// A fuller or leaner copy of a page being sent a few bands a frame, while the one held is drawn.
     struct Remake {
         Name texture;
-        int skipped;
-        int levels;
+        Levels levels;
         int sentBands;
     };
     struct Upload {
         std::weak_ptr<const Texture> original;
         Name texture;
         Surface surface;
-        /// The finest levels left off, each halving its size.
-        int skipped = 0;
+        Levels levels;
         /// In a row, in which the draws read fewer levels than it holds.
         int framesOverstocked = 0;
         std::optional<Remake> next;
     };
 
     Upload& Find(const Texture& texture);
-    /// Storage for the texture less its `skipped` finest levels, left bound; `levels` is what it holds.
-    static Name MakeStorage(const Texture& texture, int skipped, int& levels);
+    /// Storage for the texture less its `levels.skipped` finest levels, left bound; sets `levels.levels`
+    /// to what it holds.
+    static Name MakeStorage(const Texture& texture, Levels& levels);
     /// Begins, carries on or gives up remaking a page with `wanted` finest levels left off; true once a
     /// remade copy has taken the held one's place.
     bool Remade(Upload& upload, const Texture& texture, int wanted, int bands);
-    void SendRows(const Texture& texture, int firstRow, int endRow);
-    void SendBands(const PackedImage& image);
-    void SendHalved(const Texture& texture, int halvings);
-    void SendBand(const Texture& texture, int index, int halvings);
+    /// Sends these rows of the picture to the levels held, band by band. Unless the copy holds just the
+    /// picture's own level, the rows begin a band and end one or the picture: a coarser row needs all
+    /// the finer rows it is made from.
+    void SendRows(const Texture& texture, int firstRow, int endRow, Levels levels);
+    /// Sends `band`, whose rows begin at `firstRow` of a picture of that size, to each level held.
+    void SendBand(int width, int height, int firstRow, Levels levels);
 
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<Pixel> band;
+    std::array<std::vector<Pixel>, 2> halves;
 };
 
 class MeshUploads final {

@@ -156,6 +156,21 @@ model worm
     }
 }
 
+// A figure is left out of a view a run of triangles at a time, only where the whole run is turned away; the
+// runs would otherwise straddle its parts, such as these five beads, and face every way at once.
+TEST(Shapes, AFiguresRunsOfTrianglesEachFaceOneWay) {
+    const auto model = Bake(
+        "model m .002\nbone root 0,0,0 0,1,0 .9\nnode body bones root: row 5 .5,0,0: red ball 0,0,0 .12");
+    const Mesh& mesh = *model->FindMesh("body");
+    const std::vector<FacingCone>& cones = mesh.subMeshes.at(0).cones;
+    ASSERT_GT(cones.size(), 16u);
+    const auto narrow =
+        std::ranges::count_if(cones, [](const FacingCone& cone) { return cone.sinSpread < 0.7f; });
+    EXPECT_GE(narrow * 4, std::ssize(cones) * 3);
+    const float beads = 5 * kPi * 4 / 3 * 0.12f * 0.12f * 0.12f;
+    EXPECT_NEAR(Volume(mesh), beads, beads * 0.05f);
+}
+
 TEST(Shapes, MistakesAreRefusedWithFileAndLine) {
     const std::pair<const char*, const char*> kCases[]{
         {"rde ball 0,0,0 1", ":2: 'rde' is neither"},
