@@ -201,6 +201,45 @@ TEST_F(PaintingTest, AnInterfacePageSentHalvedShowsTheLevelsItWouldHaveMadeWhole
     EXPECT_EQ(probed(halved), fromWhole);
 }
 
+// Rows edited from the middle of one band into the next, on a page held without its finest level: the
+// bands they touch are sent again, halved into place, as a page made from the edited picture shows them.
+// The edit begins and ends on odd rows, so the halved rows at its edges blend it with what is beside it.
+TEST_F(PaintingTest, AnEditToAPageSentHalvedShowsAsOnAPageMadeWhole) {
+    Bitmap picture(16, 128, ToPixel(kRed));
+    const auto halved = Texture::FromBitmap(picture);
+    halved->mipmapped = true;
+    halved->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 12, 96}).Get<Image>()->SetTexture(halved);  // A texel 3/8 of a pixel wide on this screen.
+    Step();
+    Graphics::DrawFrame(Edges::Plain);
+
+    constexpr Pixel kGreen{0, 255, 0, 255};
+    const std::span<std::uint8_t> bytes = halved->EditRows(41, 40);
+    for (int y = 41; y < 81; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.At(x, y) = kGreen;
+            std::ranges::copy(kGreen, &bytes[static_cast<std::size_t>((y * picture.width + x) * 4)]);
+        }
+    }
+    const auto whole = Texture::FromBitmap(picture);
+    whole->mipmapped = true;
+
+    const auto probe = Texture::Create(8, 64, TextureFormat::Target);
+    const auto probed = [&](const std::shared_ptr<Texture>& page) {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Each pixel on a texel of the halved level.
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, 64, 0}, {0, 0}}, {{8, 64, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        return probe->ToBitmap().pixels;
+    };
+    const std::vector<Pixel> fromWhole = probed(whole);
+    EXPECT_EQ(std::ranges::count(fromWhole, kGreen), 19 * 8) << "the halved level's rows 21 to 40";
+    EXPECT_EQ(probed(halved), fromWhole);
+}
+
 TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {
     auto& text = SceneObject::Create("words", &canvas->Object()).Add<Text>();
     text.GetRect().FillParent();
