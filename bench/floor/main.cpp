@@ -46,6 +46,10 @@ void UseShaders() {
 void UseTexture() {
     constexpr int kSide = 1024;
     const std::vector<std::uint32_t> pixels(kSide * kSide, 0xff80c0ff);
+    // A texture of its own: the surface's colour is a texture too, and is left bound.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
