@@ -4,6 +4,7 @@
 #include <deque>
 #include <future>
 #include <list>
+#include <system_error>
 
 #include "engine/assets/bundle_store.h"
 #include "engine/core/application.h"
@@ -191,10 +192,15 @@ void UseCache(Options options) {
 
 void PrepareCache(const Options& options) {
     std::filesystem::path root = RootOf(options);
-    auto store = std::async(std::launch::async, [root, cacheFolder = options.cacheFolder] {
-        return std::make_shared<BundleStore>(root, cacheFolder);
-    });
-    prepared = Prepared{std::move(root), options.cacheFolder, std::move(store)};
+    try {
+        auto store = std::async(std::launch::async, [root, cacheFolder = options.cacheFolder] {
+            return std::make_shared<BundleStore>(root, cacheFolder);
+        });
+        prepared = Prepared{std::move(root), options.cacheFolder, std::move(store)};
+    } catch (const std::system_error& error) {
+        // Only a head start is lost: UseCache reads the manifests itself.
+        Log::Warning("[Bundles] cannot read ahead: {}", error.what());
+    }
 }
 
 void UseInstalled(const std::filesystem::path& root) {

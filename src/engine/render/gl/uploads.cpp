@@ -67,16 +67,17 @@ void Send(const void* pixels, int width, int firstRow, int rowCount, int level =
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-/// Halfway, rounded up, as a software rasteriser's filter takes the mean of two texels: the levels come
-/// out as glGenerateMipmap made them there.
+/// Halfway, rounded up, as a software rasteriser's filter takes the mean of two texels: where a level's
+/// sides are even, it comes out as glGenerateMipmap made it there.
 int Mean(int a, int b) {
     return (a + b + 1) >> 1;
 }
 
 /// Makes the rows of the next level that `rows` alone cover: each pixel the mean of the two by two above
-/// it, blended pair by pair along the rows and then the two blends. An odd last row or column is left
-/// out, as from a texture's next level; a level one texel high or wide is halved along its other side
-/// only. `firstRow` is even, and so is the count of rows unless they end the level.
+/// it, blended pair by pair along the rows and then the two blends. Where a side of the level is odd, its
+/// last row or column is left out, as the next level has no pixel for it; where that side is a single
+/// pixel, that row or column counts twice. `firstRow` is even, and so is the count of rows unless they end
+/// the level.
 void Halve(std::span<const Pixel> rows, int width, int firstRow, int levelHeight, std::vector<Pixel>& half) {
     const int rowCount = static_cast<int>(rows.size()) / width;
     const int halfWidth = std::max(1, width / 2);
