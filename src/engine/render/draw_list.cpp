@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "engine/assets/mesh.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace mibbo {
 namespace {
@@ -131,6 +133,26 @@ void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,
 
 void DrawList::AddQuads(const Batch& batch, std::span<const FlatVertex> newVertices) {
     Add(batch, newVertices, QuadIndices(newVertices.size()));
+}
+
+// Along each quad's two sides from its first corner: the sampler goes by the side whose texels are
+// drawn narrower. A side that spans no texels says nothing.
+void DrawList::NoteTexelSizes(const Texture& texture, std::span<const FlatVertex> quads) const {
+    if (!texture.sendsReadLevelsOnly) return;
+    const auto onScreen = [&](const FlatVertex& vertex) {
+        return Vec2(view.camera ? view.camera->WorldToScreen(vertex.position) : vertex.position);
+    };
+    const Vec2 textureSize{texture.Width(), texture.Height()};
+    for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
+        float narrower = kInfinity;
+        for (const std::size_t side : {first + 1, first + 3}) {
+            const float texels = glm::length((quads[side].uv - quads[first].uv) * textureSize);
+            if (texels > 0)
+                narrower =
+                    std::min(narrower, glm::distance(onScreen(quads[first]), onScreen(quads[side])) / texels);
+        }
+        if (narrower < kInfinity) texture.NoteDrawn(narrower);
+    }
 }
 
 void DrawList::Add(const MeshDraw& draw) {

@@ -105,6 +105,9 @@ public:
              std::span<const std::uint32_t> indices);
     /// Every four vertices go round one quad.
     void AddQuads(const Batch& batch, std::span<const FlatVertex> vertices);
+    /// Tells a texture that holds only the levels that are read (`Texture::sendsReadLevelsOnly`) how
+    /// large these quads draw its texels. What draws such a texture in quads calls it.
+    void NoteTexelSizes(const Texture& texture, std::span<const FlatVertex> quads) const;
     /// Adds nothing when none of the mesh's boxes is in view.
     void Add(const MeshDraw& draw);
 

@@ -145,6 +145,10 @@ void Graphics::Finish() {
     if (device) glFinish();
 }
 
+bool Graphics::FinishSending() {
+    return device && device->painter.FinishSending();
+}
+
 Bitmap Graphics::ReadFrame() {
     if (!device || device->frame.Width() == 0) throw GraphicsError("no frame has been drawn");
     Bitmap bitmap = device->frame.Read();

@@ -45,6 +45,10 @@ public:
     static DrawStats DrawFrame(Edges edges);
     /// Returns when all drawing so far is done.
     static void Finish();
+    /// Sends at once what is being sent to the graphics card a little each frame, and says whether there
+    /// was any. What reads a frame back draws it again then, so that its pixels do not hang on the
+    /// frame rate.
+    static bool FinishSending();
     /// The last frame, opaque.
     static Bitmap ReadFrame();
     /// Copies the last frame to the screen's area in the adopted window, with black around it.

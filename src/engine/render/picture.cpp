@@ -7,7 +7,7 @@
 namespace mibbo {
 namespace {
 
-std::shared_ptr<const Texture> DecodeTexture(std::span<const std::uint8_t> bytes, const std::string& key) {
+std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, const std::string& key) {
     std::optional<PackedImage> image = PackedImage::Read(bytes);
     if (!image) throw DataError(key + " is not a readable image");
     return Texture::FromPacked(std::move(*image));

@@ -24,7 +24,8 @@ public:
     static constexpr std::string_view kKind = "atlas";
     static std::shared_ptr<Atlas> Decode(const AssetFile& file);
 
-    std::shared_ptr<const Texture> texture;
+    /// Its pictures cannot change it, but its owner may say how it is drawn (`Texture::sendsReadLevelsOnly`).
+    std::shared_ptr<Texture> texture;
 };
 
 class Picture final : public AssetData {

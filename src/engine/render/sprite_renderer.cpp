@@ -80,7 +80,9 @@ void SpriteRenderer::Submit(DrawList& list) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect cell = Cell(cuts, column, row);
             if (cell.IsEmpty()) continue;
-            list.AddQuads(batch, Quad(picture, Cell(regions, column, row), cell, toWorld, color));
+            const auto quad = Quad(picture, Cell(regions, column, row), cell, toWorld, color);
+            list.NoteTexelSizes(*picture.texture, quad);
+            list.AddQuads(batch, quad);
         }
     }
 }
@@ -93,9 +95,9 @@ void SpriteMask::Describe(Fields<SpriteMask>& fields) {
 void SpriteMask::Submit(DrawList& list) {
     if (!picture) return;
     const Rect rect = RectOf(*picture, Vec2{0});
-    list.AddSpriteMask(picture->texture.get(),
-                       Quad(*picture, kWholePicture, rect, Object().WorldMatrix(), ToPixel(kWhite)),
-                       alphaCutoff);
+    const auto quad = Quad(*picture, kWholePicture, rect, Object().WorldMatrix(), ToPixel(kWhite));
+    list.NoteTexelSizes(*picture->texture, quad);
+    list.AddSpriteMask(picture->texture.get(), quad, alphaCutoff);
 }
 
 }  // namespace mibbo

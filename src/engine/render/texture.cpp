@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +11,14 @@
 #include "engine/render/packed_image.h"
 
 namespace mibbo {
+namespace {
+
+/// The sampler reads a finer level where a texel of the next one would cover more than a pixel: while
+/// this level's texels cover half a pixel or less, it goes unread. A little is kept in hand for the
+/// rounding of the sampler's own estimate.
+constexpr float kUnreadTexelPixels = 0.48f;
+
+}  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format) : width(width), height(height), format(format) {
     if (width < 1 || height < 1) throw std::invalid_argument("a texture needs at least one pixel");
@@ -67,6 +76,17 @@ std::span<std::uint8_t> Texture::EditRows(int firstRow, int rowCount) {
                  ? Rows{std::min(edited.first, rows.first), std::max(edited.end, rows.end)}
                  : rows;
     return pixels;
+}
+
+int Texture::UnreadLevels() const {
+    if (!sendsReadLevelsOnly || !mipmapped) return 0;
+    // The coarsest is kept, whether or not anything drew it.
+    const int coarsest = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
+    int unread = 0;
+    for (float texelPixels = widestDrawn; texelPixels <= kUnreadTexelPixels && unread < coarsest;
+         texelPixels *= 2)
+        ++unread;
+    return unread;
 }
 
 Texture::Rows Texture::TakeEditedRows() const {

@@ -5,6 +5,7 @@
 // edit it on the main one. Rows run from the top, and texture coordinate (0, 0) is the top left.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -63,6 +64,15 @@ public:
 
     /// Keeps halved copies, so that it stays smooth when drawn small. Not for what changes often.
     bool mipmapped = false;
+    /// For a mipmapped page of pictures that only canvases draw: its finest levels stay off the graphics
+    /// card while no draw would read them, and are sent as soon as one would, as when the window grows.
+    bool sendsReadLevelsOnly = false;
+
+    /// For the canvas painter: a texel of it was just drawn this many pixels wide, on the narrower side.
+    void NoteDrawn(float texelPixels) const { widestDrawn = std::max(widestDrawn, texelPixels); }
+    /// For the uploader: how many of its finest levels the draws noted since `ForgetDraws` do not read.
+    int UnreadLevels() const;
+    void ForgetDraws() const { widestDrawn = 0; }
 
 private:
     Texture(int width, int height, TextureFormat format);
@@ -74,6 +84,7 @@ private:
     mutable std::vector<std::uint8_t> pixels;
     mutable std::shared_ptr<const PackedImage> packed;
     mutable Rows edited;
+    mutable float widestDrawn = 0;
 };
 
 }  // namespace mibbo

@@ -135,6 +135,7 @@ void UiPainter::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corne
     const Pixel pixel = ToPixel(buildsMask ? kWhite : shown);
     for (std::size_t i = 0; i < 4; ++i)
         shape.quads.push_back({TransformPoint(toWorld, {corners[i], 0}), uvs[i], pixel});
+    if (texture) list.NoteTexelSizes(*texture, std::span(shape.quads).last(4));
 }
 
 Vec2 UiPainter::SnapToPixel(Vec2 point) const {

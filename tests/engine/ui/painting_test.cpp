@@ -24,6 +24,8 @@ protected:
 };
 
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 TEST_F(PaintingTest, MasksCutInsideOrOutsideAndGroupsFade) {
     SceneObject& hole = Box({50, 50, 100, 100});
@@ -71,6 +73,171 @@ TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
     EXPECT_THAT(RedAt({{100, 143}, {100, 137}}), ElementsAre(10, 0));
     image.fill = ImageFill::Clockwise;
     EXPECT_THAT(RedAt({{195, 195}, {190, 80}, {190, 60}, {90, 190}}), ElementsAre(10, 10, 0, 0));
+}
+
+// Stripes of red and black a texel wide: the finest level shows them, the next is an even half red. A
+// quad painted straight into a target, which the canvas painter does not see, shows which levels the
+// graphics card holds. A copy is remade between frames, and drawn only once whole.
+TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLargeEnoughToReadIt) {
+    Bitmap stripes(64, 8, ToPixel(kBlack));
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+    }
+    const auto page = Texture::FromBitmap(stripes);
+    page->mipmapped = true;
+    page->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 48, 8}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
+
+    const auto probe = Texture::Create(128, 8, TextureFormat::Target);
+    const auto probed = [&] {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Two pixels to a texel.
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        const Bitmap read = probe->ToBitmap();
+        std::vector<int> reds;
+        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
+        return reds;
+    };
+    const auto drawnAndProbed = [&] {
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+        return probed();
+    };
+    const auto even = ElementsAre(5, 5, 5);
+    const auto striped = ElementsAre(Ge(7), Le(3), Ge(7));
+
+    EXPECT_THAT(drawnAndProbed(), even) << "the finest level is left off";
+    Screen::SetWindowSize({1600, 800});
+    EXPECT_THAT(drawnAndProbed(), even) << "the window grows to show it: the copy held is drawn meanwhile";
+    EXPECT_THAT(drawnAndProbed(), striped) << "and the fuller one in its place the next frame";
+
+    Screen::SetWindowSize({400, 200});
+    EXPECT_THAT(drawnAndProbed(), striped) << "and kept a while, lest it come and go";
+    for (int frame = 0; frame < 650; ++frame) Step();
+    EXPECT_THAT(drawnAndProbed(), even) << "then let go";
+
+    Screen::SetWindowSize({1600, 800});
+    EXPECT_THAT(drawnAndProbed(), even);
+    EXPECT_TRUE(Graphics::FinishSending());
+    EXPECT_THAT(probed(), striped) << "sent at once for reading back";
+    EXPECT_FALSE(Graphics::FinishSending());
+}
+
+// The same stripes on a page of sixteen bands, which takes two frames to send: a panel that pulses across
+// the level, reading the finest every other frame, must not have the copy begun again each time.
+TEST_F(PaintingTest, AFullerCopyIsFinishedThoughItsReaderPulses) {
+    Bitmap stripes(64, 512, ToPixel(kBlack));
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+    }
+    const auto page = Texture::FromBitmap(stripes);
+    page->mipmapped = true;
+    page->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 48, 384}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
+
+    const auto probe = Texture::Create(128, 8, TextureFormat::Target);
+    const auto probed = [&] {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Two pixels to a texel, along the page's top rows.
+            const float rows = 4.0f / 512;
+            const std::array<FlatVertex, 4> quad{{{{0, 0, 0}, {0, rows}},
+                                                  {{0, 8, 0}, {0, 0}},
+                                                  {{128, 8, 0}, {1, 0}},
+                                                  {{128, 0, 0}, {1, rows}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        const Bitmap read = probe->ToBitmap();
+        std::vector<int> reds;
+        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
+        return reds;
+    };
+    const auto drawnAt = [&](IVec2 window) {
+        Screen::SetWindowSize(window);
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+    };
+
+    drawnAt({400, 200});
+    EXPECT_THAT(probed(), ElementsAre(5, 5, 5));
+    for (int frame = 0; frame < 4; ++frame) drawnAt(frame % 2 == 0 ? IVec2(1600, 800) : IVec2(400, 200));
+    EXPECT_THAT(probed(), ElementsAre(Ge(7), Le(3), Ge(7)));
+}
+
+// Squares of 255, 0 over 0, 1: averaged whole they make 64, blended pair by pair as the card makes levels,
+// 65. The page sent without its finest level must show the halved level as the one sent whole does.
+TEST_F(PaintingTest, AnInterfacePageSentHalvedShowsTheLevelsItWouldHaveMadeWhole) {
+    Bitmap squares(16, 8, ToPixel(kBlack));
+    for (int y = 0; y < squares.height; ++y) {
+        for (int x = 0; x < squares.width; ++x)
+            squares.At(x, y)[0] = y % 2 == 0 ? (x % 2 == 0 ? 255 : 0) : (x % 2 == 0 ? 0 : 1);
+    }
+    const auto whole = Texture::FromBitmap(squares);
+    whole->mipmapped = true;
+    const auto halved = Texture::FromBitmap(squares);
+    halved->mipmapped = true;
+    halved->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 12, 6}).Get<Image>()->SetTexture(halved);  // A texel 3/8 of a pixel wide on this screen.
+    Step();
+    Graphics::DrawFrame(Edges::Plain);
+
+    const auto probe = Texture::Create(8, 4, TextureFormat::Target);
+    const auto probed = [&](const std::shared_ptr<Texture>& page) {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Each pixel on a texel of the halved level.
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, 4, 0}, {0, 0}}, {{8, 4, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        return probe->ToBitmap().pixels;
+    };
+    const std::vector<Pixel> fromWhole = probed(whole);
+    EXPECT_EQ(fromWhole[0][0], 65);
+    EXPECT_EQ(probed(halved), fromWhole);
+}
+
+// Rows edited from the middle of one band into the next, on a page held without its finest level: the
+// bands they touch are sent again, halved into place, as a page made from the edited picture shows them.
+// The edit begins and ends on odd rows, so the halved rows at its edges blend it with what is beside it.
+TEST_F(PaintingTest, AnEditToAPageSentHalvedShowsAsOnAPageMadeWhole) {
+    Bitmap picture(16, 128, ToPixel(kRed));
+    const auto halved = Texture::FromBitmap(picture);
+    halved->mipmapped = true;
+    halved->sendsReadLevelsOnly = true;
+    canvas->referenceSize = {800, 400};
+    Box({0, 0, 12, 96}).Get<Image>()->SetTexture(halved);  // A texel 3/8 of a pixel wide on this screen.
+    Step();
+    Graphics::DrawFrame(Edges::Plain);
+
+    constexpr Pixel kGreen{0, 255, 0, 255};
+    const std::span<std::uint8_t> bytes = halved->EditRows(41, 40);
+    for (int y = 41; y < 81; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.At(x, y) = kGreen;
+            std::ranges::copy(kGreen, &bytes[static_cast<std::size_t>((y * picture.width + x) * 4)]);
+        }
+    }
+    const auto whole = Texture::FromBitmap(picture);
+    whole->mipmapped = true;
+
+    const auto probe = Texture::Create(8, 64, TextureFormat::Target);
+    const auto probed = [&](const std::shared_ptr<Texture>& page) {
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            // Each pixel on a texel of the halved level.
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, 64, 0}, {0, 0}}, {{8, 64, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = page.get()}, quad);
+        });
+        return probe->ToBitmap().pixels;
+    };
+    const std::vector<Pixel> fromWhole = probed(whole);
+    EXPECT_EQ(std::ranges::count(fromWhole, kGreen), 19 * 8) << "the halved level's rows 21 to 40";
+    EXPECT_EQ(probed(halved), fromWhole);
 }
 
 TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {

@@ -29,6 +29,7 @@ public:
 
     const Surface& SurfaceOf(const Texture& target) { return textures.SurfaceOf(target); }
     void DropUnused();
+    bool FinishSending() { return textures.FinishSending(); }
 
 private:
     void SendFlatTriangles(const DrawList& list);

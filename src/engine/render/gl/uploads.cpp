@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "engine/assets/mesh.h"
 #include "engine/render/gl/programs.h"
@@ -16,6 +17,11 @@ namespace {
 
 /// More halvings than this would mix neighbours in an atlas.
 constexpr int kMaxLevels = 3;
+/// Ten seconds at the usual frame rate: longer than a control's beckoning loop.
+constexpr int kFramesBeforeLettingGo = 600;
+/// Of a page's bands of rows, sent in a frame while it is remade: the kit's fuller page then takes
+/// about a tenth of a second, and no frame more than a few milliseconds.
+constexpr int kBandsPerFrame = 8;
 
 struct PaintVertex {
     VertexColor color{255, 255, 255, 255};
@@ -68,9 +74,10 @@ int Mean(int a, int b) {
 }
 
 /// Makes the rows of the next level that `rows` alone cover: each pixel the mean of the two by two above
-/// it. Where a side of the level is odd, its last row or column is left out, as the next level has no
-/// pixel for it; where that side is a single pixel, that row or column counts twice. `firstRow` is even, and
-/// so is the count of rows unless they end the level.
+/// it, blended pair by pair along the rows and then the two blends. Where a side of the level is odd, its
+/// last row or column is left out, as the next level has no pixel for it; where that side is a single
+/// pixel, that row or column counts twice. `firstRow` is even, and so is the count of rows unless they end
+/// the level.
 void Halve(std::span<const Pixel> rows, int width, int firstRow, int levelHeight, std::vector<Pixel>& half) {
     const int rowCount = static_cast<int>(rows.size()) / width;
     const int halfWidth = std::max(1, width / 2);
@@ -117,12 +124,15 @@ void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset
 }
 
 void TextureUploads::Bind(const Texture& texture) {
-    const Upload& upload = Find(texture);
+    Upload& upload = Find(texture);
     glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
-    if (upload.levels == 1) return SendRows(texture, rows.first, rows.end, 1);
-    // Whole bands, so that every row of the smaller levels is made from rows that are all sent again.
+    if (upload.next) upload.next->sentBands = 0;  // What it was sent is out of date.
+    if (upload.levels.skipped == 0 && upload.levels.levels == 1) {
+        return SendRows(texture, rows.first, rows.end, upload.levels);
+    }
+    // Whole bands, so that every row of the coarser levels is made from rows that are all sent again.
     const int first = rows.first - rows.first % PackedImage::kBandRows;
     const int end = std::min(texture.Height(), (rows.end + PackedImage::kBandRows - 1) /
                                                    PackedImage::kBandRows * PackedImage::kBandRows);
@@ -134,25 +144,78 @@ const Surface& TextureUploads::SurfaceOf(const Texture& target) {
 }
 
 void TextureUploads::DropUnused() {
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        Upload& upload = entry->second;
+        const std::shared_ptr<const Texture> texture = upload.original.lock();
+        if (!texture) {
+            entry = uploads.erase(entry);
+            continue;
+        }
+        if (texture->sendsReadLevelsOnly) {
+            const int unread = std::min(texture->UnreadLevels(), kMaxLevels - 1);
+            texture->ForgetDraws();
+            upload.framesOverstocked = unread > upload.levels.skipped ? upload.framesOverstocked + 1 : 0;
+            Remade(upload, *texture, unread, kBandsPerFrame);
+        }
+        ++entry;
+    }
+}
+
+bool TextureUploads::FinishSending() {
+    bool finished = false;
+    for (auto& [key, upload] : uploads) {
+        const std::shared_ptr<const Texture> texture = upload.original.lock();
+        if (texture && texture->sendsReadLevelsOnly)
+            finished |= Remade(upload, *texture, std::min(texture->UnreadLevels(), kMaxLevels - 1),
+                               std::numeric_limits<int>::max());
+    }
+    return finished;
+}
+
+// Sending a whole page and making its levels takes longer than a frame, so a page is remade into a
+// texture of its own that nothing draws yet, a few bands a frame, and takes the held one's place when
+// whole. Meanwhile a panel that reads a level the held copy lacks shows it a little soft.
+bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, int bands) {
+    // A draw that reads a level left off wants it back at once; levels unread are let go only after a
+    // while, so that a panel that comes and goes does not have the page sent each time.
+    int target = upload.levels.skipped;
+    if (wanted < upload.levels.skipped || upload.framesOverstocked > kFramesBeforeLettingGo) target = wanted;
+    // A fuller copy under way is finished though its reader skips a frame, as one that pulses across the
+    // level does: begun again each time, it would be sent over and over, and never drawn.
+    if (upload.next && upload.next->levels.skipped < upload.levels.skipped)
+        target = std::min(target, upload.next->levels.skipped);
+    if (upload.next && upload.next->levels.skipped != target) upload.next.reset();
+    if (target == upload.levels.skipped) return false;
+    if (!upload.next) {
+        Levels levels{.skipped = target};
+        Name storage = MakeStorage(texture, levels);
+        upload.next = Remake{std::move(storage), levels, 0};
+    }
+
+    Remake& next = *upload.next;
+    const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+    glBindTexture(GL_TEXTURE_2D, next.texture.Id());
+    for (; next.sentBands < bandCount && bands > 0; ++next.sentBands, --bands) {
+        const int first = next.sentBands * PackedImage::kBandRows;
+        SendRows(texture, first, std::min(texture.Height(), first + PackedImage::kBandRows), next.levels);
+    }
+    if (next.sentBands < bandCount) return false;
+    // Draws already made with the held one still see it: OpenGL frees it only after them.
+    upload.texture = std::move(next.texture);
+    upload.levels = next.levels;
+    upload.framesOverstocked = 0;
+    upload.next.reset();
+    return true;
 }
 
 TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     Upload& upload = uploads[&texture];
     if (!upload.original.expired()) return upload;
 
-    upload = {texture.weak_from_this(), Name(Name::Kind::Texture), {}};
-    const bool isTarget = texture.Format() == TextureFormat::Target;
-    const auto longestSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
-    const int levels = texture.mipmapped && !isTarget
-                           ? std::min(kMaxLevels, static_cast<int>(std::bit_width(longestSide)))
-                           : 1;
-    glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (isTarget) {
+    // The first time, with what the draws read, at once: there is nothing else to draw.
+    Levels levels{.skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1)};
+    upload = {texture.weak_from_this(), MakeStorage(texture, levels), {}, levels};
+    if (texture.Format() == TextureFormat::Target) {
         // This may happen in the middle of drawing to some other surface.
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -161,61 +224,75 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
         upload.surface = Surface(upload.texture, texture.Width(), texture.Height());
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
-    upload.levels = levels;
     texture.TakeEditedRows();
-    texture.Packed() ? SendBands(*texture.Packed(), levels) : SendRows(texture, 0, texture.Height(), levels);
+    SendRows(texture, 0, texture.Height(), levels);
     return upload;
 }
 
+Name TextureUploads::MakeStorage(const Texture& texture, Levels& levels) {
+    Name name(Name::Kind::Texture);
+    const int width = std::max(1, texture.Width() >> levels.skipped);
+    const int height = std::max(1, texture.Height() >> levels.skipped);
+    const auto longestSide = static_cast<unsigned>(std::max(width, height));
+    levels.levels = texture.mipmapped && texture.Format() != TextureFormat::Target
+                        ? std::min(kMaxLevels - levels.skipped, static_cast<int>(std::bit_width(longestSide)))
+                        : 1;
+    glBindTexture(GL_TEXTURE_2D, name.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels.levels, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levels.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
 // Every format becomes premultiplied RGBA: filtering then leaves no fringe, and a software
-// rasteriser has one kind of sampler to compile.
-void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, int levels) {
+// rasteriser has one kind of sampler to compile. A packed picture is unpacked a band at a time, so the
+// whole of it is never in memory at once.
+void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, Levels levels) {
     if (texture.Format() == TextureFormat::Target) return;
     const int width = texture.Width();
-    const std::uint8_t* source = texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
-    if (texture.Format() == TextureFormat::Opaque && levels == 1) {
+    const std::uint8_t* source =
+        texture.Packed() ? nullptr : texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
+    if (texture.Format() == TextureFormat::Opaque && levels.skipped == 0 && levels.levels == 1) {
         return Send(source, width, firstRow, endRow - firstRow);
     }
 
     for (int row = firstRow; row < endRow; row += PackedImage::kBandRows) {
         const int rowCount = std::min(PackedImage::kBandRows, endRow - row);
-        band.resize(static_cast<std::size_t>(rowCount * width));
-        if (texture.Format() == TextureFormat::Alpha) {
+        if (const PackedImage* packed = texture.Packed()) {
+            // Only a whole picture stays packed: an edit unpacks it, so its rows come in whole bands.
+            packed->UnpackBand(row / PackedImage::kBandRows, band);
+        } else if (texture.Format() == TextureFormat::Alpha) {
+            band.resize(static_cast<std::size_t>(rowCount * width));
             for (Pixel& pixel : band) pixel.fill(*source++);
         } else {
+            band.resize(static_cast<std::size_t>(rowCount * width));
             std::memcpy(band.data(), source, band.size() * sizeof(Pixel));
             source += band.size() * sizeof(Pixel);
-            if (texture.Format() != TextureFormat::Opaque) Premultiply(band);
         }
+        if (texture.Format() == TextureFormat::Rgba) Premultiply(band);
         SendBand(width, texture.Height(), row, levels);
     }
 }
 
-void TextureUploads::SendBands(const PackedImage& image, int levels) {
-    for (int index = 0; index < image.BandCount(); ++index) {
-        image.UnpackBand(index, band);
-        Premultiply(band);
-        SendBand(image.Width(), image.Height(), index * PackedImage::kBandRows, levels);
-    }
-}
-
-// The smaller levels are made here rather than by glGenerateMipmap, which a software rasteriser does
+// The coarser levels are made here rather than by glGenerateMipmap, which a software rasteriser does
 // with a copying program of its own that it compiles again in every run: a tenth of a second before the
-// first picture. A band makes whole rows of each level, so no level needs room for the whole picture.
-void TextureUploads::SendBand(int width, int height, int firstRow, int levels) {
+// first picture. A band makes whole rows of each level, so no level needs room for the whole picture,
+// and a copy that leaves off the finest levels halves past them without ever holding them.
+void TextureUploads::SendBand(int width, int height, int firstRow, Levels levels) {
     static_assert(PackedImage::kBandRows % (1 << (kMaxLevels - 1)) == 0);
-    const int rowCount = static_cast<int>(band.size()) / width;
-    Send(band.data(), width, firstRow, rowCount);
-    std::span<const Pixel> above = band;
-    for (int level = 1; level < levels; ++level) {
-        std::vector<Pixel>& made = halves[static_cast<std::size_t>(level % 2)];
-        Halve(above, width, firstRow, height, made);
+    std::span<const Pixel> rows = band;
+    for (int level = -levels.skipped;; ++level) {
+        if (level >= 0) Send(rows.data(), width, firstRow, static_cast<int>(rows.size()) / width, level);
+        if (level + 1 == levels.levels) return;
+        std::vector<Pixel>& made = halves[static_cast<std::size_t>(level + levels.skipped) % 2];
+        Halve(rows, width, firstRow, height, made);
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         firstRow /= 2;
         if (made.empty()) return;
-        Send(made.data(), width, firstRow, static_cast<int>(made.size()) / width, level);
-        above = made;
+        rows = made;
     }
 }
 

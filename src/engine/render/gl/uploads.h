@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -20,21 +21,49 @@ public:
     void Bind(const Texture& texture);
     /// To draw into a target texture, or read it.
     const Surface& SurfaceOf(const Texture& target);
+    /// Also sends a few bands of the copies being remade (see `Upload::next`).
     void DropUnused();
+    /// Sends at once whatever is being sent over several frames, and says whether there was any: what
+    /// reads back a frame draws it again then, so that the pixels do not hang on the frame rate.
+    bool FinishSending();
 
 private:
+    /// Which of a texture's levels a copy holds.
+    struct Levels {
+        /// The finest left off, each halving its size.
+        int skipped = 0;
+        /// Those held, the first as large as the picture halved `skipped` times.
+        int levels = 1;
+    };
+    /// A fuller or leaner copy of a page being sent a few bands a frame, while the one held is drawn.
+    struct Remake {
+        Name texture;
+        Levels levels;
+        int sentBands;
+    };
     struct Upload {
         std::weak_ptr<const Texture> original;
         Name texture;
         Surface surface;
-        int levels = 1;
+        Levels levels;
+        /// In a row, in which the draws read fewer levels than it holds.
+        int framesOverstocked = 0;
+        std::optional<Remake> next;
     };
 
     Upload& Find(const Texture& texture);
-    void SendRows(const Texture& texture, int firstRow, int endRow, int levels);
-    void SendBands(const PackedImage& image, int levels);
-    /// Sends `band`, whose rows begin at `firstRow` of a picture of that size, to each level.
-    void SendBand(int width, int height, int firstRow, int levels);
+    /// Storage for the texture less its `levels.skipped` finest levels, left bound; sets `levels.levels`
+    /// to what it holds.
+    static Name MakeStorage(const Texture& texture, Levels& levels);
+    /// Begins, carries on or gives up remaking a page with `wanted` finest levels left off; true once a
+    /// remade copy has taken the held one's place.
+    bool Remade(Upload& upload, const Texture& texture, int wanted, int bands);
+    /// Sends these rows of the picture to the levels held, band by band. Unless the copy holds just the
+    /// picture's own level, the rows begin a band and end one or the picture: a coarser row needs all
+    /// the finer rows it is made from.
+    void SendRows(const Texture& texture, int firstRow, int endRow, Levels levels);
+    /// Sends `band`, whose rows begin at `firstRow` of a picture of that size, to each level held.
+    void SendBand(int width, int height, int firstRow, Levels levels);
 
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<Pixel> band;
