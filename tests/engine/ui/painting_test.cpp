@@ -127,23 +127,27 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     EXPECT_FALSE(Graphics::FinishSending());
 }
 
-// The same stripes on a page of sixteen bands, which takes two frames to send: a panel that pulses across
-// the level, reading the finest every other frame, must not have the copy begun again each time.
-TEST_F(PaintingTest, AFullerCopyIsFinishedThoughItsReaderPulses) {
-    Bitmap stripes(64, 512, ToPixel(kBlack));
-    for (int y = 0; y < stripes.height; ++y) {
-        for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+// The same stripes on a page of sixteen bands, which takes two frames to send. A panel that pulses across
+// a level must not have the copy being made begun again each time, or it would never be drawn.
+class PulsingReaderTest : public PaintingTest {
+protected:
+    PulsingReaderTest() {
+        Bitmap stripes(64, 512, ToPixel(kBlack));
+        for (int y = 0; y < stripes.height; ++y) {
+            for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+        }
+        page = Texture::FromBitmap(stripes);
+        page->mipmapped = true;
+        page->sendsReadLevelsOnly = true;
+        canvas->referenceSize = {800, 400};
+        // A texel 3/4 of a pixel wide on a window of 800 by 400, 3/8 on one of 400 by 200.
+        Box({0, 0, 48, 384}).Get<Image>()->SetTexture(page);
     }
-    const auto page = Texture::FromBitmap(stripes);
-    page->mipmapped = true;
-    page->sendsReadLevelsOnly = true;
-    canvas->referenceSize = {800, 400};
-    Box({0, 0, 48, 384}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
 
-    const auto probe = Texture::Create(128, 8, TextureFormat::Target);
-    const auto probed = [&] {
+    /// The red of a quad painted straight into a target, which the canvas painter does not see, at two
+    /// pixels to a texel along the page's top rows: it shows which levels the graphics card holds.
+    std::vector<int> Probed() const {
         Graphics::Paint(*probe, kClear, [&](DrawList& list) {
-            // Two pixels to a texel, along the page's top rows.
             const float rows = 4.0f / 512;
             const std::array<FlatVertex, 4> quad{{{{0, 0, 0}, {0, rows}},
                                                   {{0, 8, 0}, {0, 0}},
@@ -155,17 +159,32 @@ TEST_F(PaintingTest, AFullerCopyIsFinishedThoughItsReaderPulses) {
         std::vector<int> reds;
         for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
         return reds;
-    };
-    const auto drawnAt = [&](IVec2 window) {
+    }
+
+    static void DrawnAt(IVec2 window) {
         Screen::SetWindowSize(window);
         Step();
         Graphics::DrawFrame(Edges::Plain);
-    };
+    }
 
-    drawnAt({400, 200});
-    EXPECT_THAT(probed(), ElementsAre(5, 5, 5));
-    for (int frame = 0; frame < 4; ++frame) drawnAt(frame % 2 == 0 ? IVec2(1600, 800) : IVec2(400, 200));
-    EXPECT_THAT(probed(), ElementsAre(Ge(7), Le(3), Ge(7)));
+    std::shared_ptr<Texture> page;
+    std::shared_ptr<Texture> probe = Texture::Create(128, 8, TextureFormat::Target);
+};
+
+TEST_F(PulsingReaderTest, AFullerCopyIsFinishedThoughItsReaderPulses) {
+    DrawnAt({400, 200});
+    EXPECT_THAT(Probed(), ElementsAre(5, 5, 5));
+    // Reading the finest level every other frame.
+    for (int frame = 0; frame < 4; ++frame) DrawnAt(frame % 2 == 0 ? IVec2(1600, 800) : IVec2(400, 200));
+    EXPECT_THAT(Probed(), ElementsAre(Ge(7), Le(3), Ge(7)));
+}
+
+TEST_F(PulsingReaderTest, ALeanerCopyIsFinishedThoughItsReaderPulses) {
+    DrawnAt({1600, 800});
+    EXPECT_THAT(Probed(), ElementsAre(Ge(7), Le(3), Ge(7)));
+    // Leaving the finest level unread for good, and the next one every other frame.
+    for (int frame = 0; frame < 620; ++frame) DrawnAt(frame % 2 == 0 ? IVec2(400, 200) : IVec2(200, 100));
+    EXPECT_THAT(Probed(), ElementsAre(5, 5, 5)) << "the finest level let go, the next one kept";
 }
 
 // Squares of 255, 0 over 0, 1: averaged whole they make 64, blended pair by pair as the card makes levels,

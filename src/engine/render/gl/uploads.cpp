@@ -154,7 +154,13 @@ void TextureUploads::DropUnused() {
         if (texture->sendsReadLevelsOnly) {
             const int unread = std::min(texture->UnreadLevels(), kMaxLevels - 1);
             texture->ForgetDraws();
-            upload.framesOverstocked = unread > upload.levels.skipped ? upload.framesOverstocked + 1 : 0;
+            if (unread > upload.levels.skipped) {
+                upload.unreadThroughout =
+                    upload.framesOverstocked == 0 ? unread : std::min(upload.unreadThroughout, unread);
+                ++upload.framesOverstocked;
+            } else {
+                upload.framesOverstocked = 0;
+            }
             Remade(upload, *texture, unread, kBandsPerFrame);
         }
         ++entry;
@@ -177,9 +183,15 @@ bool TextureUploads::FinishSending() {
 // whole. Meanwhile a panel that reads a level the held copy lacks shows it a little soft.
 bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, int bands) {
     // A draw that reads a level left off wants it back at once; levels unread are let go only after a
-    // while, so that a panel that comes and goes does not have the page sent each time.
+    // while, so that a panel that comes and goes does not have the page sent each time, and only those
+    // unread all that while: a panel that pulses across a coarser level would otherwise have the leaner
+    // copy begun again every frame, and never finished.
     int target = upload.levels.skipped;
-    if (wanted < upload.levels.skipped || upload.framesOverstocked > kFramesBeforeLettingGo) target = wanted;
+    if (wanted < upload.levels.skipped) {
+        target = wanted;
+    } else if (upload.framesOverstocked > kFramesBeforeLettingGo) {
+        target = upload.unreadThroughout;
+    }
     // A fuller copy under way is finished though its reader skips a frame, as one that pulses across the
     // level does: begun again each time, it would be sent over and over, and never drawn.
     if (upload.next && upload.next->levels.skipped < upload.levels.skipped)

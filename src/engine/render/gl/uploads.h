@@ -48,6 +48,8 @@ private:
         Levels levels;
         /// In a row, in which the draws read fewer levels than it holds.
         int framesOverstocked = 0;
+        /// The fewest finest levels left unread in any of those frames: what can be let go after them.
+        int unreadThroughout = 0;
         std::optional<Remake> next;
     };
 
