@@ -21,6 +21,30 @@ protected:
             reds.push_back((frame.At(point.x, frame.height - 1 - point.y)[0] + 12) / 25);
         return reds;
     }
+    /// A page that holds only the levels its draws read, drawn once in `area`, which on this screen lands
+    /// each texel of a picture 16 wide on 3/8 of a pixel: its finest level goes unread.
+    std::shared_ptr<Texture> ShownHalved(const Bitmap& picture, Rect area) {
+        const auto page = Texture::FromBitmap(picture);
+        page->mipmapped = true;
+        page->sendsReadLevelsOnly = true;
+        canvas->referenceSize = {800, 400};
+        Box(area).Get<Image>()->SetTexture(page);
+        Step();
+        Graphics::DrawFrame(Edges::Plain);
+        return page;
+    }
+
+    /// What a target of this size shows of `page` stretched over it, one colour for each pixel.
+    static std::vector<Pixel> Probed(const Texture& page, int width, int height) {
+        const auto probe = Texture::Create(width, height, TextureFormat::Target);
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
+            const std::array<FlatVertex, 4> quad{
+                {{{0, 0, 0}, {0, 1}}, {{0, h, 0}, {0, 0}}, {{w, h, 0}, {1, 0}}, {{w, 0, 0}, {1, 1}}}};
+            list.AddQuads({.texture = &page}, quad);
+        });
+        return probe->ToBitmap().pixels;
+    }
 };
 
 using testing::ElementsAre;
@@ -197,27 +221,12 @@ TEST_F(PaintingTest, AnInterfacePageSentHalvedShowsTheLevelsItWouldHaveMadeWhole
     }
     const auto whole = Texture::FromBitmap(squares);
     whole->mipmapped = true;
-    const auto halved = Texture::FromBitmap(squares);
-    halved->mipmapped = true;
-    halved->sendsReadLevelsOnly = true;
-    canvas->referenceSize = {800, 400};
-    Box({0, 0, 12, 6}).Get<Image>()->SetTexture(halved);  // A texel 3/8 of a pixel wide on this screen.
-    Step();
-    Graphics::DrawFrame(Edges::Plain);
+    const auto halved = ShownHalved(squares, {0, 0, 12, 6});
 
-    const auto probe = Texture::Create(8, 4, TextureFormat::Target);
-    const auto probed = [&](const std::shared_ptr<Texture>& page) {
-        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
-            // Each pixel on a texel of the halved level.
-            const std::array<FlatVertex, 4> quad{
-                {{{0, 0, 0}, {0, 1}}, {{0, 4, 0}, {0, 0}}, {{8, 4, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}}}};
-            list.AddQuads({.texture = page.get()}, quad);
-        });
-        return probe->ToBitmap().pixels;
-    };
-    const std::vector<Pixel> fromWhole = probed(whole);
+    // Each pixel on a texel of the halved level.
+    const std::vector<Pixel> fromWhole = Probed(*whole, 8, 4);
     EXPECT_EQ(fromWhole[0][0], 65);
-    EXPECT_EQ(probed(halved), fromWhole);
+    EXPECT_EQ(Probed(*halved, 8, 4), fromWhole);
 }
 
 // Rows edited from the middle of one band into the next, on a page held without its finest level: the
@@ -225,13 +234,7 @@ TEST_F(PaintingTest, AnInterfacePageSentHalvedShowsTheLevelsItWouldHaveMadeWhole
 // The edit begins and ends on odd rows, so the halved rows at its edges blend it with what is beside it.
 TEST_F(PaintingTest, AnEditToAPageSentHalvedShowsAsOnAPageMadeWhole) {
     Bitmap picture(16, 128, ToPixel(kRed));
-    const auto halved = Texture::FromBitmap(picture);
-    halved->mipmapped = true;
-    halved->sendsReadLevelsOnly = true;
-    canvas->referenceSize = {800, 400};
-    Box({0, 0, 12, 96}).Get<Image>()->SetTexture(halved);  // A texel 3/8 of a pixel wide on this screen.
-    Step();
-    Graphics::DrawFrame(Edges::Plain);
+    const auto halved = ShownHalved(picture, {0, 0, 12, 96});
 
     constexpr Pixel kGreen{0, 255, 0, 255};
     const std::span<std::uint8_t> bytes = halved->EditRows(41, 40);
@@ -244,19 +247,10 @@ TEST_F(PaintingTest, AnEditToAPageSentHalvedShowsAsOnAPageMadeWhole) {
     const auto whole = Texture::FromBitmap(picture);
     whole->mipmapped = true;
 
-    const auto probe = Texture::Create(8, 64, TextureFormat::Target);
-    const auto probed = [&](const std::shared_ptr<Texture>& page) {
-        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
-            // Each pixel on a texel of the halved level.
-            const std::array<FlatVertex, 4> quad{
-                {{{0, 0, 0}, {0, 1}}, {{0, 64, 0}, {0, 0}}, {{8, 64, 0}, {1, 0}}, {{8, 0, 0}, {1, 1}}}};
-            list.AddQuads({.texture = page.get()}, quad);
-        });
-        return probe->ToBitmap().pixels;
-    };
-    const std::vector<Pixel> fromWhole = probed(whole);
+    // Each pixel on a texel of the halved level.
+    const std::vector<Pixel> fromWhole = Probed(*whole, 8, 64);
     EXPECT_EQ(std::ranges::count(fromWhole, kGreen), 19 * 8) << "the halved level's rows 21 to 40";
-    EXPECT_EQ(probed(halved), fromWhole);
+    EXPECT_EQ(Probed(*halved, 8, 64), fromWhole);
 }
 
 TEST_F(PaintingTest, TextIsInkedWhereItSaysItIs) {
