@@ -23,6 +23,11 @@ constexpr int kFramesBeforeLettingGo = 600;
 /// about a tenth of a second, and no frame more than a few milliseconds.
 constexpr int kBandsPerFrame = 8;
 
+/// Of the finest levels, those a copy may leave off: the coarsest is always held.
+int LevelsToLeaveOff(const Texture& texture) {
+    return std::min(texture.UnreadLevels(), kMaxLevels - 1);
+}
+
 struct PaintVertex {
     VertexColor color{255, 255, 255, 255};
     VertexFinish finish;
@@ -152,7 +157,7 @@ void TextureUploads::DropUnused() {
             continue;
         }
         if (texture->sendsReadLevelsOnly) {
-            const int unread = std::min(texture->UnreadLevels(), kMaxLevels - 1);
+            const int unread = LevelsToLeaveOff(*texture);
             texture->ForgetDraws();
             if (unread > upload.levels.skipped) {
                 upload.unreadThroughout =
@@ -172,8 +177,7 @@ bool TextureUploads::FinishSending() {
     for (auto& [key, upload] : uploads) {
         const std::shared_ptr<const Texture> texture = upload.original.lock();
         if (texture && texture->sendsReadLevelsOnly)
-            finished |= Remade(upload, *texture, std::min(texture->UnreadLevels(), kMaxLevels - 1),
-                               std::numeric_limits<int>::max());
+            finished |= Remade(upload, *texture, LevelsToLeaveOff(*texture), std::numeric_limits<int>::max());
     }
     return finished;
 }
@@ -225,7 +229,7 @@ TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     if (!upload.original.expired()) return upload;
 
     // The first time, with what the draws read, at once: there is nothing else to draw.
-    Levels levels{.skipped = std::min(texture.UnreadLevels(), kMaxLevels - 1)};
+    Levels levels{.skipped = LevelsToLeaveOff(texture)};
     upload = {texture.weak_from_this(), MakeStorage(texture, levels), {}, levels};
     if (texture.Format() == TextureFormat::Target) {
         // This may happen in the middle of drawing to some other surface.
