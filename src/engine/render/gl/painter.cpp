@@ -83,7 +83,7 @@ void Painter::Open(const Surface& surface, const Rect& area, std::optional<Color
 void Painter::Draw(DrawList& list, const Lighting& lighting, DrawStats& stats) {
     const std::span<const DrawList::Step> steps = list.Finish();
     const Uniforms uniforms = UniformsOf(list.GetView(), lighting);
-    SendFlatTriangles(list);
+    SendFlatTriangles(list.Vertices(), list.Indices());
     int flushedTriangles = stats.triangles;
     for (const DrawList::Step& step : steps) {
         std::uint32_t indexCount = step.indexCount;
@@ -126,10 +126,7 @@ void Painter::Present(const Surface& frame, const Rect& area) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(flatLayout.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, flatVertices.Id());
-    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices.data(), GL_STREAM_DRAW);
+    SendFlatTriangles(kCorners, kIndices);
     glBindTexture(GL_TEXTURE_2D, frame.ColorTexture());
     Use(Program::Kind::TexturedFlat, Uniforms{});
     DrawTriangles(0, kIndices.size());
@@ -142,14 +139,15 @@ void Painter::DropUnused() {
     meshes.DropUnused();
 }
 
-void Painter::SendFlatTriangles(const DrawList& list) {
-    if (list.Indices().empty()) return;
+void Painter::SendFlatTriangles(std::span<const FlatVertex> vertices,
+                                std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
     glBindVertexArray(flatLayout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, flatVertices.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()),
-                 list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()),
-                 list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void Painter::DrawFlat(const DrawList::Step& step, Uniforms uniforms) {

@@ -32,7 +32,7 @@ public:
     bool FinishSending() { return textures.FinishSending(); }
 
 private:
-    void SendFlatTriangles(const DrawList& list);
+    void SendFlatTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
     void DrawFlat(const DrawList::Step& step, Uniforms uniforms);
     void DrawMesh(const MeshDraw& draw, std::span<const DrawList::IndexRange> ranges, Uniforms uniforms);
     void Scissor(const std::optional<Rect>& area) const;
