@@ -65,7 +65,7 @@ App::App(Options chosen) : options(std::move(chosen)) {
     ConnectService();
     ApplyPrefs(options.prefs);
     // Its manifests take a while to read, and the window a while to open.
-    if (UsesCache()) Bundles::PrepareCache({.cacheFolder = CacheFolder()});
+    if (options.StartsAtTheBeginning()) Bundles::PrepareCache({.cacheFolder = CacheFolder()});
 }
 
 App::~App() {
@@ -73,16 +73,11 @@ App::~App() {
 }
 
 void App::Start() {
-    if (UsesCache()) {
+    if (options.StartsAtTheBeginning()) {
         Bundles::UseCache(
             {.cacheFolder = CacheFolder(), .siteUrl = framework::BundleAddressWrapper::remotePath()});
     }
     StartUp(options);
-}
-
-bool App::UsesCache() const {
-    // Whoever starts in the middle stands for a returning player, whose content is installed.
-    return options.scene.empty() && options.game.empty();
 }
 
 std::filesystem::path App::CacheFolder() {

@@ -32,7 +32,6 @@ private:
     };
 
     void ConnectService();
-    bool UsesCache() const;
     static std::filesystem::path CacheFolder();
 
     Options options;

@@ -23,6 +23,9 @@ struct Options {
     /// At most one of these two is set.
     std::string scene;
     std::string game;
+    /// From the intro, as a new player does. Whoever starts in the middle stands for a returning player,
+    /// whose content is installed.
+    bool StartsAtTheBeginning() const { return scene.empty() && game.empty(); }
 
     // Only the driver takes these.
     std::optional<std::uint64_t> seed;

@@ -108,7 +108,7 @@ void StartUp(const Options& options) {
 
     services::StartUp();
     MarkKitPages();
-    if (options.scene.empty() && options.game.empty()) {
+    if (options.StartsAtTheBeginning()) {
         Scenes::Load(scene);
     } else {
         StartAsReturningPlayer(scene);
