@@ -1,5 +1,6 @@
 #include "drive/measure.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -36,11 +37,23 @@ double Total(const std::vector<double>& values) {
     return Rounded(std::accumulate(values.begin(), values.end(), 0.0));
 }
 
+double Megabytes(double bytes) {
+    return std::round(bytes / (1 << 20) * 10) / 10;
+}
+
 double ResidentMegabytes() {
     long pages = 0;
     long residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return std::round(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+    return Megabytes(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)));
+}
+
+/// What the program and its libraries hold from the allocator, the GL driver's textures among them. The
+/// resident figure also counts what was freed but not yet given back, which moves by megabytes from one
+/// reading to the next as the heap's free spaces come and go.
+double HeldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return Megabytes(static_cast<double>(heap.uordblks + heap.hblkhd));
 }
 
 }  // namespace
@@ -75,11 +88,17 @@ void FrameMeter::Measure(void (*step)()) {
 Json::Object FrameMeter::Report() const {
     int objects = 0;
     Scenes::Visit(Inactive::Include, [&](SceneObject&) { ++objects; });
-    return {{"frame_ms", Median(frameMs)},   {"update_ms", Median(updateMs)},
-            {"worst_ms", Worst(frameMs)},    {"draw_calls", drawn.drawCalls},
-            {"triangles", drawn.triangles},  {"objects", objects},
-            {"rss_mb", ResidentMegabytes()}, {"frames", static_cast<int>(frameMs.size())},
-            {"total_ms", Total(frameMs)},    {"worst_cpu_ms", Worst(cpuMs)},
+    return {{"frame_ms", Median(frameMs)},
+            {"update_ms", Median(updateMs)},
+            {"worst_ms", Worst(frameMs)},
+            {"draw_calls", drawn.drawCalls},
+            {"triangles", drawn.triangles},
+            {"objects", objects},
+            {"rss_mb", ResidentMegabytes()},
+            {"held_mb", HeldMegabytes()},
+            {"frames", static_cast<int>(frameMs.size())},
+            {"total_ms", Total(frameMs)},
+            {"worst_cpu_ms", Worst(cpuMs)},
             {"total_cpu_ms", Total(cpuMs)}};
 }
 
