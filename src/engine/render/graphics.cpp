@@ -195,14 +195,20 @@ Bitmap Graphics::ReadBack(const Texture& target) {
 
 void EdgeGovernor::Record(double drawSeconds) {
     constexpr double kSlowSeconds = 0.0155;  // Leaves the game a little of a sixtieth of a second.
+    // Multisampling costs a software rasteriser up to about twice a plain frame.
+    constexpr double kRoomySeconds = kSlowSeconds / 2;
     constexpr int kFramesJudged = 60;
-    if (edges == Edges::Plain) return;
-    if (drawSeconds > kSlowSeconds) ++slowFrames;
-    if (slowFrames > kFramesJudged * 2 / 3) {
-        edges = Edges::Plain;
-        Log::Warning("[Graphics] Edge smoothing is off, to hold the frame rate");
+    if (givenUp) return;
+    const bool smooth = edges == Edges::Smooth;
+    if (smooth ? drawSeconds > kSlowSeconds : drawSeconds <= kRoomySeconds) ++judgedFrames;
+    if (judgedFrames > kFramesJudged * 2 / 3) {
+        edges = smooth ? Edges::Plain : Edges::Smooth;
+        givenUp = smooth;
+        frames = judgedFrames = 0;
+        if (smooth) Log::Warning("[Graphics] Edge smoothing is off, to hold the frame rate");
+        return;
     }
-    if (++frames == kFramesJudged) frames = slowFrames = 0;
+    if (++frames == kFramesJudged) frames = judgedFrames = 0;
 }
 
 }  // namespace mibbo

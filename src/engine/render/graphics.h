@@ -65,7 +65,9 @@ public:
     static Bitmap ReadBack(const Texture& target);
 };
 
-/// Gives up smooth edges, for good, on a machine that cannot hold the frame rate with them.
+/// Smooths edges once a machine has shown room for them, and gives them up, for good, on one that then
+/// cannot hold the frame rate with them. Starting plain, a slow machine never makes the multisampled
+/// frame, whose 30 MB a software rasteriser does not always free when it is let go.
 class EdgeGovernor final {
 public:
     Edges Current() const { return edges; }
@@ -74,9 +76,10 @@ public:
     void Record(double drawSeconds);
 
 private:
-    Edges edges = Edges::Smooth;
+    Edges edges = Edges::Plain;
+    bool givenUp = false;
     int frames = 0;
-    int slowFrames = 0;
+    int judgedFrames = 0;
 };
 
 }  // namespace mibbo

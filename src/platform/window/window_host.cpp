@@ -126,7 +126,7 @@ private:
         for (; nextStep <= now && !Application::IsPaused(); nextStep += kFrameLength) Frame::Step();
     }
 
-    /// Once the first scene is on the screen, and again if edge smoothing is given up.
+    /// Once the first scene is on the screen, and again whenever the edges change.
     void WarmUpIfDue() {
         if (warmedFor == edges.Current() || Scenes::CurrentName().empty()) return;
         warmedFor = edges.Current();

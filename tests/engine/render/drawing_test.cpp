@@ -435,12 +435,23 @@ TEST_F(Drawing, ALaterCameraDrawsOverAnEarlierOneWhereItsArithmeticSays) {
     EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, toy.Position())), toy.Position()), 1e-2f);
 }
 
-TEST(EdgeGovernor, ForgivesStallsButNotASlowMachine) {
+TEST(EdgeGovernor, SmoothsWhereThereIsRoomAndGivesItUpForGood) {
+    const auto record = [](EdgeGovernor& governor, int frames, double seconds) {
+        for (int frame = 0; frame < frames; ++frame) governor.Record(seconds);
+    };
+    EdgeGovernor slowMachine;
+    record(slowMachine, 600, 0.012);
+    EXPECT_EQ(slowMachine.Current(), Edges::Plain);
+
     EdgeGovernor governor;
+    EXPECT_EQ(governor.Current(), Edges::Plain);
+    record(governor, 60, 0.005);
+    EXPECT_EQ(governor.Current(), Edges::Smooth);
     for (int frame = 0; frame < 600; ++frame) governor.Record(frame % 10 == 0 ? 0.3 : 0.008);
     EXPECT_EQ(governor.Current(), Edges::Smooth);
-    for (int frame = 0; frame < 90; ++frame) governor.Record(0.025);
-    for (int frame = 0; frame < 600; ++frame) governor.Record(0.008);
+    record(governor, 90, 0.025);
+    EXPECT_EQ(governor.Current(), Edges::Plain);
+    record(governor, 600, 0.005);
     EXPECT_EQ(governor.Current(), Edges::Plain);
 }
 
