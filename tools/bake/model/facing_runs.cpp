@@ -77,12 +77,9 @@ std::vector<std::vector<std::uint32_t>> RunsOf(std::span<const std::uint32_t> ti
     return runs;
 }
 
-}  // namespace
-
-void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> positions) {
+/// Puts the triangles in runs, each of them whole in one box.
+void GatherRuns(std::span<std::uint32_t> indices, std::span<const Vec3> positions) {
     const std::size_t count = indices.size() / 3;
-    if (count <= kTrianglesPerBox) return;
-
     std::vector<Triangle> triangles(count);
     Bounds bounds;
     for (std::size_t i = 0; i < count; ++i) {
@@ -118,6 +115,12 @@ void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> p
         std::copy_n(before.begin() + static_cast<std::ptrdiff_t>(3 * order[i]), 3,
                     indices.begin() + static_cast<std::ptrdiff_t>(3 * i));
     }
+}
+
+}  // namespace
+
+void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> positions) {
+    if (indices.size() / 3 > kTrianglesPerBox) GatherRuns(indices, positions);
     // Within a run the order is free again: keep together the vertices that it shares.
     for (std::size_t start = 0; start < indices.size(); start += 3 * kTrianglesPerBox) {
         const std::span<std::uint32_t> run =

@@ -30,6 +30,10 @@ struct Piece {
     bool IsStill() const {
         return skins.empty() && std::ranges::all_of(morphs, [](const auto& morph) { return morph.empty(); });
     }
+
+    /// A figure's opaque triangles are ordered anew when merged: in runs that face one way, each run then
+    /// ordered for the vertex cache.
+    bool GoesInFacingRuns() const { return !lump->style.bones.empty() && !lump->IsTranslucent(); }
 };
 
 /// Of several failures, the first in order is thrown.
@@ -132,8 +136,13 @@ private:
         const Skinner skinner(design, lump);
         if (!lump.decal) skinner.Loosen(surface);
         lighting.Shade(surface, lump);
-        meshopt_optimizeVertexCache(surface.indices.data(), surface.indices.data(), surface.indices.size(),
-                                    surface.vertices.size());
+        // A figure's opaque triangles are left as they were made: the facing runs that they are merged into
+        // set their order anew, and ordering them for the cache here as well made no difference to the
+        // vertices that their draws transform.
+        if (!piece.GoesInFacingRuns()) {
+            meshopt_optimizeVertexCache(surface.indices.data(), surface.indices.data(),
+                                        surface.indices.size(), surface.vertices.size());
+        }
         if (!lump.style.bones.empty()) {
             for (const Vertex& vertex : surface.vertices)
                 piece.skins.push_back(skinner.SkinAt(vertex.position));
