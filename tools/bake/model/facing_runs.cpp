@@ -90,6 +90,10 @@ void GatherRuns(std::span<std::uint32_t> indices, std::span<const Vec3> position
         triangles[i] = {(a + b + c) / 3.f, area > 0 ? face / area : Vec3{0}};
         bounds.Include(triangles[i].centre);
     }
+    // The triangles in order along a curve through space, by their centres. meshoptimizer's spatial sort of
+    // triangles would put them in much the same order, but the runs gathered from its order came out looser
+    // on some figures (of the cat's, 75% rather than 78% kept within 44 degrees of their axis), and over
+    // views from all round fewer of the figures' triangles were left out as turned away.
     const Vec3 cells = 1023.f / glm::max(bounds.Size(), Vec3{1e-6f});
     std::vector<std::pair<std::uint32_t, std::uint32_t>> bySpace(count);
     for (std::size_t i = 0; i < count; ++i) {
