@@ -201,10 +201,10 @@ private:
         }
         if (!hasPictures) mesh->uvs.clear();
         std::erase_if(mesh->blendShapes, [](const BlendShape& shape) { return shape.vertices.empty(); });
-        // A figure's runs are left out by their posed triangles, all of which must face away. Still meshes
-        // keep the order they were made in: runs gathered by facing reach further across them, so fewer fall
-        // wholly out of view, and the gaps that a view leaves would split their drawing into more calls. What
-        // shows through glass is drawn in the order it was made.
+        // A figure's runs are left out by their posed triangles, all of which must face away. Meshes without
+        // bones keep their pieces one after another, each in its order for the vertex cache: runs gathered by
+        // facing reach further across them, so fewer fall wholly out of view, and the gaps that a view leaves
+        // would split their drawing into more calls. What shows through glass keeps its pieces' order too.
         for (const SubMesh& part : mesh->subMeshes) {
             if (isSkinned && !part.translucent)
                 OrderInFacingRuns(std::span(mesh->indices).subspan(part.firstIndex, part.indexCount),
