@@ -77,12 +77,9 @@ std::vector<std::vector<std::uint32_t>> RunsOf(std::span<const std::uint32_t> ti
     return runs;
 }
 
-}  // namespace
-
-void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> positions) {
+/// Puts the triangles in runs, each of them whole in one box.
+void GatherRuns(std::span<std::uint32_t> indices, std::span<const Vec3> positions) {
     const std::size_t count = indices.size() / 3;
-    if (count <= kTrianglesPerBox) return;
-
     std::vector<Triangle> triangles(count);
     Bounds bounds;
     for (std::size_t i = 0; i < count; ++i) {
@@ -93,6 +90,10 @@ void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> p
         triangles[i] = {(a + b + c) / 3.f, area > 0 ? face / area : Vec3{0}};
         bounds.Include(triangles[i].centre);
     }
+    // The triangles in order along a curve through space, by their centres. meshoptimizer's spatial sort of
+    // triangles would put them in much the same order, but the runs gathered from its order came out looser
+    // on some figures (of the cat's, 75% rather than 78% kept within 44 degrees of their axis), and over
+    // views from all round fewer of the figures' triangles were left out as turned away.
     const Vec3 cells = 1023.f / glm::max(bounds.Size(), Vec3{1e-6f});
     std::vector<std::pair<std::uint32_t, std::uint32_t>> bySpace(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -118,6 +119,12 @@ void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> p
         std::copy_n(before.begin() + static_cast<std::ptrdiff_t>(3 * order[i]), 3,
                     indices.begin() + static_cast<std::ptrdiff_t>(3 * i));
     }
+}
+
+}  // namespace
+
+void OrderInFacingRuns(std::span<std::uint32_t> indices, std::span<const Vec3> positions) {
+    if (indices.size() / 3 > kTrianglesPerBox) GatherRuns(indices, positions);
     // Within a run the order is free again: keep together the vertices that it shares.
     for (std::size_t start = 0; start < indices.size(); start += 3 * kTrianglesPerBox) {
         const std::span<std::uint32_t> run =

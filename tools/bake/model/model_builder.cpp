@@ -30,6 +30,10 @@ struct Piece {
     bool IsStill() const {
         return skins.empty() && std::ranges::all_of(morphs, [](const auto& morph) { return morph.empty(); });
     }
+
+    /// A figure's opaque triangles are ordered anew when merged: in runs that face one way, each run then
+    /// ordered for the vertex cache.
+    bool GoesInFacingRuns() const { return !lump->style.bones.empty() && !lump->IsTranslucent(); }
 };
 
 /// Of several failures, the first in order is thrown.
@@ -132,8 +136,13 @@ private:
         const Skinner skinner(design, lump);
         if (!lump.decal) skinner.Loosen(surface);
         lighting.Shade(surface, lump);
-        meshopt_optimizeVertexCache(surface.indices.data(), surface.indices.data(), surface.indices.size(),
-                                    surface.vertices.size());
+        // A figure's opaque triangles are left as they were made: the facing runs that they are merged into
+        // set their order anew, and ordering them for the cache here as well made no difference to the
+        // vertices that their draws transform.
+        if (!piece.GoesInFacingRuns()) {
+            meshopt_optimizeVertexCache(surface.indices.data(), surface.indices.data(),
+                                        surface.indices.size(), surface.vertices.size());
+        }
         if (!lump.style.bones.empty()) {
             for (const Vertex& vertex : surface.vertices)
                 piece.skins.push_back(skinner.SkinAt(vertex.position));
@@ -192,10 +201,10 @@ private:
         }
         if (!hasPictures) mesh->uvs.clear();
         std::erase_if(mesh->blendShapes, [](const BlendShape& shape) { return shape.vertices.empty(); });
-        // A figure's runs are left out by their posed triangles, all of which must face away. Still meshes
-        // keep the order they were made in: runs gathered by facing reach further across them, so fewer fall
-        // wholly out of view, and the gaps that a view leaves would split their drawing into more calls. What
-        // shows through glass is drawn in the order it was made.
+        // A figure's runs are left out by their posed triangles, all of which must face away. Meshes without
+        // bones keep their pieces one after another, each in its order for the vertex cache: runs gathered by
+        // facing reach further across them, so fewer fall wholly out of view, and the gaps that a view leaves
+        // would split their drawing into more calls. What shows through glass keeps its pieces' order too.
         for (const SubMesh& part : mesh->subMeshes) {
             if (isSkinned && !part.translucent)
                 OrderInFacingRuns(std::span(mesh->indices).subspan(part.firstIndex, part.indexCount),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <meshoptimizer.h>
 
 #include <algorithm>
 
@@ -156,11 +157,14 @@ model worm
     }
 }
 
+/// Five beads on one bone: a figure with parts that face every way.
+constexpr const char* kBeads =
+    "model m .002\nbone root 0,0,0 0,1,0 .9\nnode body bones root: row 5 .5,0,0: red ball 0,0,0 .12";
+
 // A figure is left out of a view a run of triangles at a time, only where the whole run is turned away; the
 // runs would otherwise straddle its parts, such as these five beads, and face every way at once.
 TEST(Shapes, AFiguresRunsOfTrianglesEachFaceOneWay) {
-    const auto model = Bake(
-        "model m .002\nbone root 0,0,0 0,1,0 .9\nnode body bones root: row 5 .5,0,0: red ball 0,0,0 .12");
+    const auto model = Bake(kBeads);
     const Mesh& mesh = *model->FindMesh("body");
     const std::vector<FacingCone>& cones = mesh.subMeshes.at(0).cones;
     ASSERT_GT(cones.size(), 16u);
@@ -169,6 +173,18 @@ TEST(Shapes, AFiguresRunsOfTrianglesEachFaceOneWay) {
     EXPECT_GE(narrow * 4, std::ssize(cones) * 3);
     const float beads = 5 * kPi * 4 / 3 * 0.12f * 0.12f * 0.12f;
     EXPECT_NEAR(Volume(mesh), beads, beads * 0.05f);
+}
+
+// Gathering a figure's triangles by facing scatters the vertices that they share, so each run is put back in
+// an order that reuses them: left scattered, these beads' runs work out a fifth more vertices.
+TEST(Shapes, AFiguresRunsReuseTheirVertices) {
+    const auto model = Bake(kBeads);
+    const Mesh& mesh = *model->FindMesh("body");
+    const SubMesh& part = mesh.subMeshes.at(0);
+    const auto cache = meshopt_analyzeVertexCache(mesh.indices.data() + part.firstIndex, part.indexCount,
+                                                  mesh.positions.size(), 16, 0, 0);
+    EXPECT_LT(static_cast<float>(cache.vertices_transformed),
+              1.12f * static_cast<float>(part.indexCount / 3));
 }
 
 TEST(Shapes, MistakesAreRefusedWithFileAndLine) {
