@@ -42,12 +42,7 @@ TEST_F(BabyRoom, TheToysNearestTheDoorShowClearOfTheJoystickAsMibboComesToThem) 
                 targets, [](const Pointers::Target& target) { return target.object->Name() == "Joystick"; });
             ASSERT_NE(joystick, targets.end());
 
-            Bounds seen;
-            const Bounds bounds = Named(toy).GetInChildren<Collider>()->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner)
-                seen.Include(Camera::Main()->WorldToScreen(bounds.Corner(corner)));
-            const Rect shown = Rect::FromCorners(seen.min, seen.max)
-                                   .Intersection(Rect::FromCorners(Vec2(0), Screen::Size()));
+            const Rect shown = ShownRect(toy);
             const Rect covered = shown.Intersection(joystick->screenRect);
             const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; };
             ASSERT_GT(area(shown), 0);

@@ -179,16 +179,15 @@ TEST_F(Kitchen, TheLampSwitchesOnAndOffButNotThroughTheInterface) {
 }
 
 TEST_F(Kitchen, TheCabinetsColliderFollowsItsDoorsAndClosingKeepsTheBubbleHeld) {
-    const auto collider = Named("kitchen_cabine").Get<BoxCollider>();
-    const Vec3 shut = collider->WorldBounds().Center();
+    const Vec3 shut = BoundsOf("kitchen_cabine").Center();
     Touch("kitchen_cabine");
     RunFor(1.5);
-    EXPECT_LT(collider->WorldBounds().Center().x, shut.x - 0.3f);
+    EXPECT_LT(BoundsOf("kitchen_cabine").Center().x, shut.x - 0.3f);
 
     Touch("kitchen_cabine");
     RunFor(1);
     EXPECT_EQ(TakeTraced("sound"), Names{"closeshefl_se"});
-    EXPECT_NEAR(collider->WorldBounds().Center().x, shut.x, 1e-3f);
+    EXPECT_NEAR(BoundsOf("kitchen_cabine").Center().x, shut.x, 1e-3f);
     EXPECT_TRUE(IsBubbleHeld());
 }
 

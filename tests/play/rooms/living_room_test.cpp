@@ -109,7 +109,7 @@ TEST_F(LivingRoom, TheWalkerPassesEveryWaypointAndIgnoresTouchesOnTheWay) {
 
 TEST_F(LivingRoom, ATapOnTheSlideDoesNotReachTheDoorBehindIt) {
     WalkTo({24, 0, -12.6f});
-    const Bounds slide = Named("pr_livingroom_slide").Get<Collider>()->WorldBounds();
+    const Bounds slide = BoundsOf("pr_livingroom_slide");
     const Vec2 ladder = Camera::Main()->WorldToScreen(slide.max - Vec3(0.2f));
     ASSERT_TRUE(std::ranges::any_of(Physics::RaycastAll(Camera::Main()->ScreenToRay(ladder)),
                                     [](const RayHit& hit) { return hit.Object().Name() == "door_hallway"; }));
