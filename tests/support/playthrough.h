@@ -78,8 +78,10 @@ protected:
 
     /// What `targets` says of the first thing in view whose path ends with `name` (a name, or the last steps
     /// of a path, as IsActive reads it); null if there is none.
-    Json Target(const std::string& name) {
-        const Json reply = Do("targets");
+    Json Target(const std::string& name) { return Target(Do("targets"), name); }
+
+    /// The same, from a `targets` reply in hand, for things that must be seen at one moment.
+    static Json Target(const Json& reply, const std::string& name) {
         for (const Json& target : reply["targets"].Items())
             if (('/' + target["path"].AsString()).ends_with('/' + name)) return target;
         return {};
