@@ -71,7 +71,7 @@ TEST_F(BabyRoom, ACostumePrizeIsShownByTheWardrobeWithMibboBesideIt) {
     shell::GameDataKey::RewardDataInfo.emplace().type = "costume";
     GoThrough("door_babyroom", "BabyRoom_Space_Scene");
 
-    EXPECT_EQ(Named("pr_babyroom_wardrobe").Get<Animator>()->CurrentState().name, "reward");
+    EXPECT_EQ(StateOf("pr_babyroom_wardrobe"), "reward");
     EXPECT_LT(glm::distance(Mibbo().Position(), Named("beside_wardrobe").Position()), 1);
     EXPECT_FALSE(shell::GameDataKey::RewardDataInfo);
 }

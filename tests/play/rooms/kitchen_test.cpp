@@ -150,7 +150,7 @@ TEST_F(Kitchen, APropsNamePicksItsSoundAndWhatIsLogged) {
     EXPECT_EQ(unlisted.logged, Names{"kitchen sandwich"});
     EXPECT_TRUE(IsBubbleHeld());
     Step(3);
-    EXPECT_EQ(Named("Sandwich").Get<Animator>()->CurrentState().name, "idle");
+    EXPECT_EQ(StateOf("Sandwich"), "idle");
 }
 
 TEST_F(Kitchen, ASecondTouchCutsThePropsOwnSoundButNotTheNextOnItsSource) {

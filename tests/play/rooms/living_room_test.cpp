@@ -17,9 +17,6 @@ protected:
     static std::string Followed() {
         return Camera::Main()->Object().Get<rooms::CameraBoundaryFollow>()->target->Name();
     }
-    static std::string StateOf(const std::string& name) {
-        return Named(name).Get<Animator>()->CurrentState().name;
-    }
     static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsStandingHorseShown() {
         return Named("pr_livingroom_horse/rocker").Get<MeshRenderer>()->IsRunning();

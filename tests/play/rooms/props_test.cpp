@@ -29,8 +29,6 @@ protected:
         return *Named(prop).Get<T>();
     }
 
-    static std::string StateOf(const std::string& prop) { return Part<Animator>(prop).CurrentState().name; }
-
     /// For a prop of any kind, in view or not.
     static void Touch(const std::string& prop) {
         // The pointer stays where it was released, and from the joystick it would shield every prop.

@@ -108,6 +108,11 @@ protected:
 
     static SceneObject& Mibbo() { return Named(std::string(characters::kPlayerName)); }
 
+    /// The state its animator is in.
+    static std::string StateOf(const std::string& name) {
+        return Named(name).Get<Animator>()->CurrentState().name;
+    }
+
     /// The world box of the first collider on or under a prop.
     static Bounds BoundsOf(const std::string& prop) {
         const Ref<Collider> collider = Named(prop).GetInChildren<Collider>();

@@ -20,9 +20,6 @@ protected:
         return *Named(prop).Get<rooms::YardInteraction>();
     }
     static rooms::KuriMovingController& Kuri() { return *Named("Kuri").Get<rooms::KuriMovingController>(); }
-    static std::string StateOf(const std::string& name) {
-        return Named(name).Get<Animator>()->CurrentState().name;
-    }
     static bool IsActing() { return StateOf("Player_mibbo/ch_mibi").starts_with("ch_baby_garden_"); }
     static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsLimited() { return Mibbo().Get<rooms::ViewportBoundaryLimiter>()->enableLimit; }
