@@ -68,6 +68,7 @@ protected:
     std::string Scene() { return Do("wait 0")["scene"].AsString(); }
     Json Get(const std::string& name) { return Do("get \"" + name + '"'); }
     Json Pref(const std::string& key) { return Do("prefs")["prefs"][key]; }
+    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
 
     bool IsActive(const std::string& name) {
         const Json tree = Do("tree");

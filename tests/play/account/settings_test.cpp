@@ -19,8 +19,6 @@ protected:
     }
 
     void PassGate() { Do(GateAnswer(Get("txt_digits"))); }
-
-    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
 };
 
 TEST_F(SettingsTest, AParentChangesTheLanguageSignsUpAndIsStillSignedInAfterARestart) {

@@ -53,7 +53,7 @@ TEST_F(FirstStartTest, OnA43ScreenATouchJustBesideAReadPillOpensItsPageToo) {
 TEST_F(FirstStartTest, InKoreanComeTheMarketingQuestionAndThePermissionNotice) {
     Start({"--locale", "ko_KR"});
     Do("until active btn_ok\n wait 0.5\n tap btn_ok\n wait 0.5");
-    EXPECT_EQ(Get("Panel/Title")["text"], "마케팅 정보 수신 동의");
+    EXPECT_EQ(TextOf("Panel/Title"), "마케팅 정보 수신 동의");
     Do("tap btn_ok\n wait 0.5");
     EXPECT_EQ(Pref("isPushAgree"), 1);
     EXPECT_THAT(TracedNames("toast"), testing::ElementsAre(testing::HasSubstr("동의하셨습니다")));

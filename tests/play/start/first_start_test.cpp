@@ -38,7 +38,6 @@ protected:
     }
 
     void Retry() { Do("until active downloadPopup/panel/trouble\nwait 0.5\ntap btn_download"); }
-    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
 
     static std::vector<fs::path> BundlesIn(const fs::path& where) {
         std::vector<fs::path> bundles;
