@@ -1,4 +1,3 @@
-#include "characters/speech/speech_bubble_manager.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/hints/lead_animation_managers.h"
 #include "rooms/kitchen/touchable_multi_step_animation.h"
@@ -39,7 +38,6 @@ protected:
     static void ShowPrizes() {
         for (const auto& prize : Named("Prizes").Children()) prize->SetActive(true);
     }
-    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool Plays(const std::string& effect) { return Named(effect).Get<ParticleSystem>()->IsPlaying(); }
 
     static int CountPlaying(const std::string& sound) {

@@ -1,4 +1,3 @@
-#include "characters/speech/speech_bubble_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,7 +16,6 @@ protected:
     static std::string Followed() {
         return Camera::Main()->Object().Get<rooms::CameraBoundaryFollow>()->target->Name();
     }
-    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsStandingHorseShown() {
         return Named("pr_livingroom_horse/rocker").Get<MeshRenderer>()->IsRunning();
     }

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "characters/speech/speech_bubble_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/lighting.h"
@@ -129,7 +128,7 @@ TEST_F(PropGallery, NoSecondMotionStartsWhileOneHasMibbo) {
         }
         EXPECT_LE(most, 1);
         ExpectMibboFree();
-        EXPECT_FALSE(characters::SpeechBubbleManager::Instance()->_timerIsHolding);
+        EXPECT_FALSE(IsBubbleHeld());
     }
 }
 

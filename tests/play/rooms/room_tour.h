@@ -4,6 +4,7 @@
 
 #include "app/start_up.h"
 #include "characters/character_names.h"
+#include "characters/speech/speech_bubble_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
@@ -112,6 +113,9 @@ protected:
     static std::string StateOf(const std::string& name) {
         return Named(name).Get<Animator>()->CurrentState().name;
     }
+
+    /// Whether the timer that brings up Mibbo's speech bubble is held.
+    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
 
     /// The world box of the first collider on or under a prop.
     static Bounds BoundsOf(const std::string& prop) {

@@ -1,4 +1,3 @@
-#include "characters/speech/speech_bubble_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/cameras/camera_boundary_follow.h"
@@ -21,7 +20,6 @@ protected:
     }
     static rooms::KuriMovingController& Kuri() { return *Named("Kuri").Get<rooms::KuriMovingController>(); }
     static bool IsActing() { return StateOf("Player_mibbo/ch_mibi").starts_with("ch_baby_garden_"); }
-    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsLimited() { return Mibbo().Get<rooms::ViewportBoundaryLimiter>()->enableLimit; }
     static Vec3 WhereMibboShows() { return Named("Player_mibbo/ch_mibi/root").Position(); }
 };
