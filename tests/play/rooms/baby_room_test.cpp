@@ -55,7 +55,7 @@ TEST_F(BabyRoom, TheToysNearestTheDoorShowClearOfTheJoystickAsMibboComesToThem) 
 TEST_F(BabyRoom, EveryPrizeAnswers) {
     const std::vector<SceneObject*> prizes = Named("Prizes").Children();
     ASSERT_EQ(prizes.size(), 10u);
-    for (SceneObject* prize : prizes) prize->SetActive(true);
+    ShowPrizes();
     for (const SceneObject* prize : prizes) Visit({prize->Name().c_str()});
 }
 

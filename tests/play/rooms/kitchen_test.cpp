@@ -35,9 +35,6 @@ protected:
         return answer;
     }
 
-    static void ShowPrizes() {
-        for (const auto& prize : Named("Prizes").Children()) prize->SetActive(true);
-    }
     static bool Plays(const std::string& effect) { return Named(effect).Get<ParticleSystem>()->IsPlaying(); }
 
     static int CountPlaying(const std::string& sound) {

@@ -45,7 +45,7 @@ TEST_P(PrizesClearOfButtons, NoPrizeInTheFirstViewLiesUnderAButton) {
     for (const IVec2& screen : {IVec2(1280, 720), IVec2(1024, 768)}) {
         options.size = screen;
         Enter(GetParam());
-        for (const auto& prize : Named("Prizes").Children()) prize->SetActive(true);
+        ShowPrizes();
         RunFor(0.5);
 
         const std::vector<Pointers::Target> buttons = Pointers::Targets();

@@ -114,6 +114,11 @@ protected:
         return Named(name).Get<Animator>()->CurrentState().name;
     }
 
+    /// Puts out every prize of the room, as if all had been won.
+    static void ShowPrizes() {
+        for (SceneObject* prize : Named("Prizes").Children()) prize->SetActive(true);
+    }
+
     /// Whether the timer that brings up Mibbo's speech bubble is held.
     static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
 
