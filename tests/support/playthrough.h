@@ -11,6 +11,7 @@
 
 #include "engine/core/application.h"
 #include "support/engine_test.h"
+#include "support/parental_gate.h"
 
 namespace mibbo {
 
@@ -69,6 +70,8 @@ protected:
     Json Get(const std::string& name) { return Do("get \"" + name + '"'); }
     Json Pref(const std::string& key) { return Do("prefs")["prefs"][key]; }
     std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
+    /// Answers the parental gate that shows, as a parent would.
+    void PassGate() { Do(GateAnswer(Get("txt_digits"))); }
 
     bool IsActive(const std::string& name) {
         const Json tree = Do("tree");
