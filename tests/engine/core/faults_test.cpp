@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/trace.h"
+#include "support/engine_test.h"
 
 namespace mibbo {
 namespace {
@@ -24,21 +25,11 @@ public:
     mutable int asked = 0;
 };
 
-class FaultsTest : public testing::Test {
+class FaultsTest : public EngineTest {
 protected:
     void SetUp() override {
-        Faults::ResetCount();
         Trace::Start();
         Trace::Take();
-    }
-
-    void TearDown() override { Faults::ResetCount(); }
-
-    static std::vector<std::string> Reports() {
-        std::vector<std::string> reports;
-        for (const Json& entry : Trace::Take())
-            if (entry["kind"].AsString() == "fault") reports.push_back(entry["name"].AsString());
-        return reports;
     }
 };
 
@@ -57,8 +48,9 @@ TEST_F(FaultsTest, AGuardOnAHandleAsksWhereItIsOnlyOnAFaultAndOutlivesWhatTheCal
         counted.reset();
         throw std::runtime_error("gone");
     });
-    EXPECT_EQ(Faults::Count(), 2);
-    EXPECT_THAT(Reports(), testing::ElementsAre("the counted one: no luck", "a destroyed object: gone"));
+    EXPECT_EQ(TakeFaults(), 2);
+    EXPECT_THAT(TakeTraced("fault"),
+                testing::ElementsAre("the counted one: no luck", "a destroyed object: gone"));
 }
 
 }  // namespace
