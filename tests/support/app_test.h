@@ -36,15 +36,6 @@ protected:
     /// A real touch on an object, by name or path tail.
     void Tap(const std::string& target) { hand.Tap(drive::PointToTouch(target)); }
 
-    /// The names of the trace entries of one kind since the last call. Entries of other kinds are dropped.
-    static std::vector<std::string> TakeTraced(std::string_view kind) {
-        std::vector<std::string> names;
-        for (const Json& entry : Trace::Take()) {
-            if (entry["kind"].AsString() == kind) names.push_back(entry["name"].AsString());
-        }
-        return names;
-    }
-
     TemporaryFolder folder;
     /// Otherwise a claim dated in the future keeps the gift's panel from covering the first room.
     bool offersLoginGift = false;

@@ -9,6 +9,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/jobs.h"
 #include "engine/core/random.h"
+#include "engine/core/trace.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/scenes.h"
 
@@ -56,6 +57,15 @@ protected:
     static bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30) {
         for (int frame = 0; frame < limitSeconds * 60 && !condition(); ++frame) Step();
         return condition();
+    }
+
+    /// The names of the trace entries of one kind since the last call. Entries of other kinds are dropped.
+    static std::vector<std::string> TakeTraced(std::string_view kind) {
+        std::vector<std::string> names;
+        for (const Json& entry : Trace::Take()) {
+            if (entry["kind"].AsString() == kind) names.push_back(entry["name"].AsString());
+        }
+        return names;
     }
 
     static int TakeFaults() {

@@ -9,8 +9,8 @@
 
 namespace mibbo {
 
-/// The driver's commands that pass the parental gate, read off its words as an English or Korean parent
-/// would: `Do(GateAnswer(Get("txt_digits")))`.
+/// The driver's commands that pass the parental gate, read off its words (the reply to `get txt_digits`) as
+/// an English or Korean parent would.
 inline std::string GateAnswer(const Json& words) {
     static constexpr std::array<std::string_view, 20> kWords{
         "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",

@@ -11,6 +11,7 @@
 
 #include "engine/core/application.h"
 #include "support/engine_test.h"
+#include "support/parental_gate.h"
 
 namespace mibbo {
 
@@ -68,6 +69,9 @@ protected:
     std::string Scene() { return Do("wait 0")["scene"].AsString(); }
     Json Get(const std::string& name) { return Do("get \"" + name + '"'); }
     Json Pref(const std::string& key) { return Do("prefs")["prefs"][key]; }
+    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
+    /// Answers the parental gate that shows, as a parent would.
+    void PassGate() { Do(GateAnswer(Get("txt_digits"))); }
 
     bool IsActive(const std::string& name) {
         const Json tree = Do("tree");
@@ -78,8 +82,10 @@ protected:
 
     /// What `targets` says of the first thing in view whose path ends with `name` (a name, or the last steps
     /// of a path, as IsActive reads it); null if there is none.
-    Json Target(const std::string& name) {
-        const Json reply = Do("targets");
+    Json Target(const std::string& name) { return Target(Do("targets"), name); }
+
+    /// The same, from a `targets` reply in hand, for things that must be seen at one moment.
+    static Json Target(const Json& reply, const std::string& name) {
         for (const Json& target : reply["targets"].Items())
             if (('/' + target["path"].AsString()).ends_with('/' + name)) return target;
         return {};

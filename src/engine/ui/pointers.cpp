@@ -29,10 +29,9 @@ void Tell(const Ref<SceneObject>& to, void (Handler::*method)(Parameter), Argume
     // A handle of its own, as a handler may destroy the object, or the finger that holds `to`.
     const Ref<SceneObject> object = to;
     if (!object) return;
-    const auto where = [&object] { return WhereaboutsOf(object); };
     for (const Ref<Component>& component : object->GetAll<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component.Get());
-        if (handler && component->IsRunning()) Faults::Guard(where, [&] { (handler->*method)(argument); });
+        if (handler && component->IsRunning()) Faults::Guard(object, [&] { (handler->*method)(argument); });
     }
 }
 

@@ -82,7 +82,7 @@ void CommonTouchableSystem::React() {
     if (const auto handler = EffectHandlerFactory::GetHandler(effectType)) {
         // A handler that leaves the room may destroy this object.
         const Ref<SceneObject> object = Object();
-        Faults::Guard([&object] { return WhereaboutsOf(object); }, [&] { handler->Handle(*this); });
+        Faults::Guard(object, [&] { handler->Handle(*this); });
     }
     PlaySound();
     onTouched.Emit();

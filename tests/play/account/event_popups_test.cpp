@@ -28,7 +28,7 @@ protected:
 TEST_F(EventPopupsTest, AnAlertShowsOnceADayAndOpensItsLink) {
     Serve("alert_event.json");
     EnterLivingRoom("2027-03-10T10:00:00");
-    EXPECT_EQ(Get("Panel/Title")["text"], "A note for parents");
+    EXPECT_EQ(TextOf("Panel/Title"), "A note for parents");
     Do("tap Buttons/btn_ok\n wait 0.5");
     EXPECT_THAT(TracedNames("open"), ElementsAre(EndsWith("/documents/privacy.html")));
 

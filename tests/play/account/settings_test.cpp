@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "support/parental_gate.h"
 #include "support/playthrough.h"
 
 namespace mibbo {
@@ -17,10 +16,6 @@ protected:
         Start({"--scene", "LivingRoom_Space_Scene", "--locale", locale, "--pref", "EndedLoginRewardKey=1"});
         Do("until idle\n wait 1\n tap btn_settings\n until active txt_digits\n wait 0.4");
     }
-
-    void PassGate() { Do(GateAnswer(Get("txt_digits"))); }
-
-    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
 };
 
 TEST_F(SettingsTest, AParentChangesTheLanguageSignsUpAndIsStillSignedInAfterARestart) {

@@ -99,7 +99,9 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
             Do(fmt::format("tap {}\nuntil scene {}\nuntil idle\nwait 1", door, scene));
         }
         const auto expectClear = [&] {
-            const Json him = Target("Player_mibbo");
+            // One reply, so that he and the buttons are seen at the same moment as he walks.
+            const Json reply = Do("targets");
+            const Json him = Target(reply, "Player_mibbo");
             ASSERT_FALSE(him.IsNull());
             const float left = him["x"].AsFloat() - him["w"].AsFloat() / 2,
                         top = him["y"].AsFloat() - him["h"].AsFloat() / 2;
@@ -108,7 +110,6 @@ TEST_F(Characters, TheJoystickNeverTakesHimOutOfThePictureNorUnderItsButtons) {
                 << "he is at " << left << "," << top << " to " << rightEdge << "," << bottom;
             // The corners of his box are not him.
             const float inset = him["w"].AsFloat() / 10;
-            const Json reply = Do("targets");
             for (const Json& button : reply["targets"].Items()) {
                 const std::string& name = button["name"].AsString();
                 if (name != "Joystick" && !name.starts_with("btn_mood")) continue;

@@ -15,7 +15,7 @@ TEST_F(DriverTest, ATouchReachesAnimationSoundAndText) {
     Start({"--scene", "Workshop"});
     Do("until idle\ntap btn_cheer\nuntil sound cheer 1\nuntil active praise 1");
     EXPECT_EQ(Get("bear")["state"], "cheer");
-    EXPECT_EQ(Get("praise")["text"], "Hooray!");
+    EXPECT_EQ(TextOf("praise"), "Hooray!");
 
     std::vector<std::string> targets;
     const Json reply = Do("targets");

@@ -6,7 +6,6 @@
 
 #include "engine/storage/files.h"
 #include "play/ordeals/ordeal.h"
-#include "support/parental_gate.h"
 
 namespace mibbo {
 namespace {
@@ -46,7 +45,7 @@ protected:
         Start({"--data-dir", original.path});
         ExpectToGetHomeAndWalk();
         Do("until idle\ntap btn_settings\nuntil active txt_digits");
-        Do(GateAnswer(Get("txt_digits")));
+        PassGate();
         Do("tap language_dropdown\ntap \"Item 0\"\nwait 0.2\ntap btn_signup\nwait 0.4\ntype mum@example.org\n"
            "key tab\ntype honey-oats\nkey tab\ntype honey-oats\nkey return\nuntil active btn_myinfo 600");
         Start({"--data-dir", original.path, "--game", "EggGameData"});

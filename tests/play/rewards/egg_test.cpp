@@ -53,7 +53,7 @@ TEST_F(DailyEgg, FromTheNestToItsRoomAndTheNextEggAfterMidnight) {
     EXPECT_TRUE(Get("Content/" + prize + "/toy")["fields"]["Button"]["interactable"].AsBool());
 
     WalkToTheNest({"--now", "2027-03-10T23:59:00"});
-    EXPECT_EQ(Get("egg_bubble/number")["text"].AsString(), "100");
+    EXPECT_EQ(TextOf("egg_bubble/number"), "100");
     EXPECT_FALSE(IsActive("egg_guide/finger"));
     Do("tap daily_egg\nuntil sound egg_not_yet_en 1\nclock +60\nuntil gone egg_bubble 1.1");
     OpenTheGame();
@@ -77,7 +77,7 @@ TEST_F(DailyEgg, AKillRightAfterTheSeventhTapKeepsThePrize) {
     Kill();
     WalkToTheNest();
     EXPECT_EQ(Collection().size(), 1u);
-    EXPECT_EQ(Get("egg_bubble/number")["text"].AsString(), "50");
+    EXPECT_EQ(TextOf("egg_bubble/number"), "50");
 }
 
 TEST_F(DailyEgg, AMissionsEggLeavesTheDaysEggAlone) {

@@ -42,12 +42,7 @@ TEST_F(BabyRoom, TheToysNearestTheDoorShowClearOfTheJoystickAsMibboComesToThem) 
                 targets, [](const Pointers::Target& target) { return target.object->Name() == "Joystick"; });
             ASSERT_NE(joystick, targets.end());
 
-            Bounds seen;
-            const Bounds bounds = Named(toy).GetInChildren<Collider>()->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner)
-                seen.Include(Camera::Main()->WorldToScreen(bounds.Corner(corner)));
-            const Rect shown = Rect::FromCorners(seen.min, seen.max)
-                                   .Intersection(Rect::FromCorners(Vec2(0), Screen::Size()));
+            const Rect shown = ShownRect(toy);
             const Rect covered = shown.Intersection(joystick->screenRect);
             const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; };
             ASSERT_GT(area(shown), 0);
@@ -60,7 +55,7 @@ TEST_F(BabyRoom, TheToysNearestTheDoorShowClearOfTheJoystickAsMibboComesToThem) 
 TEST_F(BabyRoom, EveryPrizeAnswers) {
     const std::vector<SceneObject*> prizes = Named("Prizes").Children();
     ASSERT_EQ(prizes.size(), 10u);
-    for (SceneObject* prize : prizes) prize->SetActive(true);
+    ShowPrizes();
     for (const SceneObject* prize : prizes) Visit({prize->Name().c_str()});
 }
 
@@ -76,7 +71,7 @@ TEST_F(BabyRoom, ACostumePrizeIsShownByTheWardrobeWithMibboBesideIt) {
     shell::GameDataKey::RewardDataInfo.emplace().type = "costume";
     GoThrough("door_babyroom", "BabyRoom_Space_Scene");
 
-    EXPECT_EQ(Named("pr_babyroom_wardrobe").Get<Animator>()->CurrentState().name, "reward");
+    EXPECT_EQ(StateOf("pr_babyroom_wardrobe"), "reward");
     EXPECT_LT(glm::distance(Mibbo().Position(), Named("beside_wardrobe").Position()), 1);
     EXPECT_FALSE(shell::GameDataKey::RewardDataInfo);
 }

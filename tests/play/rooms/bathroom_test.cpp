@@ -23,7 +23,7 @@ TEST_F(Bathroom, EveryThingAnswers) {
 }
 
 TEST_F(Bathroom, EveryPrizeAnswersAndTheBrushIsPutBack) {
-    for (SceneObject* prize : Named("Prizes").Children()) prize->SetActive(true);
+    ShowPrizes();
     Visit({"prize_bathroom_qel", "prize_bathroom_frog", "prize_bathroom_brush", "prize_bathroom_diffuser",
            "prize_bathroom_sticker", "prize_bathroom_whale", "prize_bathroom_submarine",
            "prize_bathroom_tower", "prize_bathroom_duck"});

@@ -23,9 +23,6 @@ protected:
         Named(prop).Get<rooms::ITouchable>()->OnTouch(Vec3(0));
         return TakeTraced("sound");
     }
-    static std::string StateOf(const std::string& prop) {
-        return Named(prop).Get<Animator>()->CurrentState().name;
-    }
 
     void SupportFaceCamera() {
         platform::Device::SetMemoryMb(16000);

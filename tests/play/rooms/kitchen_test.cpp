@@ -1,4 +1,3 @@
-#include "characters/speech/speech_bubble_manager.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/hints/lead_animation_managers.h"
 #include "rooms/kitchen/touchable_multi_step_animation.h"
@@ -36,10 +35,6 @@ protected:
         return answer;
     }
 
-    static void ShowPrizes() {
-        for (const auto& prize : Named("Prizes").Children()) prize->SetActive(true);
-    }
-    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool Plays(const std::string& effect) { return Named(effect).Get<ParticleSystem>()->IsPlaying(); }
 
     static int CountPlaying(const std::string& sound) {
@@ -150,7 +145,7 @@ TEST_F(Kitchen, APropsNamePicksItsSoundAndWhatIsLogged) {
     EXPECT_EQ(unlisted.logged, Names{"kitchen sandwich"});
     EXPECT_TRUE(IsBubbleHeld());
     Step(3);
-    EXPECT_EQ(Named("Sandwich").Get<Animator>()->CurrentState().name, "idle");
+    EXPECT_EQ(StateOf("Sandwich"), "idle");
 }
 
 TEST_F(Kitchen, ASecondTouchCutsThePropsOwnSoundButNotTheNextOnItsSource) {
@@ -179,16 +174,15 @@ TEST_F(Kitchen, TheLampSwitchesOnAndOffButNotThroughTheInterface) {
 }
 
 TEST_F(Kitchen, TheCabinetsColliderFollowsItsDoorsAndClosingKeepsTheBubbleHeld) {
-    const auto collider = Named("kitchen_cabine").Get<BoxCollider>();
-    const Vec3 shut = collider->WorldBounds().Center();
+    const Vec3 shut = BoundsOf("kitchen_cabine").Center();
     Touch("kitchen_cabine");
     RunFor(1.5);
-    EXPECT_LT(collider->WorldBounds().Center().x, shut.x - 0.3f);
+    EXPECT_LT(BoundsOf("kitchen_cabine").Center().x, shut.x - 0.3f);
 
     Touch("kitchen_cabine");
     RunFor(1);
     EXPECT_EQ(TakeTraced("sound"), Names{"closeshefl_se"});
-    EXPECT_NEAR(collider->WorldBounds().Center().x, shut.x, 1e-3f);
+    EXPECT_NEAR(BoundsOf("kitchen_cabine").Center().x, shut.x, 1e-3f);
     EXPECT_TRUE(IsBubbleHeld());
 }
 

@@ -1,4 +1,3 @@
-#include "characters/speech/speech_bubble_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,10 +16,6 @@ protected:
     static std::string Followed() {
         return Camera::Main()->Object().Get<rooms::CameraBoundaryFollow>()->target->Name();
     }
-    static std::string StateOf(const std::string& name) {
-        return Named(name).Get<Animator>()->CurrentState().name;
-    }
-    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsStandingHorseShown() {
         return Named("pr_livingroom_horse/rocker").Get<MeshRenderer>()->IsRunning();
     }
@@ -109,7 +104,7 @@ TEST_F(LivingRoom, TheWalkerPassesEveryWaypointAndIgnoresTouchesOnTheWay) {
 
 TEST_F(LivingRoom, ATapOnTheSlideDoesNotReachTheDoorBehindIt) {
     WalkTo({24, 0, -12.6f});
-    const Bounds slide = Named("pr_livingroom_slide").Get<Collider>()->WorldBounds();
+    const Bounds slide = BoundsOf("pr_livingroom_slide");
     const Vec2 ladder = Camera::Main()->WorldToScreen(slide.max - Vec3(0.2f));
     ASSERT_TRUE(std::ranges::any_of(Physics::RaycastAll(Camera::Main()->ScreenToRay(ladder)),
                                     [](const RayHit& hit) { return hit.Object().Name() == "door_hallway"; }));

@@ -23,7 +23,7 @@ TEST_P(PrizeFraming, EachNewPrizeIsShownLargeAndNearTheMiddle) {
         ASSERT_TRUE(RunUntil([&] { return !!Scenes::Find("Prizes/" + key); }));
         RunFor(1.2);
 
-        const Bounds bounds = Named("Prizes/" + key).Get<Collider>()->WorldBounds();
+        const Bounds bounds = BoundsOf("Prizes/" + key);
         const auto onScreen = [](Vec3 point) {
             return Vec2(Camera::Main()->WorldToScreen(point)) / Vec2(Screen::Width(), Screen::Height());
         };
@@ -45,18 +45,13 @@ TEST_P(PrizesClearOfButtons, NoPrizeInTheFirstViewLiesUnderAButton) {
     for (const IVec2& screen : {IVec2(1280, 720), IVec2(1024, 768)}) {
         options.size = screen;
         Enter(GetParam());
-        for (const auto& prize : Named("Prizes").Children()) prize->SetActive(true);
+        ShowPrizes();
         RunFor(0.5);
 
-        const Rect whole = Rect::FromCorners(Vec2(0), Screen::Size());
         const std::vector<Pointers::Target> buttons = Pointers::Targets();
         ASSERT_GE(buttons.size(), 4u) << "the room's buttons are missing";
         for (const auto& prize : Named("Prizes").Children()) {
-            Bounds seen;
-            const Bounds bounds = prize->GetInChildren<Collider>()->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner)
-                seen.Include(Camera::Main()->WorldToScreen(bounds.Corner(corner)));
-            const Rect shown = Rect::FromCorners(seen.min, seen.max).Intersection(whole);
+            const Rect shown = ShownRect("Prizes/" + prize->Name());
             for (const Pointers::Target& button : buttons) {
                 EXPECT_FALSE(shown.Overlaps(button.screenRect))
                     << screen.x << "x" << screen.y << ": " << prize->Name() << " is under "

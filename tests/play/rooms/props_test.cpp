@@ -1,6 +1,5 @@
 #include <set>
 
-#include "characters/speech/speech_bubble_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/lighting.h"
@@ -28,8 +27,6 @@ protected:
     static T& Part(const std::string& prop) {
         return *Named(prop).Get<T>();
     }
-
-    static std::string StateOf(const std::string& prop) { return Part<Animator>(prop).CurrentState().name; }
 
     /// For a prop of any kind, in view or not.
     static void Touch(const std::string& prop) {
@@ -131,7 +128,7 @@ TEST_F(PropGallery, NoSecondMotionStartsWhileOneHasMibbo) {
         }
         EXPECT_LE(most, 1);
         ExpectMibboFree();
-        EXPECT_FALSE(characters::SpeechBubbleManager::Instance()->_timerIsHolding);
+        EXPECT_FALSE(IsBubbleHeld());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/start_up.h"
 #include "characters/character_names.h"
+#include "characters/speech/speech_bubble_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
@@ -108,6 +109,36 @@ protected:
 
     static SceneObject& Mibbo() { return Named(std::string(characters::kPlayerName)); }
 
+    /// The state its animator is in.
+    static std::string StateOf(const std::string& name) {
+        return Named(name).Get<Animator>()->CurrentState().name;
+    }
+
+    /// Puts out every prize of the room, as if all had been won.
+    static void ShowPrizes() {
+        for (SceneObject* prize : Named("Prizes").Children()) prize->SetActive(true);
+    }
+
+    /// Whether the timer that brings up Mibbo's speech bubble is held.
+    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
+
+    /// The world box of the first collider on or under a prop.
+    static Bounds BoundsOf(const std::string& prop) {
+        const Ref<Collider> collider = Named(prop).GetInChildren<Collider>();
+        if (!collider) throw std::runtime_error(prop + " has no collider");
+        return collider->WorldBounds();
+    }
+
+    /// Where that box shows, in pixels: the rectangle round its eight corners as the camera sees them, cut to
+    /// the screen. Empty when none of it is in view.
+    static Rect ShownRect(const std::string& prop) {
+        const Bounds bounds = BoundsOf(prop);
+        Bounds seen;
+        for (int corner = 0; corner < 8; ++corner)
+            seen.Include(Camera::Main()->WorldToScreen(bounds.Corner(corner)));
+        return Rect::FromCorners(seen.min, seen.max).Intersection(Rect::FromCorners(Vec2(0), Screen::Size()));
+    }
+
     /// Those that show, stand-ins included.
     static int CountMibbos() {
         int count = 0;
@@ -120,12 +151,6 @@ private:
     using Looks = std::map<std::pair<const void*, std::string>, std::string>;
 
     static Vec3 Level(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
-
-    static Bounds BoundsOf(const std::string& prop) {
-        const Ref<Collider> collider = Named(prop).GetInChildren<Collider>();
-        if (!collider) throw std::runtime_error(prop + " has no collider");
-        return collider->WorldBounds();
-    }
 
     /// `margin` is the share of the screen's width, at each side, that does not count.
     static bool IsInView(const std::string& prop, float margin) {

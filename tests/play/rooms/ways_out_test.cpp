@@ -170,7 +170,7 @@ TEST_F(WaysOut, TheCatGreetsAndTheScreenFadesWhileMibboIsThere) {
     const auto alpha = [] { return Named("screen").GetInChildren<Renderer>()->material.color.a; };
     WalkTo({5.5f, 0, 2});
     EXPECT_TRUE(Named("Zoom").IsActive());
-    EXPECT_EQ(Named("cat").Get<Animator>()->CurrentState().name, "interact");
+    EXPECT_EQ(StateOf("cat"), "interact");
 
     WalkTo({8.5f, 0, -1});
     RunFor(1);

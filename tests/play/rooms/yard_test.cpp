@@ -1,4 +1,3 @@
-#include "characters/speech/speech_bubble_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/rooms/room_tour.h"
 #include "rooms/cameras/camera_boundary_follow.h"
@@ -20,11 +19,7 @@ protected:
         return *Named(prop).Get<rooms::YardInteraction>();
     }
     static rooms::KuriMovingController& Kuri() { return *Named("Kuri").Get<rooms::KuriMovingController>(); }
-    static std::string StateOf(const std::string& name) {
-        return Named(name).Get<Animator>()->CurrentState().name;
-    }
     static bool IsActing() { return StateOf("Player_mibbo/ch_mibi").starts_with("ch_baby_garden_"); }
-    static bool IsBubbleHeld() { return characters::SpeechBubbleManager::Instance()->_timerIsHolding; }
     static bool IsLimited() { return Mibbo().Get<rooms::ViewportBoundaryLimiter>()->enableLimit; }
     static Vec3 WhereMibboShows() { return Named("Player_mibbo/ch_mibi/root").Position(); }
 };

@@ -4,7 +4,6 @@
 #include <future>
 
 #include "engine/storage/files.h"
-#include "support/parental_gate.h"
 #include "support/playthrough.h"
 
 namespace mibbo {
@@ -59,7 +58,7 @@ private:
 TEST_P(BrokenServiceTest, PlayGoesOnAndNothingStoredIsLost) {
     Start({"--scene", "LivingRoom_Space_Scene", "--service", origin});
     Do("until idle\n wait 3\n pause\n resume\n tap btn_settings\n until active txt_digits");
-    Do(GateAnswer(Get("txt_digits")));
+    PassGate();
     EXPECT_TRUE(IsActive("popup_title"));
     Quit();
 

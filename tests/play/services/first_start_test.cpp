@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "support/parental_gate.h"
 #include "support/playthrough.h"
 
 namespace mibbo {
@@ -29,7 +28,7 @@ TEST_F(FirstStartTest, InEnglishAParentReadsAndAgreesAndIsNotAskedAgain) {
     Do("until active btn_ok\n wait 0.5\n tap btn_ok\n until active ok_btn 60\n wait 1\n tap "
        "privacy/link_btn\n wait 0.5");
     EXPECT_THAT(Traced("open"), IsEmpty());
-    Do(GateAnswer(Get("txt_digits")));
+    PassGate();
     EXPECT_THAT(TracedNames("open"), testing::ElementsAre(testing::EndsWith("/privacy.html")));
 
     AgreeToPolicy();
@@ -53,7 +52,7 @@ TEST_F(FirstStartTest, OnA43ScreenATouchJustBesideAReadPillOpensItsPageToo) {
 TEST_F(FirstStartTest, InKoreanComeTheMarketingQuestionAndThePermissionNotice) {
     Start({"--locale", "ko_KR"});
     Do("until active btn_ok\n wait 0.5\n tap btn_ok\n wait 0.5");
-    EXPECT_EQ(Get("Panel/Title")["text"], "마케팅 정보 수신 동의");
+    EXPECT_EQ(TextOf("Panel/Title"), "마케팅 정보 수신 동의");
     Do("tap btn_ok\n wait 0.5");
     EXPECT_EQ(Pref("isPushAgree"), 1);
     EXPECT_THAT(TracedNames("toast"), testing::ElementsAre(testing::HasSubstr("동의하셨습니다")));

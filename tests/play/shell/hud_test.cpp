@@ -1,4 +1,3 @@
-#include "support/parental_gate.h"
 #include "support/playthrough.h"
 
 namespace mibbo {
@@ -10,7 +9,7 @@ TEST_F(HudPlay, TheSettingsLieBehindTheParentalGate) {
     Start({"--scene", "LivingRoom_Space_Scene", "--pref", "EndedLoginRewardKey=1"});
     Do("until idle\ntap btn_settings\nuntil active txt_digits");
     EXPECT_FALSE(IsActive("PopupLoginInfo_landscape(Clone)"));
-    Do(GateAnswer(Get("txt_digits")));
+    PassGate();
     Do("until active PopupLoginInfo_landscape(Clone) 2");
 }
 

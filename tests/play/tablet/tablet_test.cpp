@@ -76,7 +76,7 @@ TEST_F(TabletPlay, TheGameListStartsDressUpWhichCountsForItsMission) {
     EXPECT_FALSE(IsActive("btn_camera"));
     Open({"btn_game"});
     EXPECT_FALSE(IsActive("btn_game"));
-    EXPECT_EQ(Get("btn_dressup/caption/label")["text"], Json("옷 입히기"));
+    EXPECT_EQ(TextOf("btn_dressup/caption/label"), "옷 입히기");
     Do("tap btn_dressup\nuntil scene BabyRoom_Ingame_Costume_Scene");
     EXPECT_FALSE(IsActive("btn_missions"));
     EXPECT_THAT(TracedNames("event"), IsSupersetOf({"userflow_tablet_open", "userflow_tablet_game",

@@ -49,7 +49,6 @@ protected:
     void OpenZone() { Do("tap btn_tablet\nwait 1\ntap btn_video\nuntil active btn_language\nwait 0.6"); }
     void Play(const std::string& item) { Do("tap " + item + "\nuntil scene VideoPlayer\nuntil idle"); }
     void AwaitRoom(const std::string& room) { Do("until scene " + room + "\nuntil idle\nwait 0.6"); }
-    std::string TextOf(const std::string& name) { return Get(name)["text"].AsString(); }
 
     TemporaryFolder site;
     const std::filesystem::path film = site.path / "video/streams/film";
