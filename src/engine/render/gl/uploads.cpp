@@ -134,14 +134,7 @@ void TextureUploads::Bind(const Texture& texture) {
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
     if (upload.next) upload.next->sentBands = 0;  // What it was sent is out of date.
-    if (upload.levels.skipped == 0 && upload.levels.levels == 1) {
-        return SendRows(texture, rows.first, rows.end, upload.levels);
-    }
-    // Whole bands, so that every row of the coarser levels is made from rows that are all sent again.
-    const int first = rows.first - rows.first % PackedImage::kBandRows;
-    const int end = std::min(texture.Height(), (rows.end + PackedImage::kBandRows - 1) /
-                                                   PackedImage::kBandRows * PackedImage::kBandRows);
-    SendRows(texture, first, end, upload.levels);
+    SendRows(texture, rows.first, rows.end, upload.levels);
 }
 
 const Surface& TextureUploads::SurfaceOf(const Texture& target) {
@@ -267,10 +260,16 @@ Name TextureUploads::MakeStorage(const Texture& texture, Levels& levels) {
 // whole of it is never in memory at once.
 void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, Levels levels) {
     if (texture.Format() == TextureFormat::Target) return;
+    if (!levels.OwnLevelOnly()) {
+        // So that every row of the coarser levels is made from rows that are all sent again.
+        firstRow -= firstRow % PackedImage::kBandRows;
+        endRow = std::min(texture.Height(), (endRow + PackedImage::kBandRows - 1) / PackedImage::kBandRows *
+                                                PackedImage::kBandRows);
+    }
     const int width = texture.Width();
     const std::uint8_t* source =
         texture.Packed() ? nullptr : texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
-    if (texture.Format() == TextureFormat::Opaque && levels.skipped == 0 && levels.levels == 1) {
+    if (texture.Format() == TextureFormat::Opaque && levels.OwnLevelOnly()) {
         return Send(source, width, firstRow, endRow - firstRow);
     }
 
