@@ -23,6 +23,11 @@ constexpr int kFramesBeforeLettingGo = 600;
 /// about a tenth of a second, and no frame more than a few milliseconds.
 constexpr int kBandsPerFrame = 8;
 
+/// Of the bands of `PackedImage`, those that hold some of these first rows.
+int BandsIn(int rows) {
+    return (rows + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+}
+
 /// Of the finest levels, those a copy may leave off: the coarsest is always held.
 int LevelsToLeaveOff(const Texture& texture) {
     return std::min(texture.UnreadLevels(), kMaxLevels - 1);
@@ -202,7 +207,7 @@ bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, 
     }
 
     Remake& next = *upload.next;
-    const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+    const int bandCount = BandsIn(texture.Height());
     glBindTexture(GL_TEXTURE_2D, next.texture.Id());
     for (; next.sentBands < bandCount && bands > 0; ++next.sentBands, --bands) {
         const int first = next.sentBands * PackedImage::kBandRows;
@@ -263,8 +268,7 @@ void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, 
     if (!levels.OwnLevelOnly()) {
         // So that every row of the coarser levels is made from rows that are all sent again.
         firstRow -= firstRow % PackedImage::kBandRows;
-        endRow = std::min(texture.Height(), (endRow + PackedImage::kBandRows - 1) / PackedImage::kBandRows *
-                                                PackedImage::kBandRows);
+        endRow = std::min(texture.Height(), BandsIn(endRow) * PackedImage::kBandRows);
     }
     const int width = texture.Width();
     const std::uint8_t* source =
