@@ -23,8 +23,9 @@ void AppendBytes(void* text, void* bytes, int count) {
     static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
 }
 
+/// A PNG or JPEG file no longer than the decoder can be told.
 bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
-    return bytes.size() > 2 &&
+    return bytes.size() > 2 && bytes.size() <= std::numeric_limits<int>::max() &&
            ((bytes[0] == 0x89 && bytes[1] == 'P') || (bytes[0] == 0xff && bytes[1] == 0xd8));
 }
 
@@ -56,7 +57,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill) {}
 
 std::optional<IVec2> EncodedSize(std::span<const std::uint8_t> bytes) {
-    if (!IsPngOrJpeg(bytes) || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!IsPngOrJpeg(bytes)) return std::nullopt;
     IVec2 size{0};
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr))
         return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<IVec2> EncodedSize(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
-    if (!IsPngOrJpeg(bytes) || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!IsPngOrJpeg(bytes)) return std::nullopt;
     int width = 0;
     int height = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,

@@ -132,27 +132,8 @@ void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,
 }
 
 void DrawList::AddQuads(const Batch& batch, std::span<const FlatVertex> newVertices) {
+    NoteTexelSizes(batch.texture, newVertices);
     Add(batch, newVertices, QuadIndices(newVertices.size()));
-}
-
-// Along each quad's two sides from its first corner: the sampler goes by the side whose texels are
-// drawn narrower. A side that spans no texels says nothing.
-void DrawList::NoteTexelSizes(const Texture& texture, std::span<const FlatVertex> quads) const {
-    if (!texture.sendsReadLevelsOnly) return;
-    const auto onScreen = [&](const FlatVertex& vertex) {
-        return Vec2(view.camera ? view.camera->WorldToScreen(vertex.position) : vertex.position);
-    };
-    const Vec2 textureSize{texture.Width(), texture.Height()};
-    for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
-        float narrower = kInfinity;
-        for (const std::size_t side : {first + 1, first + 3}) {
-            const float texels = glm::length((quads[side].uv - quads[first].uv) * textureSize);
-            if (texels > 0)
-                narrower =
-                    std::min(narrower, glm::distance(onScreen(quads[first]), onScreen(quads[side])) / texels);
-        }
-        if (narrower < kInfinity) texture.NoteDrawn(narrower);
-    }
 }
 
 void DrawList::Add(const MeshDraw& draw) {
@@ -204,6 +185,11 @@ void DrawList::PushMask(const Batch& batch, std::span<const FlatVertex> newVerti
     Append(masks.back());
 }
 
+void DrawList::PushMask(const Batch& batch, std::span<const FlatVertex> quads) {
+    NoteTexelSizes(batch.texture, quads);
+    PushMask(batch, quads, QuadIndices(quads.size()));
+}
+
 void DrawList::PopMask() {
     if (masks.empty()) return;
     Entry eraser = masks.back();
@@ -213,6 +199,7 @@ void DrawList::PopMask() {
 }
 
 void DrawList::AddSpriteMask(const Texture* texture, std::span<const FlatVertex> quads, float alphaCutoff) {
+    NoteTexelSizes(texture, quads);
     Begin(std::numeric_limits<int>::min(), 0);
     FlatState state;
     state.texture = texture;
@@ -245,6 +232,31 @@ std::span<const DrawList::Step> DrawList::Finish() {
         }
     }
     return steps;
+}
+
+// Along each quad's two sides from its first corner: the sampler goes by the side whose texels are
+// drawn narrower. A side that spans no texels says nothing.
+void DrawList::NoteTexelSizes(const Texture* texture, std::span<const FlatVertex> quads) const {
+    if (!texture || !texture->sendsReadLevelsOnly) return;
+    // In a camera's view, projected as its draws are, onto its pixels from their middle: only distances
+    // are wanted. The overlay's positions are pixels already.
+    const Vec2 halfPixels = view.camera ? view.camera->PixelRect().Size() * 0.5f : Vec2{0};
+    const auto onScreen = [&](const FlatVertex& vertex) {
+        if (!view.camera) return Vec2(vertex.position);
+        const Vec4 clip = view.worldToClip * Vec4{vertex.position, 1};
+        return Vec2(clip) / clip.w * halfPixels;
+    };
+    const Vec2 textureSize{texture->Width(), texture->Height()};
+    for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
+        const Vec2 corner = onScreen(quads[first]);
+        float narrower = kInfinity;
+        for (const std::size_t side : {first + 1, first + 3}) {
+            const float texels = glm::length((quads[side].uv - quads[first].uv) * textureSize);
+            if (texels > 0)
+                narrower = std::min(narrower, glm::distance(corner, onScreen(quads[side])) / texels);
+        }
+        if (narrower < kInfinity) texture->NoteDrawn(narrower);
+    }
 }
 
 DrawList::FlatState DrawList::StateOf(const Batch& batch) const {

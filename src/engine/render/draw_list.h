@@ -103,11 +103,11 @@ public:
     /// `indices` count from the first of `vertices`, three to a triangle.
     void Add(const Batch& batch, std::span<const FlatVertex> vertices,
              std::span<const std::uint32_t> indices);
-    /// Every four vertices go round one quad.
+    /// Every four vertices go round one quad. Quads, here and below, tell a texture that holds only the
+    /// levels that are read (`Texture::sendsReadLevelsOnly`) how large they draw its texels; triangles
+    /// given with their own indices tell it nothing, as nothing says which of their sides run along its
+    /// rows and columns.
     void AddQuads(const Batch& batch, std::span<const FlatVertex> vertices);
-    /// Tells a texture that holds only the levels that are read (`Texture::sendsReadLevelsOnly`) how
-    /// large these quads draw its texels. What draws such a texture in quads calls it.
-    void NoteTexelSizes(const Texture& texture, std::span<const FlatVertex> quads) const;
     /// Adds nothing when none of the mesh's boxes is in view.
     void Add(const MeshDraw& draw);
 
@@ -115,6 +115,8 @@ public:
     /// where their texture is at least half opaque. The shape itself is not shown. Seven may nest.
     void PushMask(const Batch& batch, std::span<const FlatVertex> vertices,
                   std::span<const std::uint32_t> indices);
+    /// The same, every four vertices going round one quad.
+    void PushMask(const Batch& batch, std::span<const FlatVertex> quads);
     void PopMask();
     /// Adds quads to the area that `Batch::spriteMasking` refers to. Starts a group of its own.
     void AddSpriteMask(const Texture* texture, std::span<const FlatVertex> quads, float alphaCutoff);
@@ -170,6 +172,7 @@ private:
         std::size_t endEntry = 0;
     };
 
+    void NoteTexelSizes(const Texture* texture, std::span<const FlatVertex> quads) const;
     FlatState StateOf(const Batch& batch) const;
     Entry Store(const FlatState& state, Blend blend, std::span<const FlatVertex> newVertices,
                 std::span<const std::uint32_t> newIndices);

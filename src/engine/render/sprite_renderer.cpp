@@ -81,7 +81,6 @@ void SpriteRenderer::Submit(DrawList& list) {
             const Rect cell = Cell(cuts, column, row);
             if (cell.IsEmpty()) continue;
             const auto quad = Quad(picture, Cell(regions, column, row), cell, toWorld, color);
-            list.NoteTexelSizes(*picture.texture, quad);
             list.AddQuads(batch, quad);
         }
     }
@@ -96,7 +95,6 @@ void SpriteMask::Submit(DrawList& list) {
     if (!picture) return;
     const Rect rect = RectOf(*picture, Vec2{0});
     const auto quad = Quad(*picture, kWholePicture, rect, Object().WorldMatrix(), ToPixel(kWhite));
-    list.NoteTexelSizes(*picture->texture, quad);
     list.AddSpriteMask(picture->texture.get(), quad, alphaCutoff);
 }
 

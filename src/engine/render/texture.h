@@ -64,11 +64,12 @@ public:
 
     /// Keeps halved copies, so that it stays smooth when drawn small. Not for what changes often.
     bool mipmapped = false;
-    /// For a mipmapped page of pictures that only canvases draw: its finest levels stay off the graphics
-    /// card while no draw would read them, and are sent as soon as one would, as when the window grows.
+    /// For a mipmapped page of pictures that are drawn only in quads (see `DrawList::AddQuads`): its finest
+    /// levels stay off the graphics card while no draw would read them, and are sent as soon as one would,
+    /// as when the window grows.
     bool sendsReadLevelsOnly = false;
 
-    /// For the canvas painter: a texel of it was just drawn this many pixels wide, on the narrower side.
+    /// For the draw list: a texel of it was just drawn this many pixels wide, on the narrower side.
     void NoteDrawn(float texelPixels) const { widestDrawn = std::max(widestDrawn, texelPixels); }
     /// For the uploader: how many of its finest levels the draws noted since `ForgetDraws` do not read.
     int UnreadLevels() const;

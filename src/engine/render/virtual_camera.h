@@ -31,7 +31,6 @@ public:
 
     static void Describe(Fields<CameraDirector>& fields);
 
-    bool IsBlending() const { return blend.has_value(); }
     void OnLateUpdate() override;
 
     /// A change applies from the next change of view.

@@ -112,11 +112,7 @@ void UiPainter::Flush() {
 }
 
 void UiPainter::PushMask(const Shape& mask) {
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t first = 0; first < mask.quads.size(); first += 4) {
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    list.PushMask({.texture = mask.texture}, mask.quads, indices);
+    list.PushMask({.texture = mask.texture}, mask.quads);
 }
 
 void UiPainter::AddQuad(const Texture* texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
@@ -135,7 +131,6 @@ void UiPainter::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corne
     const Pixel pixel = ToPixel(buildsMask ? kWhite : shown);
     for (std::size_t i = 0; i < 4; ++i)
         shape.quads.push_back({TransformPoint(toWorld, {corners[i], 0}), uvs[i], pixel});
-    if (texture) list.NoteTexelSizes(*texture, std::span(shape.quads).last(4));
 }
 
 Vec2 UiPainter::SnapToPixel(Vec2 point) const {

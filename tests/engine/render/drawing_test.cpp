@@ -361,6 +361,47 @@ TEST_F(Drawing, OverlayMasksNestInvertAndLeaveNothingBehind) {
     EXPECT_EQ(At(2, 2), kDark);
 }
 
+// Each quad lands a texel of the page on 0.3 of a pixel across, and on more along: the finest level goes
+// unread, the next is read. In the last view the camera has half of the screen, and only the height of
+// what it sees is set, so that its pixels, not the screen's, must give the width.
+TEST_F(Drawing, QuadsOfEveryKindTellAPageThatHoldsOnlyWhatIsReadHowLargeTheyDrawItsTexels) {
+    static constexpr std::array<std::uint32_t, 6> kCorners{0, 1, 2, 0, 2, 3};
+    const auto page = Texture::Create(64, 64);
+    page->mipmapped = true;
+    page->sendsReadLevelsOnly = true;
+    const int noneRead = page->UnreadLevels();
+    const Texture* texture = page.get();
+    const std::array<std::function<void(DrawList&, std::span<const FlatVertex>)>, 3> quadKinds{
+        [&](DrawList& list, auto quad) { list.AddQuads({.texture = texture}, quad); },
+        [&](DrawList& list, auto quad) { list.PushMask({.texture = texture}, quad); },
+        [&](DrawList& list, auto quad) { list.AddSpriteMask(texture, quad, 0.5f); }};
+
+    DrawList list;
+    const auto noted = [&](const View& view, const Rect& rect, const auto& adds) {
+        list.Reset(view);
+        page->ForgetDraws();
+        adds(list, Quad(rect));
+        return page->UnreadLevels();
+    };
+    for (const int shown : {0, 1, 2}) {
+        SCOPED_TRACE(shown);
+        if (shown == 2) {
+            camera.orthographic = false;
+            camera.fieldOfView = 90;
+            camera.viewport = {0.5f, 0, 0.5f, 1};
+        }
+        const View view = shown == 0 ? View::OfPixels({100, 100}) : camera.CurrentView();
+        // In pixels; at ten pixels to a unit; at five, ten units away.
+        const Rect rect =
+            std::array<Rect, 3>{{{10, 10, 19.2f, 40}, {0, 0, 1.92f, 4}, {-2, -4, 3.84f, 8}}}[shown];
+        for (const auto& adds : quadKinds) EXPECT_EQ(noted(view, rect, adds), 1);
+        EXPECT_EQ(noted(view, rect,
+                        [&](DrawList& list, auto quad) { list.Add({.texture = texture}, quad, kCorners); }),
+                  noneRead)
+            << "triangles say nothing";
+    }
+}
+
 TEST_F(Drawing, EditedTexturesAreSentAgainAndPaintReadsBackWithStraightAlpha) {
     const auto glyphs = Texture::Create(4, 4, TextureFormat::Alpha);
     const auto paper = Texture::Create(4, 4, TextureFormat::Target);

@@ -34,15 +34,20 @@ protected:
         return page;
     }
 
+    /// Paints `page` over the whole of `probe`, to show which levels the graphics card holds, without
+    /// reading for them: given as two triangles, the probe tells the page nothing of its texels.
+    static void Probe(const Texture& probe, const Texture& page, const std::array<FlatVertex, 4>& quad) {
+        static constexpr std::array<std::uint32_t, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
+        Graphics::Paint(probe, kClear,
+                        [&](DrawList& list) { list.Add({.texture = &page}, quad, kTwoTriangles); });
+    }
+
     /// What a target of this size shows of `page` stretched over it, one colour for each pixel.
     static std::vector<Pixel> Probed(const Texture& page, int width, int height) {
         const auto probe = Texture::Create(width, height, TextureFormat::Target);
         const auto w = static_cast<float>(width), h = static_cast<float>(height);
-        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
-            const std::array<FlatVertex, 4> quad{
-                {{{0, 0, 0}, {0, 1}}, {{0, h, 0}, {0, 0}}, {{w, h, 0}, {1, 0}}, {{w, 0, 0}, {1, 1}}}};
-            list.AddQuads({.texture = &page}, quad);
-        });
+        Probe(*probe, page,
+              {{{{0, 0, 0}, {0, 1}}, {{0, h, 0}, {0, 0}}, {{w, h, 0}, {1, 0}}, {{w, 0, 0}, {1, 1}}}});
         return probe->ToBitmap().pixels;
     }
 };
@@ -100,8 +105,8 @@ TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
 }
 
 // Stripes of red and black a texel wide: the finest level shows them, the next is an even half red. A
-// quad painted straight into a target, which the canvas painter does not see, shows which levels the
-// graphics card holds. A copy is remade between frames, and drawn only once whole.
+// probe painted straight into a target shows which levels the graphics card holds. A copy is remade
+// between frames, and drawn only once whole.
 TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLargeEnoughToReadIt) {
     Bitmap stripes(64, 8, ToPixel(kBlack));
     for (int y = 0; y < stripes.height; ++y) {
@@ -115,12 +120,9 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
 
     const auto probe = Texture::Create(128, 8, TextureFormat::Target);
     const auto probed = [&] {
-        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
-            // Two pixels to a texel.
-            const std::array<FlatVertex, 4> quad{
-                {{{0, 0, 0}, {0, 1}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, 1}}}};
-            list.AddQuads({.texture = page.get()}, quad);
-        });
+        // Two pixels to a texel.
+        Probe(*probe, *page,
+              {{{{0, 0, 0}, {0, 1}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, 1}}}});
         const Bitmap read = probe->ToBitmap();
         std::vector<int> reds;
         for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
@@ -168,17 +170,13 @@ protected:
         Box({0, 0, 48, 384}).Get<Image>()->SetTexture(page);
     }
 
-    /// The red of a quad painted straight into a target, which the canvas painter does not see, at two
-    /// pixels to a texel along the page's top rows: it shows which levels the graphics card holds.
+    /// The red of a probe at two pixels to a texel along the page's top rows: it shows which levels the
+    /// graphics card holds.
     std::vector<int> Probed() const {
-        Graphics::Paint(*probe, kClear, [&](DrawList& list) {
-            const float rows = 4.0f / 512;
-            const std::array<FlatVertex, 4> quad{{{{0, 0, 0}, {0, rows}},
-                                                  {{0, 8, 0}, {0, 0}},
-                                                  {{128, 8, 0}, {1, 0}},
-                                                  {{128, 0, 0}, {1, rows}}}};
-            list.AddQuads({.texture = page.get()}, quad);
-        });
+        const float rows = 4.0f / 512;
+        Probe(
+            *probe, *page,
+            {{{{0, 0, 0}, {0, rows}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, rows}}}});
         const Bitmap read = probe->ToBitmap();
         std::vector<int> reds;
         for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);

@@ -23,6 +23,11 @@ constexpr int kFramesBeforeLettingGo = 600;
 /// about a tenth of a second, and no frame more than a few milliseconds.
 constexpr int kBandsPerFrame = 8;
 
+/// Of the bands of `PackedImage`, those that hold some of these first rows.
+int BandsIn(int rows) {
+    return (rows + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+}
+
 /// Of the finest levels, those a copy may leave off: the coarsest is always held.
 int LevelsToLeaveOff(const Texture& texture) {
     return std::min(texture.UnreadLevels(), kMaxLevels - 1);
@@ -134,14 +139,7 @@ void TextureUploads::Bind(const Texture& texture) {
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
     if (upload.next) upload.next->sentBands = 0;  // What it was sent is out of date.
-    if (upload.levels.skipped == 0 && upload.levels.levels == 1) {
-        return SendRows(texture, rows.first, rows.end, upload.levels);
-    }
-    // Whole bands, so that every row of the coarser levels is made from rows that are all sent again.
-    const int first = rows.first - rows.first % PackedImage::kBandRows;
-    const int end = std::min(texture.Height(), (rows.end + PackedImage::kBandRows - 1) /
-                                                   PackedImage::kBandRows * PackedImage::kBandRows);
-    SendRows(texture, first, end, upload.levels);
+    SendRows(texture, rows.first, rows.end, upload.levels);
 }
 
 const Surface& TextureUploads::SurfaceOf(const Texture& target) {
@@ -209,7 +207,7 @@ bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, 
     }
 
     Remake& next = *upload.next;
-    const int bandCount = (texture.Height() + PackedImage::kBandRows - 1) / PackedImage::kBandRows;
+    const int bandCount = BandsIn(texture.Height());
     glBindTexture(GL_TEXTURE_2D, next.texture.Id());
     for (; next.sentBands < bandCount && bands > 0; ++next.sentBands, --bands) {
         const int first = next.sentBands * PackedImage::kBandRows;
@@ -267,10 +265,15 @@ Name TextureUploads::MakeStorage(const Texture& texture, Levels& levels) {
 // whole of it is never in memory at once.
 void TextureUploads::SendRows(const Texture& texture, int firstRow, int endRow, Levels levels) {
     if (texture.Format() == TextureFormat::Target) return;
+    if (!levels.OwnLevelOnly()) {
+        // So that every row of the coarser levels is made from rows that are all sent again.
+        firstRow -= firstRow % PackedImage::kBandRows;
+        endRow = std::min(texture.Height(), BandsIn(endRow) * PackedImage::kBandRows);
+    }
     const int width = texture.Width();
     const std::uint8_t* source =
         texture.Packed() ? nullptr : texture.Pixels().data() + firstRow * width * texture.BytesPerPixel();
-    if (texture.Format() == TextureFormat::Opaque && levels.skipped == 0 && levels.levels == 1) {
+    if (texture.Format() == TextureFormat::Opaque && levels.OwnLevelOnly()) {
         return Send(source, width, firstRow, endRow - firstRow);
     }
 

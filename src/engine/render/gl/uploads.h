@@ -34,6 +34,10 @@ private:
         int skipped = 0;
         /// Those held, the first as large as the picture halved `skipped` times.
         int levels = 1;
+
+        /// Just the picture's own level: no coarser one is made of its rows, so any of them may be sent
+        /// alone.
+        bool OwnLevelOnly() const { return skipped == 0 && levels == 1; }
     };
     /// A fuller or leaner copy of a page being sent a few bands a frame, while the one held is drawn.
     struct Remake {
@@ -61,8 +65,8 @@ private:
     /// remade copy has taken the held one's place.
     bool Remade(Upload& upload, const Texture& texture, int wanted, int bands);
     /// Sends these rows of the picture to the levels held, band by band. Unless the copy holds just the
-    /// picture's own level, the rows begin a band and end one or the picture: a coarser row needs all
-    /// the finer rows it is made from.
+    /// picture's own level, they are widened to whole bands: a coarser row needs all the finer rows it is
+    /// made from.
     void SendRows(const Texture& texture, int firstRow, int endRow, Levels levels);
     /// Sends `band`, whose rows begin at `firstRow` of a picture of that size, to each level held.
     void SendBand(int width, int height, int firstRow, Levels levels);
