@@ -124,7 +124,8 @@ DrawStats Graphics::DrawFrame(Edges edges) {
     // worth a surface four times the size, and a resolve that a software rasteriser must first compile.
     const IVec2 size = glm::max(Screen::Size(), 1);
     const gl::Surface& frame = Sized(device->frame, size, Edges::Plain, edges == Edges::Plain);
-    const bool smooth = edges == Edges::Smooth && ShowsAnything(onScreen);
+    stats.showsScene = ShowsAnything(onScreen);
+    const bool smooth = edges == Edges::Smooth && stats.showsScene;
     const gl::Surface& world = smooth ? Sized(device->smoothFrame, size, edges) : frame;
     if (edges == Edges::Plain && device->smoothFrame.Width() > 0) device->smoothFrame = {};
     const bool covered =
@@ -193,12 +194,12 @@ Bitmap Graphics::ReadBack(const Texture& target) {
     return bitmap;
 }
 
-void EdgeGovernor::Record(double drawSeconds) {
+void EdgeGovernor::Record(double drawSeconds, const DrawStats& drawn) {
     constexpr double kSlowSeconds = 0.0155;  // Leaves the game a little of a sixtieth of a second.
     // Multisampling costs a software rasteriser up to about twice a plain frame.
     constexpr double kRoomySeconds = kSlowSeconds / 2;
     constexpr int kFramesJudged = 60;
-    if (givenUp) return;
+    if (givenUp || !drawn.showsScene) return;
     const bool smooth = edges == Edges::Smooth;
     if (smooth ? drawSeconds > kSlowSeconds : drawSeconds <= kRoomySeconds) ++judgedFrames;
     if (judgedFrames > kFramesJudged * 2 / 3) {

@@ -26,6 +26,8 @@ public:
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Whether a camera on the screen showed more than its background, as only then are edges smoothed.
+    bool showsScene = false;
 };
 
 /// Whether the edges of what cameras see are multisampled.
@@ -72,8 +74,11 @@ class EdgeGovernor final {
 public:
     Edges Current() const { return edges; }
     /// Takes the real time that one frame's drawing took, presenting included but not waiting for
-    /// the display. Single slow frames, as in a load, do not count against the machine.
-    void Record(double drawSeconds);
+    /// the display, and what it drew. Single slow frames, as in a load, do not count against the machine.
+    /// Nor does a frame whose cameras show only their backgrounds, as behind the first screen: smoothing
+    /// changes none of its pixels, and as it is cheap on any machine, counting it would have a slow one
+    /// take up smoothing, and make the multisampled frame, as soon as a room shows.
+    void Record(double drawSeconds, const DrawStats& drawn);
 
 private:
     Edges edges = Edges::Plain;

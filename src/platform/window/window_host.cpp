@@ -136,10 +136,10 @@ private:
 
     void Draw() {
         const Clock::time_point start = Clock::now();
-        Graphics::DrawFrame(edges.Current());
+        const DrawStats drawn = Graphics::DrawFrame(edges.Current());
         Graphics::Present();
         Graphics::Finish();
-        edges.Record(std::chrono::duration<double>(Clock::now() - start).count());
+        edges.Record(std::chrono::duration<double>(Clock::now() - start).count(), drawn);
         SDL_GL_SwapWindow(handle.get());
     }
 

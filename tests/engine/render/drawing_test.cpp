@@ -318,13 +318,13 @@ TEST_F(Drawing, SmoothEdgesShadeWhatTheCameraShowsAndLeaveABareBackgroundAlone) 
         return std::ranges::count_if(frame.pixels,
                                      [](Pixel pixel) { return pixel != kRed && pixel != kDark; });
     };
-    Draw(Edges::Plain);
+    EXPECT_FALSE(Draw(Edges::Plain).showsScene);
     const Bitmap plain = frame;
     Draw(Edges::Smooth);
     EXPECT_EQ(frame.pixels, plain.pixels);
 
     Add<MeshRenderer>({0, 0, 0}, kRed).Object().SetEuler({0, 0, 30});
-    Draw(Edges::Plain);
+    EXPECT_TRUE(Draw(Edges::Plain).showsScene);
     EXPECT_EQ(shades(), 0);
     Draw(Edges::Smooth);
     EXPECT_GT(shades(), 20);
@@ -477,10 +477,13 @@ TEST_F(Drawing, ALaterCameraDrawsOverAnEarlierOneWhereItsArithmeticSays) {
 }
 
 TEST(EdgeGovernor, SmoothsWhereThereIsRoomAndGivesItUpForGood) {
-    const auto record = [](EdgeGovernor& governor, int frames, double seconds) {
-        for (int frame = 0; frame < frames; ++frame) governor.Record(seconds);
+    const auto record = [](EdgeGovernor& governor, int frames, double seconds, bool showsScene = true) {
+        for (int frame = 0; frame < frames; ++frame) governor.Record(seconds, {.showsScene = showsScene});
     };
+    // Its first screen, where the cameras show only their backgrounds, is quick; its rooms are not.
     EdgeGovernor slowMachine;
+    record(slowMachine, 600, 0.002, false);
+    EXPECT_EQ(slowMachine.Current(), Edges::Plain);
     record(slowMachine, 600, 0.012);
     EXPECT_EQ(slowMachine.Current(), Edges::Plain);
 
@@ -488,7 +491,8 @@ TEST(EdgeGovernor, SmoothsWhereThereIsRoomAndGivesItUpForGood) {
     EXPECT_EQ(governor.Current(), Edges::Plain);
     record(governor, 60, 0.005);
     EXPECT_EQ(governor.Current(), Edges::Smooth);
-    for (int frame = 0; frame < 600; ++frame) governor.Record(frame % 10 == 0 ? 0.3 : 0.008);
+    for (int frame = 0; frame < 600; ++frame)
+        governor.Record(frame % 10 == 0 ? 0.3 : 0.008, {.showsScene = true});
     EXPECT_EQ(governor.Current(), Edges::Smooth);
     record(governor, 90, 0.025);
     EXPECT_EQ(governor.Current(), Edges::Plain);
