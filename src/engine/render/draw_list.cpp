@@ -241,19 +241,32 @@ void DrawList::NoteTexelSizes(const Texture* texture, std::span<const FlatVertex
     // In a camera's view, projected as its draws are, onto its pixels from their middle: only distances
     // are wanted. The overlay's positions are pixels already.
     const Vec2 halfPixels = view.camera ? view.camera->PixelRect().Size() * 0.5f : Vec2{0};
-    const auto onScreen = [&](const FlatVertex& vertex) {
-        if (!view.camera) return Vec2(vertex.position);
-        const Vec4 clip = view.worldToClip * Vec4{vertex.position, 1};
-        return Vec2(clip) / clip.w * halfPixels;
-    };
     const Vec2 textureSize{texture->Width(), texture->Height()};
     for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
-        const Vec2 corner = onScreen(quads[first]);
+        std::array<Vec2, 4> corners{};
+        int behind = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 position = quads[first + i].position;
+            if (!view.camera) {
+                corners[i] = Vec2(position);
+                continue;
+            }
+            const Vec4 clip = view.worldToClip * Vec4{position, 1};
+            behind += clip.w <= 0;
+            corners[i] = Vec2(clip) / clip.w * halfPixels;
+        }
+        // A corner behind the eye has no place on the screen, and divided through it lands mirrored, as
+        // near the middle as it is far behind. A quad wholly behind is not drawn; one that reaches behind
+        // is cut at the near plane, where whatever shows of it is drawn as large as it can be.
+        if (behind == 4) continue;
+        if (behind > 0) {
+            texture->NoteDrawn(std::numeric_limits<float>::max());
+            continue;
+        }
         float narrower = kInfinity;
-        for (const std::size_t side : {first + 1, first + 3}) {
-            const float texels = glm::length((quads[side].uv - quads[first].uv) * textureSize);
-            if (texels > 0)
-                narrower = std::min(narrower, glm::distance(corner, onScreen(quads[side])) / texels);
+        for (const std::size_t side : {std::size_t{1}, std::size_t{3}}) {
+            const float texels = glm::length((quads[first + side].uv - quads[first].uv) * textureSize);
+            if (texels > 0) narrower = std::min(narrower, glm::distance(corners[0], corners[side]) / texels);
         }
         if (narrower < kInfinity) texture->NoteDrawn(narrower);
     }

@@ -402,6 +402,33 @@ TEST_F(Drawing, QuadsOfEveryKindTellAPageThatHoldsOnlyWhatIsReadHowLargeTheyDraw
     }
 }
 
+// A strip of floor under the camera, which looks along Z from ten units back, from `nearZ` to `farZ`. A
+// quad that reaches behind the eye is cut at the near plane and drawn as large as it gets there, so the
+// finest level is read; one wholly behind it is not drawn, and tells nothing. Divided through the corners
+// behind, they would land mirrored near the middle and have the texels drawn small.
+TEST_F(Drawing, AQuadThatReachesBehindTheCameraReadsThePagesFinestLevelAndOneWhollyBehindNothing) {
+    const auto page = Texture::Create(64, 64);
+    page->mipmapped = true;
+    page->sendsReadLevelsOnly = true;
+    const int noneRead = page->UnreadLevels();
+    camera.orthographic = false;
+    camera.fieldOfView = 90;
+    DrawList list;
+    const auto noted = [&](float nearZ, float farZ) {
+        list.Reset(camera.CurrentView());
+        page->ForgetDraws();
+        const std::array<FlatVertex, 4> floor{{{{-1, -2, nearZ}, {0, 1}},
+                                               {{-1, -2, farZ}, {0, 0}},
+                                               {{1, -2, farZ}, {1, 0}},
+                                               {{1, -2, nearZ}, {1, 1}}}};
+        list.AddQuads({.texture = page.get()}, floor);
+        return page->UnreadLevels();
+    };
+    EXPECT_GT(noted(20, 40), 0) << "far ahead";
+    EXPECT_EQ(noted(-30, -4), 0) << "from far behind the eye to in front of it";
+    EXPECT_EQ(noted(-30, -12), noneRead) << "wholly behind";
+}
+
 TEST_F(Drawing, EditedTexturesAreSentAgainAndPaintReadsBackWithStraightAlpha) {
     const auto glyphs = Texture::Create(4, 4, TextureFormat::Alpha);
     const auto paper = Texture::Create(4, 4, TextureFormat::Target);
