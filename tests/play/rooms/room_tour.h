@@ -130,7 +130,8 @@ protected:
     }
 
     /// Where that box shows, in pixels: the rectangle round its eight corners as the camera sees them, cut to
-    /// the screen. Empty when none of it is in view.
+    /// the screen. Empty when none of it is in view, for a box wholly in front of the camera: a corner behind
+    /// it would land mirrored.
     static Rect ShownRect(const std::string& prop) {
         const Bounds bounds = BoundsOf(prop);
         Bounds seen;

@@ -7,7 +7,7 @@ namespace {
 
 class WorkbenchPlay : public Playthrough {
 protected:
-    std::string Label(const std::string& button) { return Get(button + "/label")["text"].AsString(); }
+    std::string Label(const std::string& button) { return TextOf(button + "/label"); }
 
     int Count(const std::string& name) {
         const Json tree = Do("tree");
