@@ -115,11 +115,9 @@ TEST_F(SceneObjectTest, AnExceptionEndsOnlyItsHookAndIsReportedWithItsPath) {
     poked.Emit();
     EXPECT_EQ(TakeFaults(), 2);
     EXPECT_THAT(TakeCalls(), testing::Contains("heard"));
-    std::vector<std::string> reports;
-    for (const Json& entry : Trace::Take()) reports.push_back(entry["name"].AsString());
-    EXPECT_THAT(reports, testing::IsSupersetOf({HasSubstr("Thrower on a: "),
-                                                HasSubstr("a listener on Recorder on a/b: no"),
-                                                HasSubstr("a listener on a/b: no")}));
+    EXPECT_THAT(TakeTraced("fault"), testing::IsSupersetOf({HasSubstr("Thrower on a: "),
+                                                            HasSubstr("a listener on Recorder on a/b: no"),
+                                                            HasSubstr("a listener on a/b: no")}));
 }
 
 TEST_F(SceneObjectTest, ReferencesFindTheNearestAndFollowAClone) {
