@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
@@ -41,21 +40,6 @@ Routine OpenOncePrizesAreKnown(SceneLoad load) {
     load.Hold(true);
     co_await While{[] { return shell::DataManager::Instance()->IsLoadingTables(); }};
     load.Hold(false);
-}
-
-/// Only canvases and sprites draw the kit's pages, and mostly smaller than designed, so their finest level
-/// need not take memory while nothing shows it. What is drawn as large as designed lies in kit/large, on
-/// pages of its own that keep every level. The handles last the run, and with them the mark.
-void MarkKitPages() {
-    static std::vector<Asset<Atlas>> pages;
-    for (int index = 0;; ++index) {
-        const std::string key = "kit/page_" + std::to_string(index);
-        if (!Assets::Exists<Atlas>(key)) break;
-        const Asset<Atlas> page = Assets::Load<Atlas>(key);
-        if (!page) break;
-        page->texture->sendsReadLevelsOnly = true;
-        pages.push_back(page);
-    }
 }
 
 /// Does at once what the intro and the title would have done.
@@ -107,7 +91,6 @@ void StartUp(const Options& options) {
     if (!Assets::Exists<SceneData>(scene)) throw std::invalid_argument("there is no scene " + scene);
 
     services::StartUp();
-    MarkKitPages();
     if (options.StartsAtTheBeginning()) {
         Scenes::Load(scene);
     } else {

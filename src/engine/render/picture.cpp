@@ -20,6 +20,18 @@ Vector ReadVector(const Json& numbers, Vector fallback) {
     return fallback;
 }
 
+/// A baked picture or page: its line of JSON, and the image after the newline, if there is one.
+struct Baked {
+    Json header;
+    std::span<const std::uint8_t> image;
+};
+
+Baked Split(const AssetFile& file) {
+    const std::size_t lineEnd = std::min(file.bytes.find('\n'), file.bytes.size());
+    return {Json::Parse(std::string_view(file.bytes).substr(0, lineEnd)),
+            file.Bytes().subspan(std::min(lineEnd + 1, file.bytes.size()))};
+}
+
 Vec2 SizeOf(const Texture& texture) {
     return {texture.Width(), texture.Height()};
 }
@@ -27,14 +39,15 @@ Vec2 SizeOf(const Texture& texture) {
 }  // namespace
 
 std::shared_ptr<Atlas> Atlas::Decode(const AssetFile& file) {
+    const auto [header, image] = Split(file);
     auto atlas = std::make_shared<Atlas>();
-    atlas->texture = DecodeTexture(file.Bytes(), file.key);
+    atlas->texture = DecodeTexture(image, file.key);
+    atlas->texture->sendsReadLevelsOnly = header["drawnSmaller"].BoolOr(false);
     return atlas;
 }
 
 std::shared_ptr<Picture> Picture::Decode(const AssetFile& file) {
-    const std::size_t lineEnd = std::min(file.bytes.find('\n'), file.bytes.size());
-    const Json header = Json::Parse(std::string_view(file.bytes).substr(0, lineEnd));
+    const auto [header, image] = Split(file);
     auto picture = std::make_shared<Picture>();
     if (header.Has("atlas")) {
         // The handle holds the atlas asset itself, so that its other pictures find it still loaded.
@@ -42,8 +55,7 @@ std::shared_ptr<Picture> Picture::Decode(const AssetFile& file) {
         if (!atlas) throw DataError(file.key + " lacks its atlas");
         picture->texture = {atlas.Shared(), atlas->texture.get()};
     } else {
-        picture->texture =
-            DecodeTexture(file.Bytes().subspan(std::min(lineEnd + 1, file.bytes.size())), file.key);
+        picture->texture = DecodeTexture(image, file.key);
     }
     const Vec2 whole = SizeOf(*picture->texture);
     const Vec4 rect = ReadVector(header["rect"], Vec4{0, 0, whole});

@@ -7,6 +7,11 @@
 // the fields below, and optional. In an atlas, keep four texels around each region and repeat its
 // edge into them. A picture that stands alone has no `atlas` and `rect`: a newline and the bytes of
 // a `PackedImage` follow the JSON instead.
+//
+// An atlas page has the same shape, a line of JSON, a newline and its `PackedImage`:
+//   {"drawnSmaller": true}
+// `drawnSmaller`, optional, says that its pictures are drawn only smaller than designed, and sets
+// `Texture::sendsReadLevelsOnly`.
 #pragma once
 
 #include <memory>
@@ -18,13 +23,13 @@
 
 namespace mibbo {
 
-/// A page that several pictures share. Baked, it is a `PackedImage` with straight alpha.
+/// A page that several pictures share, with straight alpha.
 class Atlas final : public AssetData {
 public:
     static constexpr std::string_view kKind = "atlas";
     static std::shared_ptr<Atlas> Decode(const AssetFile& file);
 
-    /// Its pictures cannot change it, but its owner may say how it is drawn (`Texture::sendsReadLevelsOnly`).
+    /// Its pictures cannot change it.
     std::shared_ptr<Texture> texture;
 };
 

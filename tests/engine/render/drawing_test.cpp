@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/packed_image.h"
+#include "engine/render/picture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
@@ -548,6 +549,18 @@ TEST(PackedImage, KeepsEveryPixelAcrossBandsAndRefusesDamage) {
     EXPECT_FALSE(PackedImage::Read(file.Bytes().first(file.bytes.size() - 1)));
     std::ranges::fill(std::span(file.bytes).subspan(16, 20), '\xff');
     EXPECT_THROW(PackedImage::Read(file.Bytes()).value().Unpack(), DataError);
+}
+
+TEST(Atlas, APageReadsItsImageAfterItsLineAndKeepsOnlyReadLevelsWhenMarked) {
+    Bitmap bitmap(3, 2, kBlue);
+    bitmap.At(2, 1) = kRed;
+    for (const auto& [line, marked] : {std::pair{R"({"drawnSmaller": true})", true}, {"{}", false}}) {
+        SCOPED_TRACE(line);
+        const auto page =
+            Atlas::Decode({"toys/page_0", std::string(line) + "\n" + PackedImage::Pack(bitmap)});
+        EXPECT_EQ(page->texture->sendsReadLevelsOnly, marked);
+        EXPECT_EQ(page->texture->ToBitmap().pixels, bitmap.pixels);
+    }
 }
 
 }  // namespace

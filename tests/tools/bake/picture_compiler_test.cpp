@@ -50,6 +50,24 @@ TEST_F(PictureCompilerTest, ABadDrawingIsRefusedAndItsNeighboursAreStillBaked) {
     EXPECT_TRUE(Assets::Load<Picture>("good"));
 }
 
+TEST_F(PictureCompilerTest, AMarkedFoldersPagesKeepOnlyReadLevelsAndItsPicturesMustAgree) {
+    Put("kit/dots.svg", R"(
+<svg data-drawn-smaller="true">
+  <svg id="dot" viewBox="0 0 8 8"><rect width="8" height="8" fill="sky"/></svg>
+  <svg id="bar" viewBox="0 0 600 8"><rect width="600" height="8" fill="sky"/></svg>
+</svg>)");
+    Put("ui/plain.svg", kSquare);
+    Put("odd/a.svg",
+        R"(<svg viewBox="0 0 8 8" data-drawn-smaller="true"><rect width="8" height="8"/></svg>)");
+    Put("odd/b.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)");
+    EXPECT_THAT(BakeAll().refusals, testing::ElementsAre(HasSubstr("odd/b.svg:1: 'odd/b' shares")));
+
+    EXPECT_TRUE(Assets::Load<Picture>("dot")->texture->sendsReadLevelsOnly);
+    EXPECT_TRUE(Assets::Load<Picture>("odd/a")->texture->sendsReadLevelsOnly);
+    EXPECT_FALSE(Assets::Load<Picture>("plain")->texture->sendsReadLevelsOnly);
+    EXPECT_FALSE(Assets::Load<Picture>("bar")->texture->sendsReadLevelsOnly) << "stands alone";
+}
+
 TEST(AtlasLayoutTest, RegionsKeepApartAndInsideTheirPages) {
     std::vector<glm::ivec2> sizes;
     for (int i = 1; i <= 150; ++i) sizes.emplace_back(i * 97 % 512 + 1, i * 61 % 512 + 1);

@@ -47,6 +47,8 @@ void ReadSettings(const XmlElement& element, Drawing& drawing) {
             drawing.pixelsPerUnit = Numbers(element, attribute, {1})[0];
         } else if (attribute == "data-alone") {
             drawing.alone = value == "true";
+        } else if (attribute == "data-drawn-smaller") {
+            drawing.drawnSmaller = value == "true";
         } else if (attribute == "data-include") {
             std::istringstream paths(value);
             for (std::string path; paths >> path;) drawing.includes.push_back(path);

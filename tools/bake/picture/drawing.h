@@ -18,6 +18,9 @@ struct Drawing {
     float scale = 1;
     float pixelsPerUnit = 100;
     bool alone = false;
+    /// Drawn only smaller than designed, so that its page need not keep its finest level while nothing reads
+    /// it (`Texture::sendsReadLevelsOnly`). The pictures sharing a folder's pages must agree.
+    bool drawnSmaller = false;
 
     /// The picture's own element, with the file's shared definitions among its children.
     XmlElement svg;

@@ -8,6 +8,7 @@
 #include "bake/picture/atlas_layout.h"
 #include "bake/picture/rasterize.h"
 #include "bake/pipeline/refusals.h"
+#include "bake/yaml.h"
 #include "engine/render/packed_image.h"
 
 namespace mibbo::bake {
@@ -67,7 +68,15 @@ void PasteWithMargin(const Bitmap& bitmap, glm::ivec2 topLeft, Bitmap& page) {
     }
 }
 
-void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Drawing>>& drawings, Job& job) {
+/// The page's line of JSON, before its image.
+std::string PageHeader(bool drawnSmaller) {
+    Json header = Json::Object{};
+    if (drawnSmaller) header.Set("drawnSmaller", true);
+    return header.Dump() + "\n";
+}
+
+void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Drawing>>& drawings,
+               bool drawnSmaller, Job& job) {
     std::vector<glm::ivec2> sizes;
     for (const auto& drawing : drawings) sizes.push_back(drawing->Texels());
     const AtlasLayout layout = LayOutAtlas(sizes);
@@ -94,7 +103,7 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
         job.Write({"picture", drawing.key}, picture.Dump(), {pageName(page)});
     }
     for (std::size_t page = 0; page < pages.size(); ++page)
-        job.Write(pageName(page), PackedImage::Pack(pages[page]));
+        job.Write(pageName(page), PageHeader(drawnSmaller) + PackedImage::Pack(pages[page]));
 }
 
 class PictureCompiler final : public Compiler {
@@ -117,6 +126,7 @@ public:
         struct Folder {
             Item atlas;
             std::vector<std::shared_ptr<const Drawing>> drawings;
+            bool drawnSmaller = false;
         };
         std::map<std::string, Folder> folders;
         for (std::size_t index = 0; index < sources.size(); ++index) {
@@ -124,7 +134,19 @@ public:
                 const auto drawing = std::make_shared<const Drawing>(std::move(read));
                 plan.Add(DrawingItem(*sources[index], drawing));
                 if (StandsAlone(*drawing)) continue;
-                auto& [atlas, drawings] = folders[sources[index]->folder];
+                auto& [atlas, drawings, drawnSmaller] = folders[sources[index]->folder];
+                if (drawings.empty()) {
+                    drawnSmaller = drawing->drawnSmaller;
+                } else if (drawing->drawnSmaller != drawnSmaller) {
+                    // The mark belongs to the pages, and one picture drawn at full size there would keep
+                    // their finest level sent whenever it shows.
+                    plan.Report(
+                        Refusal(drawing->svg.path, drawing->svg.line,
+                                fmt::format("'{}' shares its folder's pages with pictures that differ "
+                                            "from it in data-drawn-smaller",
+                                            drawing->key)));
+                    continue;
+                }
                 atlas.source = sources[index];
                 atlas.assets.push_back({"picture", drawing->key});
                 atlas.hash.Add(Json(Description(*drawing))).Add(drawing->scale);
@@ -132,8 +154,11 @@ public:
             }
         }
         for (auto& [name, folder] : folders) {
-            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings)](
-                                   Job& job) { BakeAtlas(*source, drawings, job); };
+            folder.atlas.hash.Add(folder.drawnSmaller ? 1.0 : 0.0);
+            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings),
+                                drawnSmaller = folder.drawnSmaller](Job& job) {
+                BakeAtlas(*source, drawings, drawnSmaller, job);
+            };
             plan.Add(std::move(folder.atlas));
         }
     }
