@@ -27,6 +27,7 @@ void CharacterCostume::Describe(Fields<CharacterCostume>& fields) {
     fields("m_ParentPointRightHand", &Self::m_ParentPointRightHand);
     fields("m_ParentPointLeftHand", &Self::m_ParentPointLeftHand);
     fields("m_DefaultCostume", &Self::m_DefaultCostume);
+    fields("m_FarForms", &Self::m_FarForms);
     fields("m_AutoSave", &Self::m_AutoSave);
     fields("m_LoadOnStart", &Self::m_LoadOnStart);
 }
@@ -134,8 +135,9 @@ void CharacterCostume::BuildPart(const CostumePartSO& piece, SceneObject& parent
     for (const auto& builtIn : m_DefaultCostume) {
         if (builtIn) builtIn->SetActive(false);
     }
-    SceneObject& part = piece.pieceTemplate->Instantiate(&parent);
-    part.SetName(piece.pieceTemplate->ObjectName());
+    const Template& form = piece.FormFor(m_FarForms);
+    SceneObject& part = form.Instantiate(&parent);
+    part.SetName(form.ObjectName());
     part.SetLayerOfTree(Layers::Of("Costume"));
     BindToSkeleton(part);
     if (piece.partType == Hands) Hold(piece);

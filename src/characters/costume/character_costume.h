@@ -70,6 +70,9 @@ public:
     Ref<SceneObject> m_ParentPointLeftHand;
     /// The model's own clothes.
     std::vector<Ref<SceneObject>> m_DefaultCostume;
+    /// For a figure drawn from its `_far` model, as in the rooms: every piece is then built in its far form,
+    /// which a close-up would show as coarse and a room cannot tell from the close one.
+    bool m_FarForms = false;
     bool m_AutoSave = false;
     bool m_LoadOnStart = true;
 

@@ -15,6 +15,7 @@ void CostumePartSO::Describe(Fields<CostumePartSO>& fields) {
     fields("reward", &CostumePartSO::reward);
     fields("sort", &CostumePartSO::sort);
     fields("template", &CostumePartSO::pieceTemplate).Required();
+    fields("farTemplate", &CostumePartSO::farTemplate).Required();
     fields("specialAnimation", &CostumePartSO::specialAnimation);
     fields("specialAnimationSounds", &CostumePartSO::specialAnimationSounds);
 }

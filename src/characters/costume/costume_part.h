@@ -46,9 +46,14 @@ public:
     bool reward = false;
     int sort = 0;
     Asset<Template> pieceTemplate;
+    /// The same piece with fewer triangles, for a wearer drawn from afar; its top object has the same name.
+    Asset<Template> farTemplate;
     /// For a hand piece, what follows the last "_" also names its idle and walk, and its shy pose.
     std::string specialAnimation;
     std::vector<std::string> specialAnimationSounds;
+
+    /// The form that goes with a wearer drawn from afar, or from close by.
+    const Template& FormFor(bool far) const { return far ? *farTemplate : *pieceTemplate; }
 };
 
 using CostumePart = Asset<CostumePartSO>;

@@ -17,6 +17,13 @@ CostumePart Piece(const std::string& name) {
     return Assets::Load<CostumePartSO>("costume_" + name);
 }
 
+std::size_t Triangles(const SceneObject& part) {
+    std::size_t triangles = 0;
+    for (const auto& renderer : part.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        triangles += renderer->GetMesh() ? renderer->GetMesh()->TriangleCount() : 0;
+    return triangles;
+}
+
 Names Worn(const CharacterCostume& costume) {
     Names names;
     for (int slot = 0; slot < kCostumeSlotCount; ++slot) {
@@ -127,6 +134,32 @@ TEST_F(CharacterCostumeTest, AStandInIsDressedAsItAppearsAndKeepsItsPawsFree) {
     SceneObject& standIn = Assets::Load<Template>("rooms/shared/stand_in")->Instantiate();
     standIn.SetActive(true);
     EXPECT_EQ(Worn(*standIn.Get<CharacterCostume>()), (Names{"worn_crown", "worn_everyday_set"}));
+}
+
+// The rooms draw Mibbo from afar, a stand-in from close by; each piece must match the body that wears it. A
+// tiny piece may come out a triangle or two larger in its far form, so the savings are counted over them all.
+TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneInItsCloseForm) {
+    SceneObject& standIn = Assets::Load<Template>("rooms/shared/stand_in")->Instantiate();
+    standIn.SetActive(true);
+    const auto close = standIn.Get<CharacterCostume>();
+    ASSERT_TRUE(close->IsDressed());
+    std::size_t farTriangles = 0, closeTriangles = 0;
+    for (const CostumePart& piece : Assets::Load<CostumeDatabaseSO>("CostumeDatabaseSO")->parts) {
+        SceneObject& model = piece->pieceTemplate->Instantiate();
+        const std::size_t closeForm = Triangles(model);
+        model.DestroyNow();
+        costume->SetCostume(piece, true);
+        const SceneObject& far = *costume->BuiltPart(piece->partType);
+        EXPECT_EQ(far.Name(), piece->pieceTemplate->ObjectName()) << piece->key;
+        EXPECT_NE(Triangles(far), closeForm) << piece->key;
+        farTriangles += Triangles(far);
+        closeTriangles += closeForm;
+        // Its paws are free, so it holds nothing.
+        if (piece->partType == Hands) continue;
+        close->SetCostume(piece, true);
+        EXPECT_EQ(Triangles(*close->BuiltPart(piece->partType)), closeForm) << piece->key;
+    }
+    EXPECT_LT(farTriangles, closeTriangles * 0.8) << farTriangles << " of " << closeTriangles;
 }
 
 TEST_F(CharacterCostumeTest, TheCostumeFileKeepsWhatWasSavedAndCountsAsEmptyWhenDamaged) {
