@@ -137,7 +137,8 @@ TEST_F(CharacterCostumeTest, AStandInIsDressedAsItAppearsAndKeepsItsPawsFree) {
 }
 
 // The rooms draw Mibbo from afar, a stand-in from close by; each piece must match the body that wears it. A
-// tiny piece may come out a triangle or two larger in its far form, so the savings are counted over them all.
+// far form that saves nothing only costs memory, and a lower detail does not always give fewer triangles, so
+// each piece is counted.
 TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneInItsCloseForm) {
     SceneObject& standIn = Assets::Load<Template>("rooms/shared/stand_in")->Instantiate();
     standIn.SetActive(true);
@@ -151,7 +152,7 @@ TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneIn
         costume->SetCostume(piece, true);
         const SceneObject& far = *costume->BuiltPart(piece->partType);
         EXPECT_EQ(far.Name(), piece->pieceTemplate->ObjectName()) << piece->key;
-        EXPECT_NE(Triangles(far), closeForm) << piece->key;
+        EXPECT_LT(Triangles(far), closeForm) << piece->key;
         farTriangles += Triangles(far);
         closeTriangles += closeForm;
         // Its paws are free, so it holds nothing.

@@ -60,7 +60,9 @@ TEST_F(PictureCompilerTest, AMarkedFoldersPagesKeepOnlyReadLevelsAndItsPicturesM
     Put("odd/a.svg",
         R"(<svg viewBox="0 0 8 8" data-drawn-smaller="true"><rect width="8" height="8"/></svg>)");
     Put("odd/b.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)");
-    EXPECT_THAT(BakeAll().refusals, testing::ElementsAre(HasSubstr("odd/b.svg:1: 'odd/b' shares")));
+    EXPECT_THAT(
+        BakeAll().refusals,
+        testing::ElementsAre(HasSubstr("odd/b.svg:1: 'odd/b' shares its folder's pages with 'odd/a'")));
 
     EXPECT_TRUE(Assets::Load<Picture>("dot")->texture->sendsReadLevelsOnly);
     EXPECT_TRUE(Assets::Load<Picture>("odd/a")->texture->sendsReadLevelsOnly);

@@ -127,6 +127,8 @@ public:
             Item atlas;
             std::vector<std::shared_ptr<const Drawing>> drawings;
             bool drawnSmaller = false;
+            /// The picture read first, whose mark the pages take; named when another disagrees.
+            std::string firstRead;
         };
         std::map<std::string, Folder> folders;
         for (std::size_t index = 0; index < sources.size(); ++index) {
@@ -134,17 +136,18 @@ public:
                 const auto drawing = std::make_shared<const Drawing>(std::move(read));
                 plan.Add(DrawingItem(*sources[index], drawing));
                 if (StandsAlone(*drawing)) continue;
-                auto& [atlas, drawings, drawnSmaller] = folders[sources[index]->folder];
+                auto& [atlas, drawings, drawnSmaller, firstRead] = folders[sources[index]->folder];
                 if (drawings.empty()) {
                     drawnSmaller = drawing->drawnSmaller;
+                    firstRead = drawing->key;
                 } else if (drawing->drawnSmaller != drawnSmaller) {
                     // The mark belongs to the pages, and one picture drawn at full size there would keep
-                    // their finest level sent whenever it shows.
-                    plan.Report(
-                        Refusal(drawing->svg.path, drawing->svg.line,
-                                fmt::format("'{}' shares its folder's pages with pictures that differ "
-                                            "from it in data-drawn-smaller",
-                                            drawing->key)));
+                    // their finest level sent whenever it shows. The first picture read sets it, and that
+                    // may be the odd one, so the message names both.
+                    plan.Report(Refusal(drawing->svg.path, drawing->svg.line,
+                                        fmt::format("'{}' shares its folder's pages with '{}', which differs "
+                                                    "from it in data-drawn-smaller",
+                                                    drawing->key, firstRead)));
                     continue;
                 }
                 atlas.source = sources[index];
