@@ -39,7 +39,8 @@ Vec2 SizeOf(const Texture& texture) {
 }  // namespace
 
 std::shared_ptr<Atlas> Atlas::Decode(const AssetFile& file) {
-    const auto [header, image] = Split(file);
+    // Pages were once the image alone, and a download made by an older version may still hold them.
+    const auto [header, image] = file.bytes.starts_with('{') ? Split(file) : Baked{Json{}, file.Bytes()};
     auto atlas = std::make_shared<Atlas>();
     atlas->texture = DecodeTexture(image, file.key);
     atlas->texture->sendsReadLevelsOnly = header["drawnSmaller"].BoolOr(false);

@@ -11,7 +11,8 @@
 // An atlas page has the same shape, a line of JSON, a newline and its `PackedImage`:
 //   {"drawnSmaller": true}
 // `drawnSmaller`, optional, says that its pictures are drawn only smaller than designed, and sets
-// `Texture::sendsReadLevelsOnly`.
+// `Texture::sendsReadLevelsOnly`. A page that begins with no line, as they were once baked, is read as the
+// image alone.
 #pragma once
 
 #include <memory>

@@ -554,10 +554,15 @@ TEST(PackedImage, KeepsEveryPixelAcrossBandsAndRefusesDamage) {
 TEST(Atlas, APageReadsItsImageAfterItsLineAndKeepsOnlyReadLevelsWhenMarked) {
     Bitmap bitmap(3, 2, kBlue);
     bitmap.At(2, 1) = kRed;
-    for (const auto& [line, marked] : {std::pair{R"({"drawnSmaller": true})", true}, {"{}", false}}) {
+    // A page baked before pages had a line, as a download kept from an older version holds it, is the
+    // image alone.
+    for (const auto& [line, marked] : {std::pair{R"({"drawnSmaller": true})"
+                                                 "\n",
+                                                 true},
+                                       {"{}\n", false},
+                                       {"", false}}) {
         SCOPED_TRACE(line);
-        const auto page =
-            Atlas::Decode({"toys/page_0", std::string(line) + "\n" + PackedImage::Pack(bitmap)});
+        const auto page = Atlas::Decode({"toys/page_0", std::string(line) + PackedImage::Pack(bitmap)});
         EXPECT_EQ(page->texture->sendsReadLevelsOnly, marked);
         EXPECT_EQ(page->texture->ToBitmap().pixels, bitmap.pixels);
     }
