@@ -60,6 +60,9 @@ Asset<Picture> TopAndBottom(Pixel top, Pixel bottom) {
     return Picture::FromTexture(Texture::FromBitmap(bitmap));
 }
 
+/// The two triangles of a `Quad`, for the draws that take corners by index.
+constexpr std::array<std::uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+
 std::array<FlatVertex, 4> Quad(Rect rect, Pixel color = {255, 255, 255, 255}) {
     return {{{{rect.x, rect.y, 0}, {0, 1}, color},
              {{rect.x, rect.Max().y, 0}, {0, 0}, color},
@@ -341,17 +344,16 @@ TEST_F(Drawing, SpriteMasksKeepSpritesInsideOrOutsideTheirShape) {
 }
 
 TEST_F(Drawing, OverlayMasksNestInvertAndLeaveNothingBehind) {
-    static constexpr std::array<std::uint32_t, 6> kCorners{0, 1, 2, 0, 2, 3};
     static constexpr Rect kAll{0, 0, 100, 100};
     SceneObject::Create("overlay").Add<Overlay>().submit = [](DrawList& list) {
         list.Begin(kTransparentQueue, 0);
-        list.PushMask({}, Quad({0, 0, 50, 100}), kCorners);
-        list.PushMask({}, Quad({0, 50, 100, 50}), kCorners);
+        list.PushMask({}, Quad({0, 0, 50, 100}), kQuadCorners);
+        list.PushMask({}, Quad({0, 50, 100, 50}), kQuadCorners);
         list.AddQuads({}, Quad(kAll, kRed));
         list.AddQuads({.outsideMask = true}, Quad(kAll, kBlue));
         list.PopMask();
         list.PopMask();
-        list.PushMask({}, Quad({50, 0, 50, 100}), kCorners);
+        list.PushMask({}, Quad({50, 0, 50, 100}), kQuadCorners);
         list.AddQuads({.clip = Rect{0, 0, 100, 50}}, Quad(kAll, kGreen));
         list.PopMask();
     };
@@ -366,7 +368,6 @@ TEST_F(Drawing, OverlayMasksNestInvertAndLeaveNothingBehind) {
 // unread, the next is read. In the last view the camera has half of the screen, and only the height of
 // what it sees is set, so that its pixels, not the screen's, must give the width.
 TEST_F(Drawing, QuadsOfEveryKindTellAPageThatHoldsOnlyWhatIsReadHowLargeTheyDrawItsTexels) {
-    static constexpr std::array<std::uint32_t, 6> kCorners{0, 1, 2, 0, 2, 3};
     const auto page = Texture::Create(64, 64);
     page->mipmapped = true;
     page->sendsReadLevelsOnly = true;
@@ -396,9 +397,10 @@ TEST_F(Drawing, QuadsOfEveryKindTellAPageThatHoldsOnlyWhatIsReadHowLargeTheyDraw
         const Rect rect =
             std::array<Rect, 3>{{{10, 10, 19.2f, 40}, {0, 0, 1.92f, 4}, {-2, -4, 3.84f, 8}}}[shown];
         for (const auto& adds : quadKinds) EXPECT_EQ(noted(view, rect, adds), 1);
-        EXPECT_EQ(noted(view, rect,
-                        [&](DrawList& list, auto quad) { list.Add({.texture = texture}, quad, kCorners); }),
-                  noneRead)
+        EXPECT_EQ(
+            noted(view, rect,
+                  [&](DrawList& list, auto quad) { list.Add({.texture = texture}, quad, kQuadCorners); }),
+            noneRead)
             << "triangles say nothing";
     }
 }
