@@ -50,6 +50,28 @@ protected:
               {{{{0, 0, 0}, {0, 1}}, {{0, h, 0}, {0, 0}}, {{w, h, 0}, {1, 0}}, {{w, 0, 0}, {1, 1}}}});
         return probe->ToBitmap().pixels;
     }
+
+    /// Red and black stripes a texel wide, 64 texels across: the finest level shows them, the next is an even
+    /// half red.
+    static Bitmap Stripes(int height) {
+        Bitmap stripes(64, height, ToPixel(kBlack));
+        for (int y = 0; y < stripes.height; ++y) {
+            for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
+        }
+        return stripes;
+    }
+
+    /// The red, in tenths, of three pixels side by side where a probe of 128 by 8 shows the stripes at two
+    /// pixels to a texel, across the top `rows` of the page's height: which levels the graphics card holds.
+    static std::vector<int> ProbedReds(const Texture& probe, const Texture& page, float rows = 1) {
+        Probe(
+            probe, page,
+            {{{{0, 0, 0}, {0, rows}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, rows}}}});
+        const Bitmap read = probe.ToBitmap();
+        std::vector<int> reds;
+        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
+        return reds;
+    }
 };
 
 using testing::ElementsAre;
@@ -108,26 +130,14 @@ TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
 // probe painted straight into a target shows which levels the graphics card holds. A copy is remade
 // between frames, and drawn only once whole.
 TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLargeEnoughToReadIt) {
-    Bitmap stripes(64, 8, ToPixel(kBlack));
-    for (int y = 0; y < stripes.height; ++y) {
-        for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
-    }
-    const auto page = Texture::FromBitmap(stripes);
+    const auto page = Texture::FromBitmap(Stripes(8));
     page->mipmapped = true;
     page->sendsReadLevelsOnly = true;
     canvas->referenceSize = {800, 400};
     Box({0, 0, 48, 8}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
 
     const auto probe = Texture::Create(128, 8, TextureFormat::Target);
-    const auto probed = [&] {
-        // Two pixels to a texel.
-        Probe(*probe, *page,
-              {{{{0, 0, 0}, {0, 1}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, 1}}}});
-        const Bitmap read = probe->ToBitmap();
-        std::vector<int> reds;
-        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
-        return reds;
-    };
+    const auto probed = [&] { return ProbedReds(*probe, *page); };
     const auto drawnAndProbed = [&] {
         Step();
         Graphics::DrawFrame(Edges::Plain);
@@ -158,11 +168,7 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
 class PulsingReaderTest : public PaintingTest {
 protected:
     PulsingReaderTest() {
-        Bitmap stripes(64, 512, ToPixel(kBlack));
-        for (int y = 0; y < stripes.height; ++y) {
-            for (int x = 0; x < stripes.width; x += 2) stripes.At(x, y) = ToPixel(kRed);
-        }
-        page = Texture::FromBitmap(stripes);
+        page = Texture::FromBitmap(Stripes(512));
         page->mipmapped = true;
         page->sendsReadLevelsOnly = true;
         canvas->referenceSize = {800, 400};
@@ -172,16 +178,7 @@ protected:
 
     /// The red of a probe at two pixels to a texel along the page's top rows: it shows which levels the
     /// graphics card holds.
-    std::vector<int> Probed() const {
-        const float rows = 4.0f / 512;
-        Probe(
-            *probe, *page,
-            {{{{0, 0, 0}, {0, rows}}, {{0, 8, 0}, {0, 0}}, {{128, 8, 0}, {1, 0}}, {{128, 0, 0}, {1, rows}}}});
-        const Bitmap read = probe->ToBitmap();
-        std::vector<int> reds;
-        for (const int x : {1, 3, 5}) reds.push_back((read.At(x, 4)[0] + 12) / 25);
-        return reds;
-    }
+    std::vector<int> Probed() const { return ProbedReds(*probe, *page, 4.0f / 512); }
 
     static void DrawnAt(IVec2 window) {
         Screen::SetWindowSize(window);
