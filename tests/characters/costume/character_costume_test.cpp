@@ -152,8 +152,9 @@ TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneIn
         costume->SetCostume(piece, true);
         const SceneObject& far = *costume->BuiltPart(piece->partType);
         EXPECT_EQ(far.Name(), piece->pieceTemplate->ObjectName()) << piece->key;
-        EXPECT_LT(Triangles(far), closeForm) << piece->key;
-        farTriangles += Triangles(far);
+        const std::size_t farForm = Triangles(far);
+        EXPECT_LT(farForm, closeForm) << piece->key;
+        farTriangles += farForm;
         closeTriangles += closeForm;
         // Its paws are free, so it holds nothing.
         if (piece->partType == Hands) continue;
