@@ -21,14 +21,21 @@ protected:
             reds.push_back((frame.At(point.x, frame.height - 1 - point.y)[0] + 12) / 25);
         return reds;
     }
-    /// A page that holds only the levels its draws read, drawn once in `area`, which on this screen lands
-    /// each texel of a picture 16 wide on 3/8 of a pixel: its finest level goes unread.
-    std::shared_ptr<Texture> ShownHalved(const Bitmap& picture, Rect area) {
+    /// A page that holds only the levels its draws read, in an image over `area` of a canvas laid out for 800
+    /// by 400: twice this screen.
+    std::shared_ptr<Texture> Shown(const Bitmap& picture, Rect area) {
         const auto page = Texture::FromBitmap(picture);
         page->mipmapped = true;
         page->sendsReadLevelsOnly = true;
         canvas->referenceSize = {800, 400};
         Box(area).Get<Image>()->SetTexture(page);
+        return page;
+    }
+
+    /// The same, drawn once in `area`, which on this screen lands each texel of a picture 16 wide on 3/8 of a
+    /// pixel: its finest level goes unread.
+    std::shared_ptr<Texture> ShownHalved(const Bitmap& picture, Rect area) {
+        const auto page = Shown(picture, area);
         Step();
         Graphics::DrawFrame(Edges::Plain);
         return page;
@@ -130,11 +137,7 @@ TEST_F(PaintingTest, ImagesFillFromASideOrRound) {
 // probe painted straight into a target shows which levels the graphics card holds. A copy is remade
 // between frames, and drawn only once whole.
 TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLargeEnoughToReadIt) {
-    const auto page = Texture::FromBitmap(Stripes(8));
-    page->mipmapped = true;
-    page->sendsReadLevelsOnly = true;
-    canvas->referenceSize = {800, 400};
-    Box({0, 0, 48, 8}).Get<Image>()->SetTexture(page);  // A texel 3/8 of a pixel wide on this screen.
+    const auto page = Shown(Stripes(8), {0, 0, 48, 8});  // A texel 3/8 of a pixel wide on this screen.
 
     const auto probe = Texture::Create(128, 8, TextureFormat::Target);
     const auto probed = [&] { return ProbedReds(*probe, *page); };
@@ -168,12 +171,8 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
 class PulsingReaderTest : public PaintingTest {
 protected:
     PulsingReaderTest() {
-        page = Texture::FromBitmap(Stripes(512));
-        page->mipmapped = true;
-        page->sendsReadLevelsOnly = true;
-        canvas->referenceSize = {800, 400};
         // A texel 3/4 of a pixel wide on a window of 800 by 400, 3/8 on one of 400 by 200.
-        Box({0, 0, 48, 384}).Get<Image>()->SetTexture(page);
+        page = Shown(Stripes(512), {0, 0, 48, 384});
     }
 
     /// The red of a probe at two pixels to a texel along the page's top rows: it shows which levels the
