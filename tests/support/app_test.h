@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "drive/hand.h"
 #include "drive/targets.h"
-#include "engine/core/trace.h"
 #include "engine/storage/stored_settings.h"
 #include "support/engine_test.h"
 
@@ -29,8 +28,7 @@ protected:
         app.emplace(options);
         if (!offersLoginGift) StoredSettings::SetString("LoginRewardTimerKey", "2999-01-01");
         Jobs::SetPatience(std::chrono::seconds(30));
-        Trace::Start();
-        Trace::Take();
+        StartTracing();
     }
 
     /// A real touch on an object, by name or path tail.

@@ -59,6 +59,12 @@ protected:
         return condition();
     }
 
+    /// Turns the trace on, dropping what an earlier test in this program left in it.
+    static void StartTracing() {
+        Trace::Start();
+        Trace::Take();
+    }
+
     /// The names of the trace entries of one kind since the last call. Entries of other kinds are dropped.
     static std::vector<std::string> TakeTraced(std::string_view kind) {
         std::vector<std::string> names;

@@ -64,8 +64,7 @@ TEST_F(AudioTest, KeepsItsPromisesWithOrWithoutADevice) {
 }
 
 TEST_F(AudioTest, TracesStartsAndFollowsItsObject) {
-    Trace::Start();
-    Trace::Take();
+    StartTracing();
     source.SetClip(Sound::Silence("voices/hello_ko", 1));
     source.volume = 0.5f;
     source.loop = source.playOnEnable = true;

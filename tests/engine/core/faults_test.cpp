@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/trace.h"
 #include "support/engine_test.h"
 
 namespace mibbo {
@@ -25,15 +24,10 @@ public:
     mutable int asked = 0;
 };
 
-class FaultsTest : public EngineTest {
-protected:
-    void SetUp() override {
-        Trace::Start();
-        Trace::Take();
-    }
-};
+using FaultsTest = EngineTest;
 
 TEST_F(FaultsTest, AGuardOnAHandleAsksWhereItIsOnlyOnAFaultAndOutlivesWhatTheCallDestroys) {
+    StartTracing();
     auto counted = std::make_unique<Counted>();
     const Ref<Counted> handle = counted.get();
 

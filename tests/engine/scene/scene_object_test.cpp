@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/trace.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
 
@@ -99,8 +98,7 @@ TEST_F(SceneObjectTest, DeactivatingStopsRoutinesButDisablingDoesNot) {
 }
 
 TEST_F(SceneObjectTest, AnExceptionEndsOnlyItsHookAndIsReportedWithItsPath) {
-    Trace::Start();
-    Trace::Take();
+    StartTracing();
     Place(R"({"name": "a", "components": [{"type": "Thrower", "fields": {"mood": "in-love"}}]})");
     SceneObject& b = SceneObject::Create("b", Scenes::Find("a").Get());
     b.Add<Recorder>();
