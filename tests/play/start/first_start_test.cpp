@@ -69,7 +69,7 @@ TEST_F(FirstStart, LeadsFromTheFilmToTheLivingRoomAndStraightInTheSecondTime) {
     EXPECT_EQ(Scene(), "Intro_Scene");
 
     Do("until scene Title_Scene 3\nwait 1");
-    EXPECT_TRUE(Target("btn_play").IsNull());
+    EXPECT_THAT(Do("targets").Dump(), Not(HasSubstr("btn_play")));
     EXPECT_THAT(TracedNames("sound"), Not(Contains("title_voice_en")));
     Do(kConsent);
     Do("until sound title_voice_en 2\nwait 1");
