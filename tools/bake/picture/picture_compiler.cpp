@@ -75,8 +75,8 @@ std::string PageHeader(bool drawnSmaller) {
     return header.Dump() + "\n";
 }
 
-void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Drawing>>& drawings,
-               bool drawnSmaller, Job& job) {
+/// The pictures agree in `drawnSmaller`.
+void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Drawing>>& drawings, Job& job) {
     std::vector<glm::ivec2> sizes;
     for (const auto& drawing : drawings) sizes.push_back(drawing->Texels());
     const AtlasLayout layout = LayOutAtlas(sizes);
@@ -103,7 +103,8 @@ void BakeAtlas(const Source& source, const std::vector<std::shared_ptr<const Dra
         job.Write({"picture", drawing.key}, picture.Dump(), {pageName(page)});
     }
     for (std::size_t page = 0; page < pages.size(); ++page)
-        job.Write(pageName(page), PageHeader(drawnSmaller) + PackedImage::Pack(pages[page]));
+        job.Write(pageName(page),
+                  PageHeader(drawings.front()->drawnSmaller) + PackedImage::Pack(pages[page]));
 }
 
 class PictureCompiler final : public Compiler {
@@ -125,10 +126,8 @@ public:
 
         struct Folder {
             Item atlas;
+            /// The first of them sets the pages' mark, and is named when another disagrees.
             std::vector<std::shared_ptr<const Drawing>> drawings;
-            bool drawnSmaller = false;
-            /// The picture read first, whose mark the pages take; named when another disagrees.
-            std::string firstRead;
         };
         std::map<std::string, Folder> folders;
         for (std::size_t index = 0; index < sources.size(); ++index) {
@@ -136,18 +135,15 @@ public:
                 const auto drawing = std::make_shared<const Drawing>(std::move(read));
                 plan.Add(DrawingItem(*sources[index], drawing));
                 if (StandsAlone(*drawing)) continue;
-                auto& [atlas, drawings, drawnSmaller, firstRead] = folders[sources[index]->folder];
-                if (drawings.empty()) {
-                    drawnSmaller = drawing->drawnSmaller;
-                    firstRead = drawing->key;
-                } else if (drawing->drawnSmaller != drawnSmaller) {
+                auto& [atlas, drawings] = folders[sources[index]->folder];
+                if (!drawings.empty() && drawing->drawnSmaller != drawings.front()->drawnSmaller) {
                     // The mark belongs to the pages, and one picture drawn at full size there would keep
                     // their finest level sent whenever it shows. The first picture read sets it, and that
                     // may be the odd one, so the message names both.
                     plan.Report(Refusal(drawing->svg.path, drawing->svg.line,
                                         fmt::format("'{}' shares its folder's pages with '{}', which differs "
                                                     "from it in data-drawn-smaller",
-                                                    drawing->key, firstRead)));
+                                                    drawing->key, drawings.front()->key)));
                     continue;
                 }
                 atlas.source = sources[index];
@@ -157,11 +153,10 @@ public:
             }
         }
         for (auto& [name, folder] : folders) {
-            folder.atlas.hash.Add(folder.drawnSmaller ? 1.0 : 0.0);
-            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings),
-                                drawnSmaller = folder.drawnSmaller](Job& job) {
-                BakeAtlas(*source, drawings, drawnSmaller, job);
-            };
+            // A folder is made with the first of its pictures.
+            folder.atlas.hash.Add(folder.drawings.front()->drawnSmaller ? 1.0 : 0.0);
+            folder.atlas.run = [source = folder.atlas.source, drawings = std::move(folder.drawings)](
+                                   Job& job) { BakeAtlas(*source, drawings, job); };
             plan.Add(std::move(folder.atlas));
         }
     }
