@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <utility>
+
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/render/packed_image.h"
@@ -41,9 +43,10 @@ Vec2 SizeOf(const Texture& texture) {
 std::shared_ptr<Atlas> Atlas::Decode(const AssetFile& file) {
     // Pages were once the image alone, and a download made by an older version may still hold them.
     const auto [header, image] = file.bytes.starts_with('{') ? Split(file) : Baked{Json{}, file.Bytes()};
+    std::shared_ptr<Texture> texture = DecodeTexture(image, file.key);
+    texture->sendsReadLevelsOnly = header["drawnSmaller"].BoolOr(false);
     auto atlas = std::make_shared<Atlas>();
-    atlas->texture = DecodeTexture(image, file.key);
-    atlas->texture->sendsReadLevelsOnly = header["drawnSmaller"].BoolOr(false);
+    atlas->texture = std::move(texture);
     return atlas;
 }
 

@@ -30,8 +30,7 @@ public:
     static constexpr std::string_view kKind = "atlas";
     static std::shared_ptr<Atlas> Decode(const AssetFile& file);
 
-    /// Its pictures cannot change it.
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
 };
 
 class Picture final : public AssetData {
