@@ -234,9 +234,7 @@ void Driver::SetNetwork(Command& command) {
 
 void Driver::TakeShot(Command& command) {
     const std::string file = LastWord(command, "the file");
-    // A page may still be on its way to the graphics card, whose frames would then not be the same each run.
-    Graphics::DrawFrame(Edges::Smooth);
-    if (Graphics::FinishSending()) Graphics::DrawFrame(Edges::Smooth);
+    Graphics::DrawFrameToRead(Edges::Smooth);
     std::ofstream out(file, std::ios::binary);
     if (!(out << Graphics::ReadFrame().EncodePng()).flush()) throw CommandError("cannot write " + file);
 }

@@ -14,7 +14,7 @@ constexpr float kSettleSeconds = 0.6f;
 
 Panel ShowScreen(const std::string& key, const Options& options) {
     if (Camera::All().empty()) SceneObject::Create("Backdrop").Add<Camera>().background = options.background;
-    const DrawStats stats = Graphics::DrawFrame(Edges::Smooth);
+    const DrawStats stats = Graphics::DrawFrameToRead(Edges::Smooth);
     return {fmt::format("{}  {} triangles in {} draws", key, stats.triangles, stats.drawCalls),
             {{Graphics::ReadFrame(), ""}}};
 }

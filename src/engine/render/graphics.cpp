@@ -142,6 +142,11 @@ DrawStats Graphics::DrawFrame(Edges edges) {
     return stats;
 }
 
+DrawStats Graphics::DrawFrameToRead(Edges edges) {
+    const DrawStats stats = DrawFrame(edges);
+    return FinishSending() ? DrawFrame(edges) : stats;
+}
+
 void Graphics::Finish() {
     if (device) glFinish();
 }

@@ -45,11 +45,13 @@ public:
 
     /// Draws all cameras and then the overlay, at the size of `Screen`, into the frame.
     static DrawStats DrawFrame(Edges edges);
+    /// The same, for a frame that is to be read back: should a page still be on its way to the graphics
+    /// card, it is sent at once and the frame drawn again, so that the pixels do not hang on the frame rate.
+    static DrawStats DrawFrameToRead(Edges edges);
     /// Returns when all drawing so far is done.
     static void Finish();
     /// Sends at once what is being sent to the graphics card a little each frame, and says whether there
-    /// was any. What reads a frame back draws it again then, so that its pixels do not hang on the
-    /// frame rate.
+    /// was any.
     static bool FinishSending();
     /// The last frame, opaque.
     static Bitmap ReadFrame();

@@ -164,6 +164,14 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     EXPECT_TRUE(Graphics::FinishSending());
     EXPECT_THAT(probed(), striped) << "sent at once for reading back";
     EXPECT_FALSE(Graphics::FinishSending());
+
+    Screen::SetWindowSize({400, 200});
+    for (int frame = 0; frame < 650; ++frame) Step();
+    EXPECT_THAT(drawnAndProbed(), even) << "let go again";
+    Screen::SetWindowSize({1600, 800});
+    Step();
+    Graphics::DrawFrameToRead(Edges::Plain);
+    EXPECT_THAT(probed(), striped) << "a frame drawn to be read back shows it whole";
 }
 
 // The same stripes on a page of sixteen bands, which takes two frames to send. A panel that pulses across

@@ -28,7 +28,7 @@ Bitmap DrawWidened(float widening) {
             glm::degrees(2 * std::atan(widening * std::tan(glm::radians(camera->fieldOfView) / 2)));
         camera->orthographicSize *= widening;
     }
-    Graphics::DrawFrame(Edges::Smooth);
+    Graphics::DrawFrameToRead(Edges::Smooth);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         cameras[i]->fieldOfView = lenses[i].x;
         cameras[i]->orthographicSize = lenses[i].y;
