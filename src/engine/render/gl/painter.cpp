@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <limits>
 
 #include "engine/assets/mesh.h"
 #include "engine/core/time.h"
@@ -16,6 +17,10 @@ namespace {
 /// A software rasteriser's threads fill pixels only for what has been flushed. Flushing this often lets
 /// them work while this thread goes on with the vertices, which saves about a quarter of a frame.
 constexpr int kTrianglesPerFlush = 10000;
+/// A software rasteriser makes room for each flushed part that waits while all before it are still
+/// being drawn, and keeps that room for good, so a busy spell would leave it holding a few megabytes
+/// more. Past this many, the next flush waits for the oldest instead.
+constexpr std::size_t kMostPartsInFlight = 2;
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -69,6 +74,22 @@ Painter::Painter() {
     SetByteAttribute(kColor, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
+Painter::~Painter() {
+    for (const GLsync part : partsInFlight) glDeleteSync(part);
+}
+
+void Painter::FlushPart() {
+    constexpr GLuint64 kForever = std::numeric_limits<GLuint64>::max();
+    while (!partsInFlight.empty()) {
+        const bool mustWait = partsInFlight.size() >= kMostPartsInFlight;
+        if (glClientWaitSync(partsInFlight.front(), 0, mustWait ? kForever : 0) == GL_TIMEOUT_EXPIRED) break;
+        glDeleteSync(partsInFlight.front());
+        partsInFlight.pop_front();
+    }
+    partsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+}
+
 void Painter::Open(const Surface& surface, const Rect& area, std::optional<Color> clear) {
     surface.Bind();
     surfaceHeight = surface.Height();
@@ -98,7 +119,7 @@ void Painter::Draw(DrawList& list, const Lighting& lighting, DrawStats& stats) {
         }
         stats.triangles += static_cast<int>(indexCount / 3);
         if (stats.triangles - flushedTriangles >= kTrianglesPerFlush) {
-            glFlush();
+            FlushPart();
             flushedTriangles = stats.triangles;
         }
     }

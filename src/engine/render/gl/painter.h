@@ -1,6 +1,9 @@
 #pragma once
 
+#include <GLES3/gl3.h>
+
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "engine/render/draw_list.h"
@@ -19,6 +22,9 @@ namespace mibbo::gl {
 class Painter final {
 public:
     Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// Directs what follows to `area` (pixels from the bottom left) of a surface, and clears the
     /// depth and stencil there, and the colour if one is given.
@@ -35,6 +41,7 @@ private:
     void SendFlatTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
     void DrawFlat(const DrawList::Step& step, Uniforms uniforms);
     void DrawMesh(const MeshDraw& draw, std::span<const DrawList::IndexRange> ranges, Uniforms uniforms);
+    void FlushPart();
     void Scissor(const std::optional<Rect>& area) const;
     void Use(Program::Kind kind, const Uniforms& uniforms);
 
@@ -45,6 +52,8 @@ private:
     Name flatVertices{Name::Kind::Buffer};
     Name flatIndices{Name::Kind::Buffer};
     int surfaceHeight = 0;
+    /// The parts flushed whose drawing may not be done, oldest first.
+    std::deque<GLsync> partsInFlight;
 };
 
 }  // namespace mibbo::gl
