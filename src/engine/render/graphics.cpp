@@ -171,6 +171,7 @@ void Graphics::DrawCamera(const Camera& camera) {
     Started();
     DrawStats stats;
     DrawIntoTarget(camera, Edges::Smooth, stats);
+    if (FinishSending()) DrawIntoTarget(camera, Edges::Smooth, stats);
 }
 
 void Graphics::Paint(const Texture& target, std::optional<Color> clear,

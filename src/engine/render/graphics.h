@@ -59,7 +59,8 @@ public:
     /// The host then swaps.
     static void Present();
 
-    /// Draws one camera, enabled or not, into its target now.
+    /// Draws one camera, enabled or not, into its target now, to be read back: as `DrawFrameToRead`, with
+    /// every page wholly sent.
     static void DrawCamera(const Camera& camera);
     /// Draws flat triangles into a target texture now, in its pixels from the bottom left, over
     /// what it holds or over `clear`. Masks have no effect there.

@@ -171,7 +171,13 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     Screen::SetWindowSize({1600, 800});
     Step();
     Graphics::DrawFrameToRead(Edges::Plain);
-    EXPECT_THAT(probed(), striped) << "a frame drawn to be read back shows it whole";
+    EXPECT_THAT(probed(), striped) << "a frame drawn to be read back has it sent whole";
+    // At a texel and a half to the pixel, the finest level makes the reds along a row rise and fall; the
+    // next would make them an even half.
+    const Bitmap frame = Graphics::ReadFrame();
+    std::vector<int> reds;
+    for (int x = 0; x < 12; ++x) reds.push_back(frame.At(x, frame.height - 9)[0]);
+    EXPECT_GE(std::ranges::max(reds) - std::ranges::min(reds), 100) << "and draws it so";
 }
 
 // The same stripes on a page of sixteen bands, which takes two frames to send. A panel that pulses across

@@ -86,7 +86,7 @@ void Painter::FlushPart() {
         glDeleteSync(partsInFlight.front());
         partsInFlight.pop_front();
     }
-    partsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    if (const GLsync part = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) partsInFlight.push_back(part);
     glFlush();
 }
 
