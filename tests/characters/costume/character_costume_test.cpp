@@ -136,14 +136,16 @@ TEST_F(CharacterCostumeTest, AStandInIsDressedAsItAppearsAndKeepsItsPawsFree) {
     EXPECT_EQ(Worn(*standIn.Get<CharacterCostume>()), (Names{"worn_crown", "worn_everyday_set"}));
 }
 
-// The rooms draw Mibbo from afar, a stand-in from close by; each piece must match the body that wears it. A
-// far form that saves nothing only costs memory, and a lower detail does not always give fewer triangles, so
-// each piece is counted.
+// The rooms draw Mibbo and his stand-in from afar, and a Mibbo who is not made far from close by; each piece
+// must match the body that wears it. A far form that saves nothing only costs memory, and a lower detail does
+// not always give fewer triangles, so each piece is counted.
 TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneInItsCloseForm) {
     SceneObject& standIn = Assets::Load<Template>("rooms/shared/stand_in")->Instantiate();
     standIn.SetActive(true);
-    const auto close = standIn.Get<CharacterCostume>();
-    ASSERT_TRUE(close->IsDressed());
+    const auto farStandIn = standIn.Get<CharacterCostume>();
+    const auto close =
+        Assets::Load<Template>("characters/costume/dressed_mibbo")->Instantiate().Get<CharacterCostume>();
+    ASSERT_TRUE(farStandIn->IsDressed() && close->IsDressed());
     std::size_t farTriangles = 0, closeTriangles = 0;
     for (const CostumePart& piece : Assets::Load<CostumeDatabaseSO>("CostumeDatabaseSO")->parts) {
         SceneObject& model = piece->pieceTemplate->Instantiate();
@@ -156,8 +158,10 @@ TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneIn
         EXPECT_LT(farForm, closeForm) << piece->key;
         farTriangles += farForm;
         closeTriangles += closeForm;
-        // Its paws are free, so it holds nothing.
+        // Their paws are free, so they hold nothing.
         if (piece->partType == Hands) continue;
+        farStandIn->SetCostume(piece, true);
+        EXPECT_EQ(Triangles(*farStandIn->BuiltPart(piece->partType)), farForm) << piece->key;
         close->SetCostume(piece, true);
         EXPECT_EQ(Triangles(*close->BuiltPart(piece->partType)), closeForm) << piece->key;
     }
