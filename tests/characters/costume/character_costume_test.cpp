@@ -136,15 +136,15 @@ TEST_F(CharacterCostumeTest, AStandInIsDressedAsItAppearsAndKeepsItsPawsFree) {
     EXPECT_EQ(Worn(*standIn.Get<CharacterCostume>()), (Names{"worn_crown", "worn_everyday_set"}));
 }
 
-// The rooms draw Mibbo and his stand-in from afar, and a Mibbo who is not made far from close by; each piece
-// must match the body that wears it. A far form that saves nothing only costs memory, and a lower detail does
-// not always give fewer triangles, so each piece is counted.
+// The rooms draw Mibbo and his stand-in from afar; a dressed Mibbo elsewhere is seen from close by. Each
+// piece must match the body that wears it. A far form that saves nothing only costs memory, and a lower
+// detail does not always give fewer triangles, so each piece is counted.
 TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneInItsCloseForm) {
     SceneObject& standIn = Assets::Load<Template>("rooms/shared/stand_in")->Instantiate();
     standIn.SetActive(true);
     const auto farStandIn = standIn.Get<CharacterCostume>();
-    const auto close =
-        Assets::Load<Template>("characters/costume/dressed_mibbo")->Instantiate().Get<CharacterCostume>();
+    SceneObject& dressed = Assets::Load<Template>("characters/costume/dressed_mibbo")->Instantiate();
+    const auto close = dressed.Get<CharacterCostume>();
     ASSERT_TRUE(farStandIn->IsDressed() && close->IsDressed());
     std::size_t farTriangles = 0, closeTriangles = 0;
     for (const CostumePart& piece : Assets::Load<CostumeDatabaseSO>("CostumeDatabaseSO")->parts) {
@@ -166,6 +166,8 @@ TEST_F(CharacterCostumeTest, AFarFigureWearsEveryPieceInItsFarFormAndACloseOneIn
         EXPECT_EQ(Triangles(*close->BuiltPart(piece->partType)), closeForm) << piece->key;
     }
     EXPECT_LT(farTriangles, closeTriangles * 0.8) << farTriangles << " of " << closeTriangles;
+    EXPECT_LT(Triangles(standIn), Triangles(dressed) * 0.8)
+        << "dressed alike, the stand-in's body is the far one";
 }
 
 TEST_F(CharacterCostumeTest, TheCostumeFileKeepsWhatWasSavedAndCountsAsEmptyWhenDamaged) {

@@ -172,7 +172,7 @@ TEST_F(PaintingTest, AnInterfacePageHoldsItsFinestLevelOnlyWhileACanvasDrawsLarg
     Step();
     Graphics::DrawFrameToRead(Edges::Plain);
     EXPECT_THAT(probed(), striped) << "a frame drawn to be read back has it sent whole";
-    // At a texel and a half to the pixel, the finest level makes the reds along a row rise and fall; the
+    // With a texel a pixel and a half wide, the finest level makes the reds along a row rise and fall; the
     // next would make them an even half.
     const Bitmap frame = Graphics::ReadFrame();
     std::vector<int> reds;

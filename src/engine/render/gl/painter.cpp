@@ -19,7 +19,8 @@ namespace {
 constexpr int kTrianglesPerFlush = 10000;
 /// A software rasteriser makes room for each flushed part that waits while all before it are still
 /// being drawn, and keeps that room for good, so a busy spell would leave it holding a few megabytes
-/// more. Past this many, the next flush waits for the oldest instead.
+/// more. Past this many, the next flush waits for the oldest instead. A graphics card, which draws parts this
+/// small far faster than they are made, should seldom wait at all.
 constexpr std::size_t kMostPartsInFlight = 2;
 
 void Switch(GLenum capability, bool on) {
