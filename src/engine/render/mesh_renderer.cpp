@@ -27,6 +27,12 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
     subMeshPictures.clear();
 }
 
+void MeshRenderer::SetModel(Asset<Model> shown) {
+    model = std::move(shown);
+    mesh = made.mesh = nullptr;
+    subMeshPictures.clear();
+}
+
 void MeshRenderer::Check() const {
     if (model && !GetMesh()) throw DataError(fmt::format("{} has no mesh at '{}'", model->key, node));
 }

@@ -18,6 +18,9 @@ public:
     const std::shared_ptr<const Mesh>& GetMesh() const;
     /// Shows a mesh made at run time, or nothing. It must not change afterwards: set another.
     virtual void SetMesh(std::shared_ptr<const Mesh> newMesh);
+    const Asset<Model>& GetModel() const { return model; }
+    /// Shows the same node of another model, as a close form in place of a far one.
+    void SetModel(Asset<Model> shown);
 
     void Check() const override;
     Bounds WorldBounds() const override;

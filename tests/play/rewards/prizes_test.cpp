@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/mesh_renderer.h"
 #include "play/rooms/room_tour.h"
 #include "rewards/display/prize_room.h"
 #include "rewards/display/reward_manager.h"
@@ -26,6 +29,10 @@ protected:
         RewardDataInfo = prize;
         RewardManager::Instance()->OnSceneLoaded(Scenes::CurrentName());
     }
+    static std::string ModelShown(const SceneObject& prize) {
+        const Ref<MeshRenderer> renderer = prize.GetInChildren<MeshRenderer>();
+        return renderer && renderer->GetModel() ? renderer->GetModel()->key : "";
+    }
     static bool RunUntilBurst() {
         long bursts = 0;
         return RunUntil([&] { return (bursts += std::ranges::count(TakeTraced("sound"), "item_space")) > 0; },
@@ -47,6 +54,8 @@ TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
             RunFor(1);
             EXPECT_FALSE(object.IsActive() || shell::CommonUtilities::canTouch);
             ASSERT_TRUE(RunUntilBurst());
+            EXPECT_THAT(ModelShown(object), testing::EndsWith(prize.nameKey))
+                << "presented in its close form";
             const Vec3 seen = Camera::Main()->WorldToViewport(place + kUp * 0.4f);
             EXPECT_TRUE(seen.z > 1 && (Rect{0.25f, 0.2f, 0.5f, 0.6f}.Contains(seen)))
                 << seen.x << ' ' << seen.y;
@@ -54,6 +63,9 @@ TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
             EXPECT_TRUE(object.IsActive());
             EXPECT_LT(glm::distance(object.Position(), place), 0.01f);
             EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
+            RunFor(0.1f);
+            EXPECT_THAT(ModelShown(object), testing::EndsWith(prize.nameKey + "_far"))
+                << "and back in its far one";
             EXPECT_FALSE(RewardDataInfo);
         }
     }
