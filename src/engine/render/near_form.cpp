@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include <cmath>
-
 #include "engine/assets/assets.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace mibbo {
@@ -16,12 +14,13 @@ MIBBO_REGISTER(NearForm);
 
 void NearForm::Describe(Fields<NearForm>& fields) {
     fields("closeModel", &NearForm::closeModel);
+    fields("farModel", &NearForm::farModel);
     fields("screenShare", &NearForm::screenShare);
 }
 
 bool NearForm::ShowsLarge() const {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || closeModel.empty()) return false;
+    if (!camera || closeModel.empty() || farModel.empty()) return false;
     Bounds bounds;
     for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>())
         bounds.Include(renderer->WorldBounds());
@@ -40,11 +39,12 @@ void NearForm::OnLateUpdate() {
     if (near == wanted) return;
     wanted = near;
     if (!near) return ShowFar();
-    // Loaded on the workers, as the camera comes in: it is there before the camera is.
+    // Loaded on the workers: the far form stays for the frame or few until it comes. A failure is logged
+    // there.
     Assets::LoadAsync<Model>(closeModel).Then([self = Ref<NearForm>(this)](const Future<Asset<Model>>& load) {
-        if (!self || !self->wanted) return;
-        if (load.Failed()) return Log::Warning("[NearForm] {}", load.Error());
-        self->ShowClose(load.Value());
+        if (!self || !self->wanted || load.Failed()) return;
+        self->close = load.Value();
+        self->Swap(Assets::Load<Model>(self->farModel), self->close);
     });
 }
 
@@ -53,25 +53,17 @@ void NearForm::OnDisable() {
     ShowFar();
 }
 
-void NearForm::ShowClose(const Asset<Model>& close) {
-    for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>()) {
-        const Asset<Model> far = renderer->GetModel();
-        if (!far || far == close) continue;
-        renderer->SetModel(close);
-        // A node that the close form lacks keeps its far form.
-        if (!renderer->GetMesh()) {
-            renderer->SetModel(far);
-            continue;
-        }
-        shownClose.emplace_back(renderer, far);
-    }
+void NearForm::ShowFar() {
+    if (close) Swap(close, Assets::Load<Model>(farModel));
 }
 
-void NearForm::ShowFar() {
-    for (const auto& [renderer, far] : shownClose) {
-        if (renderer) renderer->SetModel(far);
+void NearForm::Swap(const Asset<Model>& from, const Asset<Model>& to) {
+    if (!from || !to) return;
+    for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (renderer->GetModel() != from || dynamic_cast<const SkinnedMeshRenderer*>(&*renderer)) continue;
+        renderer->SetModel(to);
+        if (!renderer->GetMesh()) renderer->SetModel(from);
     }
-    shownClose.clear();
 }
 
 }  // namespace mibbo

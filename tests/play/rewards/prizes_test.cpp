@@ -29,9 +29,12 @@ protected:
         RewardDataInfo = prize;
         RewardManager::Instance()->OnSceneLoaded(Scenes::CurrentName());
     }
-    static std::string ModelShown(const SceneObject& prize) {
-        const Ref<MeshRenderer> renderer = prize.GetInChildren<MeshRenderer>();
-        return renderer && renderer->GetModel() ? renderer->GetModel()->key : "";
+    /// Of every renderer, hidden or not.
+    static std::vector<std::string> ModelsShown(const SceneObject& prize) {
+        std::vector<std::string> keys;
+        for (const Ref<MeshRenderer>& renderer : prize.GetAllInChildren<MeshRenderer>(Inactive::Include))
+            keys.push_back(renderer->GetModel() ? renderer->GetModel()->key : "");
+        return keys;
     }
     static bool RunUntilBurst() {
         long bursts = 0;
@@ -54,7 +57,7 @@ TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
             RunFor(1);
             EXPECT_FALSE(object.IsActive() || shell::CommonUtilities::canTouch);
             ASSERT_TRUE(RunUntilBurst());
-            EXPECT_THAT(ModelShown(object), testing::EndsWith(prize.nameKey))
+            EXPECT_THAT(ModelsShown(object), Each(testing::EndsWith(prize.nameKey)))
                 << "presented in its close form";
             const Vec3 seen = Camera::Main()->WorldToViewport(place + kUp * 0.4f);
             EXPECT_TRUE(seen.z > 1 && (Rect{0.25f, 0.2f, 0.5f, 0.6f}.Contains(seen)))
@@ -64,7 +67,7 @@ TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
             EXPECT_LT(glm::distance(object.Position(), place), 0.01f);
             EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
             RunFor(0.1f);
-            EXPECT_THAT(ModelShown(object), testing::EndsWith(prize.nameKey + "_far"))
+            EXPECT_THAT(ModelsShown(object), Each(testing::EndsWith(prize.nameKey + "_far")))
                 << "and back in its far one";
             EXPECT_FALSE(RewardDataInfo);
         }
