@@ -22,8 +22,9 @@ bool NearForm::ShowsLarge() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || closeModel.empty() || farModel.empty()) return false;
     Bounds bounds;
-    for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>())
-        bounds.Include(renderer->WorldBounds());
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (renderer && renderer->Object().IsActive()) bounds.Include(renderer->WorldBounds());
+    }
     if (bounds.IsEmpty()) return false;
     const float distance = glm::distance(camera->Object().Position(), bounds.Center());
     const float seenHalfHeight = camera->orthographic
@@ -35,6 +36,11 @@ bool NearForm::ShowsLarge() const {
 }
 
 void NearForm::OnLateUpdate() {
+    // A camera takes a second to come in, and a room has a dozen prizes.
+    constexpr int kFramesBetweenLooks = 6;
+    if (--framesToNextLook > 0) return;
+    framesToNextLook = kFramesBetweenLooks;
+    if (renderers.empty()) renderers = Object().GetAllInChildren<MeshRenderer>(Inactive::Include);
     const bool near = ShowsLarge();
     if (near == wanted) return;
     wanted = near;
@@ -59,8 +65,9 @@ void NearForm::ShowFar() {
 
 void NearForm::Swap(const Asset<Model>& from, const Asset<Model>& to) {
     if (!from || !to) return;
-    for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        if (renderer->GetModel() != from || dynamic_cast<const SkinnedMeshRenderer*>(&*renderer)) continue;
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (!renderer || renderer->GetModel() != from || dynamic_cast<const SkinnedMeshRenderer*>(&*renderer))
+            continue;
         renderer->SetModel(to);
         if (!renderer->GetMesh()) renderer->SetModel(from);
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/model.h"
 #include "engine/scene/component.h"
 
 namespace mibbo {
+
+class MeshRenderer;
 
 /// Draws the models under its object from their close form while their radius shows larger than `screenShare`
 /// of half the main camera's view height, and from their far form otherwise. A far form, made with fewer
@@ -31,7 +34,10 @@ private:
     void Swap(const Asset<Model>& from, const Asset<Model>& to);
 
     bool wanted = false;
+    int framesToNextLook = 0;
     Asset<Model> close;
+    /// Those below it, hidden or not, found once: a prize's do not change.
+    std::vector<Ref<MeshRenderer>> renderers;
 };
 
 }  // namespace mibbo
