@@ -65,10 +65,10 @@ public:
     Color background{1, 0.965f, 0.902f};
     Rect viewport{0, 0, 1, 1};
 
-private:
     /// Half of the width and height that it sees, that far away.
     Vec2 HalfExtentAt(float distance) const;
 
+private:
     Vec2 targetSize{0};  ///< In pixels. When set, the camera makes a target of its own.
     mutable std::shared_ptr<Texture> target;
 };

@@ -1,7 +1,5 @@
 #include "engine/render/near_form.h"
 
-#include <cmath>
-
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,9 +25,7 @@ bool NearForm::ShowsLarge() const {
     }
     if (bounds.IsEmpty()) return false;
     const float distance = glm::distance(camera->Object().Position(), bounds.Center());
-    const float seenHalfHeight = camera->orthographic
-                                     ? camera->orthographicSize
-                                     : distance * std::tan(glm::radians(camera->fieldOfView) / 2);
+    const float seenHalfHeight = camera->HalfExtentAt(distance).y;
     // A little less to go back, lest a camera that stops at the edge have it flicker between the two.
     const float share = wanted ? screenShare * 0.94f : screenShare;
     return glm::length(bounds.Size()) / 2 > share * seenHalfHeight;
@@ -45,12 +41,14 @@ void NearForm::OnLateUpdate() {
     if (near == wanted) return;
     wanted = near;
     if (!near) return ShowFar();
+    if (close) return Swap(far, close);
     // Loaded on the workers: the far form stays for the frame or few until it comes. A failure is logged
     // there.
     Assets::LoadAsync<Model>(closeModel).Then([self = Ref<NearForm>(this)](const Future<Asset<Model>>& load) {
         if (!self || !self->wanted || load.Failed()) return;
         self->close = load.Value();
-        self->Swap(Assets::Load<Model>(self->farModel), self->close);
+        self->far = Assets::Load<Model>(self->farModel);
+        self->Swap(self->far, self->close);
     });
 }
 
@@ -60,7 +58,7 @@ void NearForm::OnDisable() {
 }
 
 void NearForm::ShowFar() {
-    if (close) Swap(close, Assets::Load<Model>(farModel));
+    Swap(close, far);
 }
 
 void NearForm::Swap(const Asset<Model>& from, const Asset<Model>& to) {

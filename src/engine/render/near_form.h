@@ -35,7 +35,9 @@ private:
 
     bool wanted = false;
     int framesToNextLook = 0;
+    /// Both held once the close form has first been shown.
     Asset<Model> close;
+    Asset<Model> far;
     /// Those below it, hidden or not, found once: a prize's do not change.
     std::vector<Ref<MeshRenderer>> renderers;
 };

@@ -36,6 +36,9 @@ std::shared_ptr<Mesh> Squares(std::initializer_list<float> depths = {0}) {
     return mesh;
 }
 
+/// The two triangles of a `Quad`, for the draws that take corners by index.
+constexpr std::array<std::uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+
 /// Adds a box's worth of triangles, in squares two units high that run four units to the right of `left`
 /// and face -Z; but the first `turned` of them face +Z.
 void AddStrip(Mesh& mesh, float left, float bottom = -1, std::uint32_t turned = 0) {
@@ -47,8 +50,7 @@ void AddStrip(Mesh& mesh, float left, float bottom = -1, std::uint32_t turned = 
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());
         mesh.positions.insert(mesh.positions.end(),
                               {{x, bottom, 0}, {x, top, 0}, {x + kSide, top, 0}, {x + kSide, bottom, 0}});
-        const auto corners = i < turned ? std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2}
-                                        : std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3};
+        const auto corners = i < turned ? std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2} : kQuadCorners;
         for (const std::uint32_t corner : corners) mesh.indices.push_back(first + corner);
     }
 }
@@ -59,9 +61,6 @@ Asset<Picture> TopAndBottom(Pixel top, Pixel bottom) {
     std::fill_n(bitmap.pixels.begin(), 200 * 100, top);
     return Picture::FromTexture(Texture::FromBitmap(bitmap));
 }
-
-/// The two triangles of a `Quad`, for the draws that take corners by index.
-constexpr std::array<std::uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 
 std::array<FlatVertex, 4> Quad(Rect rect, Pixel color = {255, 255, 255, 255}) {
     return {{{{rect.x, rect.y, 0}, {0, 1}, color},
