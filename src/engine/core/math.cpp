@@ -69,15 +69,6 @@ Vec3 Bounds::Corner(int index) const {
     return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
 }
 
-void Bounds::Include(Vec3 point) {
-    Include(Bounds{point, point});
-}
-
-void Bounds::Include(const Bounds& other) {
-    min = glm::min(min, other.min);
-    max = glm::max(max, other.max);
-}
-
 bool Bounds::Contains(Vec3 point) const {
     return Overlaps({point, point});
 }

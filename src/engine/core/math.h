@@ -71,8 +71,15 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     /// One of the eight corners.
     Vec3 Corner(int index) const;
-    void Include(Vec3 point);
-    void Include(const Bounds& other);
+    // In the header, as the culling of posed meshes calls it for every corner of every triangle.
+    void Include(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    void Include(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
     bool Contains(Vec3 point) const;
     bool Overlaps(const Bounds& other) const;
     Bounds Transformed(const Mat4& matrix) const;
