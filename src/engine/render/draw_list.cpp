@@ -18,6 +18,12 @@ namespace {
 constexpr std::uint8_t kSpriteMaskBit = 0x80;
 constexpr std::size_t kMaxNestedMasks = 7;
 constexpr int kLastSolidQueue = 2500;
+/// A solid whose box reaches further from its middle than half the view's height, as a room's walls and
+/// floor do (its largest furniture reaches about 0.6 of it), is drawn before the nearer, smaller things.
+/// Near to far, the walls and floor would come last, and a software rasteriser would fill their many
+/// pixels while the frame waits; first, its threads fill them while this thread goes on with the rest.
+/// What nearer things then cover of them is filled for nothing, but alongside.
+constexpr float kSpansViewShare = 1;
 
 /// Light that is added is a premultiplied colour that covers nothing, so one blend serves both.
 Pixel ForBlending(Pixel color, Blend blend) {
@@ -126,6 +132,14 @@ void DrawList::Begin(int queue, int order, Vec3 point) {
     masks.clear();
 }
 
+void DrawList::Begin(int queue, int order, const Bounds& box) {
+    Begin(queue, order, box.Center());
+    if (!view.camera || queue > kLastSolidQueue || box.IsEmpty()) return;
+    const float reach = glm::length(box.Size()) / 2;
+    const float depth = groups.back().distanceKey;
+    groups.back().spansView = depth <= reach || reach > kSpansViewShare * view.camera->HalfExtentAt(depth).y;
+}
+
 void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,
                    std::span<const std::uint32_t> newIndices) {
     if (!newIndices.empty()) Append(Store(StateOf(batch), batch.blend, newVertices, newIndices));
@@ -209,11 +223,14 @@ void DrawList::AddSpriteMask(const Texture* texture, std::span<const FlatVertex>
 
 std::span<const DrawList::Step> DrawList::Finish() {
     std::ranges::stable_sort(groups, {}, [](const Group& group) {
-        return std::tuple{group.queue, group.order, group.distanceKey};
+        return std::tuple{group.queue, group.order, !group.spansView, group.distanceKey};
     });
     steps.clear();
     sortedIndices.clear();
+    bool afterLargeSolid = false;
     for (const Group& group : groups) {
+        if (afterLargeSolid && !group.spansView && !steps.empty()) steps.back().endsLargeSolids = true;
+        afterLargeSolid = group.spansView;
         for (std::size_t i = group.firstEntry; i < group.endEntry; ++i) {
             const Entry& entry = entries[i];
             if (entry.mesh >= 0) {

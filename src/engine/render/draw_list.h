@@ -1,8 +1,10 @@
 // What one view draws in one frame.
 //
 // Drawables hand in groups. Groups are sorted by queue, then order, then distance (solid ones near
-// to far, the others far to near); within a group things are drawn as they were added. Neighbours
-// with equal `Batch` settings share a draw call, whichever drawable they came from.
+// to far, the others far to near), except that a solid one that spans much of a camera's view, as a
+// room's walls and floor do, goes first within its queue and order; within a group things are drawn
+// as they were added. Neighbours with equal `Batch` settings share a draw call, whichever drawable
+// they came from.
 #pragma once
 
 #include <array>
@@ -99,6 +101,8 @@ public:
 
     /// Starts a group. `point` is where it stands in the world, for sorting by distance.
     void Begin(int queue, int order, Vec3 point = Vec3{0});
+    /// Starts a group of what lies within `box`, which says how much of the view it spans.
+    void Begin(int queue, int order, const Bounds& box);
 
     /// `indices` count from the first of `vertices`, three to a triangle.
     void Add(const Batch& batch, std::span<const FlatVertex> vertices,
@@ -148,6 +152,8 @@ public:
         FlatState state;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// The last of the solids that span much of the view: what was sent may be drawn now.
+        bool endsLargeSolids = false;
     };
 
     /// Sorts and merges what was added. Valid, with the two lists below, until the next change.
@@ -170,6 +176,7 @@ private:
         float distanceKey = 0;
         std::size_t firstEntry = 0;
         std::size_t endEntry = 0;
+        bool spansView = false;
     };
 
     void NoteTexelSizes(const Texture* texture, std::span<const FlatVertex> quads) const;

@@ -44,11 +44,11 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Submit(DrawList& list) {
     const Mat4 toWorld = Object().WorldMatrix();
     if (!GetMesh() || !list.GetView().Sees(mesh->bounds, toWorld)) return;
-    SubmitMesh(list, toWorld, {}, TransformPoint(toWorld, mesh->bounds.Center()));
+    SubmitMesh(list, toWorld, {}, mesh->bounds.Transformed(toWorld));
 }
 
 void MeshRenderer::SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span<const PosedVertex> posed,
-                              Vec3 center) {
+                              const Bounds& worldBox) {
     using Pass = MeshDraw::Pass;
     const float opacity = material.Shown().a;
     if (opacity <= 0 && !material.depthOnly) return;
@@ -60,22 +60,22 @@ void MeshRenderer::SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span
         }
     };
     if (material.depthOnly) {
-        list.Begin(QueueOr(kSolidQueue - 1), order, center);
+        list.Begin(QueueOr(kSolidQueue - 1), order, worldBox);
         add(false, Pass::DepthOnly);
         add(true, Pass::DepthOnly);
         return;
     }
     if (opacity < 1 || material.blend == Blend::Additive) {
-        list.Begin(std::max(material.queue, kTransparentQueue), order, center);
+        list.Begin(std::max(material.queue, kTransparentQueue), order, worldBox);
         if (material.blend == Blend::Alpha) add(false, Pass::DepthOnly);
         add(false, Pass::Blended);
     } else {
-        list.Begin(QueueOr(kSolidQueue), order, center);
+        list.Begin(QueueOr(kSolidQueue), order, worldBox);
         // A picture may have holes, which only a mesh in a transparent queue shows.
         add(false, material.queue >= kTransparentQueue && material.picture ? Pass::Blended : Pass::Solid);
     }
     if (std::ranges::any_of(mesh->subMeshes, &SubMesh::translucent)) {
-        list.Begin(std::max(material.queue, kTransparentQueue), order, center);
+        list.Begin(std::max(material.queue, kTransparentQueue), order, worldBox);
         add(true, Pass::Blended);
     }
 }

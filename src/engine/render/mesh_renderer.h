@@ -27,7 +27,9 @@ public:
     void Submit(DrawList& list) override;
 
 protected:
-    void SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span<const PosedVertex> posed, Vec3 center);
+    /// `worldBox` holds the mesh as it is drawn.
+    void SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span<const PosedVertex> posed,
+                    const Bounds& worldBox);
 
 private:
     /// A field only so that a clone shares it.

@@ -133,7 +133,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         for (Mat4& matrix : skinMatrices) matrix = mirror * matrix;
     }
     Pose(skinMatrices, posed);
-    SubmitMesh(list, mirror, posed, bounds.Center());
+    SubmitMesh(list, mirror, posed, bounds);
 }
 
 std::vector<Mat4> SkinnedMeshRenderer::SkinMatrices() const {

@@ -150,6 +150,32 @@ TEST_F(Drawing, SortsByQueueThenOrderThenDistanceBehindSolidMeshes) {
     EXPECT_EQ(shown(), kRed);
 }
 
+// At equal depth the later of two solids shows, which gives their order away.
+TEST_F(Drawing, ASolidThatSpansTheViewGoesBeforeSmallerOnesAndEndsAPartOfItsOwn) {
+    Add<MeshRenderer>({0, 0, 0}, kRed);
+    auto& wall = Add<MeshRenderer>({0, 0, 0}, kBlue);
+    wall.Object().SetLocalScale(Vec3{2.5f});
+    EXPECT_EQ((Draw(), At(0, 0)), kBlue);
+    wall.Object().SetLocalScale(Vec3{5});
+    EXPECT_EQ((Draw(), At(0, 0)), kRed);
+    EXPECT_EQ(At(4, 4), kBlue);
+
+    // The painter lets the rasteriser start on it before the rest is sent.
+    const std::shared_ptr<const Mesh> square = Squares();
+    DrawList list;
+    list.Reset(camera.CurrentView());
+    for (const float scale : {1.f, 5.f, 6.f}) {
+        const Mat4 toWorld = glm::scale(Mat4{1}, Vec3{scale});
+        list.Begin(kSolidQueue, 0, square->bounds.Transformed(toWorld));
+        list.Add(MeshDraw{.mesh = &square, .meshToWorld = toWorld});
+    }
+    const std::span<const DrawList::Step> steps = list.Finish();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].mesh->meshToWorld[0][0], 5);
+    EXPECT_THAT((std::array{steps[0].endsLargeSolids, steps[1].endsLargeSolids, steps[2].endsLargeSolids}),
+                testing::ElementsAre(false, true, false));
+}
+
 TEST_F(Drawing, AFadedMeshShowsOnlyItsOuterSurfaceEvenWhenMirrored) {
     Add<MeshRenderer>({0, 0, 5}, kBlue);
     auto& faded = Add<MeshRenderer>({0, 0, 0}, kRed);

@@ -119,7 +119,7 @@ void Painter::Draw(DrawList& list, const Lighting& lighting, DrawStats& stats) {
             ++stats.drawCalls;
         }
         stats.triangles += static_cast<int>(indexCount / 3);
-        if (stats.triangles - flushedTriangles >= kTrianglesPerFlush) {
+        if (step.endsLargeSolids || stats.triangles - flushedTriangles >= kTrianglesPerFlush) {
             FlushPart();
             flushedTriangles = stats.triangles;
         }
