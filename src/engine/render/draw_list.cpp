@@ -18,12 +18,6 @@ namespace {
 constexpr std::uint8_t kSpriteMaskBit = 0x80;
 constexpr std::size_t kMaxNestedMasks = 7;
 constexpr int kLastSolidQueue = 2500;
-/// A solid whose box reaches further from its middle than half the view's height, as a room's walls and
-/// floor do (its largest furniture reaches about 0.6 of it), is drawn before the nearer, smaller things.
-/// Near to far, the walls and floor would come last, and a software rasteriser would fill their many
-/// pixels while the frame waits; first, its threads fill them while this thread goes on with the rest.
-/// What nearer things then cover of them is filled for nothing, but alongside.
-constexpr float kSpansViewShare = 1;
 
 /// Light that is added is a premultiplied colour that covers nothing, so one blend serves both.
 Pixel ForBlending(Pixel color, Blend blend) {
@@ -116,6 +110,10 @@ bool View::Sees(const Bounds& box, const Mat4& boxToWorld) const {
 
 void DrawList::Reset(const View& newView) {
     view = newView;
+    if (view.camera) {
+        halfHeight = view.camera->HalfExtentAt(0).y;
+        halfHeightPerDepth = view.camera->HalfExtentAt(1).y - halfHeight;
+    }
     groups.clear();
     entries.clear();
     masks.clear();
@@ -132,12 +130,17 @@ void DrawList::Begin(int queue, int order, Vec3 point) {
     masks.clear();
 }
 
+// A solid whose box reaches further from its middle than half the view's height at its depth, so that
+// it may cover the view from top to bottom, as a room's walls and floor do, is drawn before the nearer,
+// smaller things. Near to far, the walls and floor would come last, and a software rasteriser would
+// fill their many pixels while the frame waits; first, its threads fill them while this thread goes on
+// with the rest. What nearer things then cover of them is filled for nothing, but alongside.
 void DrawList::Begin(int queue, int order, const Bounds& box) {
+    if (box.IsEmpty()) return Begin(queue, order);
     Begin(queue, order, box.Center());
-    if (!view.camera || queue > kLastSolidQueue || box.IsEmpty()) return;
-    const float reach = glm::length(box.Size()) / 2;
-    const float depth = groups.back().distanceKey;
-    groups.back().spansView = depth <= reach || reach > kSpansViewShare * view.camera->HalfExtentAt(depth).y;
+    if (!view.camera || !view.hasDepth || queue > kLastSolidQueue) return;
+    const float depth = glm::dot(box.Center() - view.position, view.forward);
+    groups.back().spansView = glm::length(box.Size()) / 2 > halfHeight + halfHeightPerDepth * depth;
 }
 
 void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,
@@ -227,10 +230,13 @@ std::span<const DrawList::Step> DrawList::Finish() {
     });
     steps.clear();
     sortedIndices.clear();
-    bool afterLargeSolid = false;
+    std::optional<std::size_t> lastLargeSolid;
     for (const Group& group : groups) {
-        if (afterLargeSolid && !group.spansView && !steps.empty()) steps.back().endsLargeSolids = true;
-        afterLargeSolid = group.spansView;
+        if (lastLargeSolid && !group.spansView) {
+            steps[*lastLargeSolid].endsLargeSolids = true;
+            lastLargeSolid.reset();
+        }
+        const std::size_t stepsBefore = steps.size();
         for (std::size_t i = group.firstEntry; i < group.endEntry; ++i) {
             const Entry& entry = entries[i];
             if (entry.mesh >= 0) {
@@ -247,6 +253,7 @@ std::span<const DrawList::Step> DrawList::Finish() {
             sortedIndices.insert(sortedIndices.end(), first, first + entry.indexCount);
             steps.back().indexCount += entry.indexCount;
         }
+        if (group.spansView && steps.size() > stepsBefore) lastLargeSolid = steps.size() - 1;
     }
     return steps;
 }

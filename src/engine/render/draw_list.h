@@ -99,9 +99,10 @@ public:
     void Reset(const View& newView);
     const View& GetView() const { return view; }
 
-    /// Starts a group. `point` is where it stands in the world, for sorting by distance.
+    /// Starts a group. `point` is where it stands in the world, for sorting by distance; it never counts
+    /// as spanning the view.
     void Begin(int queue, int order, Vec3 point = Vec3{0});
-    /// Starts a group of what lies within `box`, which says how much of the view it spans.
+    /// Starts a group of what lies within `box`, which also says whether it spans the view.
     void Begin(int queue, int order, const Bounds& box);
 
     /// `indices` count from the first of `vertices`, three to a triangle.
@@ -187,6 +188,9 @@ private:
     void Append(const Entry& entry);
 
     View view;
+    /// Of a camera's view, half its height at a depth: the first plus the second times the depth.
+    float halfHeight = 0;
+    float halfHeightPerDepth = 0;
     std::vector<Group> groups;
     std::vector<Entry> entries;
     std::vector<Entry> masks;

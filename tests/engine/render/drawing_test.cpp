@@ -160,12 +160,14 @@ TEST_F(Drawing, ASolidThatSpansTheViewGoesBeforeSmallerOnesAndEndsAPartOfItsOwn)
     EXPECT_EQ((Draw(), At(0, 0)), kRed);
     EXPECT_EQ(At(4, 4), kBlue);
 
-    // The painter lets the rasteriser start on it before the rest is sent.
+    // Through a lens, ahead of what is nearer; and the painter lets the rasteriser start on it before
+    // the rest is sent. At a depth of 10 the view is 11.5 units high.
+    camera.orthographic = false;
     const std::shared_ptr<const Mesh> square = Squares();
     DrawList list;
     list.Reset(camera.CurrentView());
     for (const float scale : {1.f, 5.f, 6.f}) {
-        const Mat4 toWorld = glm::scale(Mat4{1}, Vec3{scale});
+        const Mat4 toWorld = glm::scale(glm::translate(Mat4{1}, {0, 0, scale == 1 ? -1 : 0}), Vec3{scale});
         list.Begin(kSolidQueue, 0, square->bounds.Transformed(toWorld));
         list.Add(MeshDraw{.mesh = &square, .meshToWorld = toWorld});
     }
