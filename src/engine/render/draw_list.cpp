@@ -231,11 +231,11 @@ std::span<const DrawList::Step> DrawList::Finish() {
     steps.clear();
     sortedIndices.clear();
     std::optional<std::size_t> lastLargeSolid;
+    const auto endLargeSolids = [&] {
+        if (lastLargeSolid) steps[*lastLargeSolid].endsLargeSolids = true;
+        lastLargeSolid.reset();
+    };
     for (const Group& group : groups) {
-        if (lastLargeSolid && !group.spansView) {
-            steps[*lastLargeSolid].endsLargeSolids = true;
-            lastLargeSolid.reset();
-        }
         const std::size_t stepsBefore = steps.size();
         for (std::size_t i = group.firstEntry; i < group.endEntry; ++i) {
             const Entry& entry = entries[i];
@@ -253,8 +253,14 @@ std::span<const DrawList::Step> DrawList::Finish() {
             sortedIndices.insert(sortedIndices.end(), first, first + entry.indexCount);
             steps.back().indexCount += entry.indexCount;
         }
-        if (group.spansView && steps.size() > stepsBefore) lastLargeSolid = steps.size() - 1;
+        if (steps.size() == stepsBefore) continue;
+        if (group.spansView) {
+            lastLargeSolid = steps.size() - 1;
+        } else {
+            endLargeSolids();
+        }
     }
+    endLargeSolids();
     return steps;
 }
 

@@ -1,10 +1,10 @@
 // What one view draws in one frame.
 //
 // Drawables hand in groups. Groups are sorted by queue, then order, then distance (solid ones near
-// to far, the others far to near), except that a solid one that spans much of a camera's view, as a
-// room's walls and floor do, goes first within its queue and order; within a group things are drawn
-// as they were added. Neighbours with equal `Batch` settings share a draw call, whichever drawable
-// they came from.
+// to far, the others far to near), except that a solid one whose box reaches further from its middle
+// than half the view's height at its depth, as a room's walls and floor do, goes first within its
+// queue and order; within a group things are drawn as they were added. Neighbours with equal `Batch`
+// settings share a draw call, whichever drawable they came from.
 #pragma once
 
 #include <array>
@@ -102,7 +102,8 @@ public:
     /// Starts a group. `point` is where it stands in the world, for sorting by distance; it never counts
     /// as spanning the view.
     void Begin(int queue, int order, Vec3 point = Vec3{0});
-    /// Starts a group of what lies within `box`, which also says whether it spans the view.
+    /// Starts a group of what lies within `box`, which also says whether it spans the view. Only meshes
+    /// are begun so: a flat step may take in the next group's triangles.
     void Begin(int queue, int order, const Bounds& box);
 
     /// `indices` count from the first of `vertices`, three to a triangle.
@@ -153,7 +154,8 @@ public:
         FlatState state;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        /// The last of the solids that span much of the view: what was sent may be drawn now.
+        /// The last step of a run of solids that span the view: the painter flushes after it, so that a
+        /// software rasteriser fills them while the rest is sent.
         bool endsLargeSolids = false;
     };
 

@@ -150,32 +150,39 @@ TEST_F(Drawing, SortsByQueueThenOrderThenDistanceBehindSolidMeshes) {
     EXPECT_EQ(shown(), kRed);
 }
 
-// At equal depth the later of two solids shows, which gives their order away.
+// At equal depth the later of two solids shows, which gives their order away. The flat view is 10 units
+// high at any depth, where a lens would see 23 at this one.
 TEST_F(Drawing, ASolidThatSpansTheViewGoesBeforeSmallerOnesAndEndsAPartOfItsOwn) {
-    Add<MeshRenderer>({0, 0, 0}, kRed);
-    auto& wall = Add<MeshRenderer>({0, 0, 0}, kBlue);
+    Add<MeshRenderer>({0, 0, 10}, kRed);
+    auto& wall = Add<MeshRenderer>({0, 0, 10}, kBlue);
     wall.Object().SetLocalScale(Vec3{2.5f});
     EXPECT_EQ((Draw(), At(0, 0)), kBlue);
     wall.Object().SetLocalScale(Vec3{5});
     EXPECT_EQ((Draw(), At(0, 0)), kRed);
     EXPECT_EQ(At(4, 4), kBlue);
 
-    // Through a lens, ahead of what is nearer; and the painter lets the rasteriser start on it before
-    // the rest is sent. At a depth of 10 the view is 11.5 units high.
+    // Through a lens it goes by the height seen at the box's depth, 1.15 units at 2 and 11.5 at 20; and
+    // the last of those that span is marked, for the painter to flush after it.
+    Screen::SetWindowSize({200, 100});
     camera.orthographic = false;
     const std::shared_ptr<const Mesh> square = Squares();
     DrawList list;
     list.Reset(camera.CurrentView());
-    for (const float scale : {1.f, 5.f, 6.f}) {
-        const Mat4 toWorld = glm::scale(glm::translate(Mat4{1}, {0, 0, scale == 1 ? -1 : 0}), Vec3{scale});
+    struct Placed {
+        float scale;
+        float z;
+    };
+    for (const auto [scale, z] : {Placed{1, -8}, Placed{1, -1}, Placed{5, 0}, Placed{6, 10}}) {
+        const Mat4 toWorld = glm::scale(glm::translate(Mat4{1}, {0, 0, z}), Vec3{scale});
         list.Begin(kSolidQueue, 0, square->bounds.Transformed(toWorld));
         list.Add(MeshDraw{.mesh = &square, .meshToWorld = toWorld});
     }
-    const std::span<const DrawList::Step> steps = list.Finish();
-    ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[0].mesh->meshToWorld[0][0], 5);
-    EXPECT_THAT((std::array{steps[0].endsLargeSolids, steps[1].endsLargeSolids, steps[2].endsLargeSolids}),
-                testing::ElementsAre(false, true, false));
+    std::vector<std::pair<float, bool>> drawn;
+    for (const DrawList::Step& step : list.Finish()) {
+        drawn.emplace_back(step.mesh->meshToWorld[3][2], step.endsLargeSolids);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(testing::Pair(-8, false), testing::Pair(0, true),
+                                            testing::Pair(-1, false), testing::Pair(10, false)));
 }
 
 TEST_F(Drawing, AFadedMeshShowsOnlyItsOuterSurfaceEvenWhenMirrored) {
