@@ -139,8 +139,9 @@ void DrawList::Begin(int queue, int order, const Bounds& box) {
     if (box.IsEmpty()) return Begin(queue, order);
     Begin(queue, order, box.Center());
     if (!view.camera || !view.hasDepth || queue > kLastSolidQueue) return;
-    const float depth = glm::dot(box.Center() - view.position, view.forward);
-    groups.back().spansView = glm::length(box.Size()) / 2 > halfHeight + halfHeightPerDepth * depth;
+    // A solid group's distance key is its depth.
+    groups.back().spansView =
+        glm::length(box.Size()) / 2 > halfHeight + halfHeightPerDepth * groups.back().distanceKey;
 }
 
 void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,

@@ -24,12 +24,16 @@ const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh() const {
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
     mesh = made.mesh = std::move(newMesh);
     model = {};
-    subMeshPictures.clear();
+    ForgetMesh();
 }
 
 void MeshRenderer::SetModel(Asset<Model> shown) {
     model = std::move(shown);
     mesh = made.mesh = nullptr;
+    ForgetMesh();
+}
+
+void MeshRenderer::ForgetMesh() {
     subMeshPictures.clear();
 }
 

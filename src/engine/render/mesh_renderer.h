@@ -17,7 +17,7 @@ public:
     /// The one that was set, or else that of `node` in `model`. May be null.
     const std::shared_ptr<const Mesh>& GetMesh() const;
     /// Shows a mesh made at run time, or nothing. It must not change afterwards: set another.
-    virtual void SetMesh(std::shared_ptr<const Mesh> newMesh);
+    void SetMesh(std::shared_ptr<const Mesh> newMesh);
     const Asset<Model>& GetModel() const { return model; }
     /// Shows the same node of another model, as a close form in place of a far one.
     void SetModel(Asset<Model> shown);
@@ -27,6 +27,8 @@ public:
     void Submit(DrawList& list) override;
 
 protected:
+    /// Lets go of what was kept of the mesh shown before, as either setter changes it.
+    virtual void ForgetMesh();
     /// `worldBox` holds the mesh as it is drawn.
     void SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span<const PosedVertex> posed,
                     const Bounds& worldBox);

@@ -102,8 +102,8 @@ std::vector<PosedVertex> SkinnedMeshRenderer::PosedVertices() const {
     return vertices;
 }
 
-void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
-    MeshRenderer::SetMesh(std::move(newMesh));
+void SkinnedMeshRenderer::ForgetMesh() {
+    MeshRenderer::ForgetMesh();
     bones.clear();
     boneReach.clear();
 }

@@ -32,10 +32,12 @@ public:
     /// The vertices as they stand now, in the world.
     std::vector<PosedVertex> PosedVertices() const;
 
-    void SetMesh(std::shared_ptr<const Mesh> newMesh) override;
     void Check() const override;
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+
+protected:
+    void ForgetMesh() override;
 
 private:
     std::vector<Mat4> SkinMatrices() const;
