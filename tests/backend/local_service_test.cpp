@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/server/connection.h"
 #include "backend/server/loopback_server.h"
 #include "backend/store/accounts.h"
+#include "engine/net/service_key.h"
 #include "engine/net/transfer.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/slow_connections.h"
 
 namespace mibbo::backend {
 namespace {
@@ -31,7 +34,8 @@ protected:
         service.reset();
         service.emplace(ServiceOptions{.dataFolder = root / "service",
                                        .siteFolder = root / "site",
-                                       .unixSeconds = [this] { return now.load(); }});
+                                       .unixSeconds = [this] { return now.load(); },
+                                       .key = key});
     }
 
     HttpResponse Ask(HttpRequest request) const {
@@ -56,6 +60,7 @@ protected:
     TemporaryFolder temporary;
     std::filesystem::path root = temporary.path;
     std::atomic<int64_t> now = 1'800'000'000;
+    std::string key;
     std::optional<LocalService> service;
 };
 
@@ -110,6 +115,58 @@ TEST_F(LocalServiceTest, RefusesWhatItShould) {
     }
     const int takenPort = Url::Parse(service->Origin())->port;
     EXPECT_THROW(LocalService({.dataFolder = root / "other", .port = takenPort}), std::runtime_error);
+}
+
+TEST_F(LocalServiceTest, WithAKeyItAnswersOnlyThoseWhoCarryIt) {
+    WriteWholeFile(root / "site/page.html", "hello");
+    WriteWholeFile(root / "site/documents/terms.html", "be kind");
+    key = "sesame";
+    Restart();
+    const std::string mum = R"({"email": "mum@example.org", "password": "honey and toast"})";
+    const HttpRequest requests[] = {
+        {.url = "/page.html"},
+        {.url = "/app/version/7_tablet"},
+        {.url = "/api/content/v1/videozone?language=en"},
+        {.url = "/account/signup", .method = "POST", .body = mum},
+        {.url = "/account/login", .method = "POST", .body = mum},
+        {.url = "/q.php", .method = "POST", .body = R"(data={"id": "a", "log": []})"},
+        {.url = "/documents/terms.html", .method = "POST", .body = "[]"},
+    };
+    for (HttpRequest request : requests) {
+        EXPECT_EQ(Ask(request).status, 403) << request.url;
+        request.headers = {{std::string(ServiceKey::kHeader), "sesamE"}};
+        EXPECT_EQ(Ask(request).status, 403) << request.url << " with another key";
+    }
+    EXPECT_EQ(Get("/documents/terms.html").body, "be kind") << "a browser may show the documents";
+
+    ServiceKey::Use(service->Origin(), key);
+    for (const HttpRequest& request : std::span(requests).first(std::size(requests) - 1))
+        EXPECT_EQ(Ask(request).status, 200) << request.url;
+    ServiceKey::Use({}, {});
+    EXPECT_EQ(Stored("SELECT count(*) FROM accounts"), (std::vector<Database::Row>{{"1"}}));
+}
+
+TEST_F(LocalServiceTest, SlowConnectionsAreClosedAndHoldNoWorkerFromOthers) {
+    WriteWholeFile(root / "site/page.html", "hello");
+    const auto awaitClosed = [](const SlowConnections& slow, int count) {
+        const auto limit = Connection::Clock::now() + Connection::kRequestTime + std::chrono::seconds(5);
+        while (slow.Closed() < count && Connection::Clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return slow.Closed();
+    };
+    {
+        const SlowConnections alone(service->Origin(), 1);
+        EXPECT_GE(awaitClosed(alone, 1), 1) << "with no one else waiting";
+    }
+
+    const int count = LoopbackServer::kWorkerCount + 2;
+    const SlowConnections slow(service->Origin(), count);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    TransferControl control;
+    const auto asked = Connection::Clock::now();
+    EXPECT_EQ(Transfer({.url = service->Origin() + "/page.html"}, control).body, "hello");
+    EXPECT_LT(Connection::Clock::now() - asked, Connection::kRequestTime) << "without waiting for the slow";
+    EXPECT_GE(awaitClosed(slow, count), count);
 }
 
 TEST_F(LocalServiceTest, ServesRanges) {

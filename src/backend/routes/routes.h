@@ -21,6 +21,9 @@ void AddCatalogueRoutes(Router& router, ServiceState& state);
 /// Takes every GET that is left, so it goes last.
 void AddSiteRoutes(Router& router, ServiceState& state);
 
+/// The pages that the app opens in a browser.
+inline constexpr std::string_view kDocumentsPath = "/documents/";
+
 /// Each folder directly under this one holds one film, and opens only to that film's grant.
 inline constexpr std::string_view kStreamsPath = "/video/streams/";
 
