@@ -5,6 +5,7 @@
 #include "backend/server/connection.h"
 #include "backend/server/loopback_server.h"
 #include "backend/store/accounts.h"
+#include "backend/store/attempt_limits.h"
 #include "engine/net/service_key.h"
 #include "engine/net/transfer.h"
 #include "engine/storage/files.h"
@@ -226,6 +227,42 @@ TEST_F(LocalServiceTest, AccountsOutlastARestartAndTokensExpire) {
     for (const Json& secret : {mum[1].second, second["access_token"], second["refresh_token"]}) {
         EXPECT_EQ(database.find(secret.AsString()), std::string::npos);
     }
+}
+
+TEST_F(LocalServiceTest, EachFailedSignInPastTheFirstFewMakesTheNextWaitLonger) {
+    const auto logIn = [&](const std::string& email, const std::string& password) {
+        return Post("/account/login", Json(Json::Object{{"email", email}, {"password", password}}).Dump());
+    };
+    Call("/account/signup", {{"email", "mum@example.org"}, {"password", "honey and toast"}});
+    for (int failure = 0; failure < AttemptLimits::kFreeFailuresOfAnAddress; ++failure)
+        EXPECT_EQ(logIn("mum@example.org", "honey and jam").status, 401);
+    EXPECT_EQ(logIn("mum@example.org", "honey and toast").status, 200)
+        << "a parent who mistypes is not slowed";
+
+    std::vector<std::string> waits;
+    for (int failure = 0; failure < 6; ++failure) {
+        const HttpResponse refused = logIn("MUM@example.org", "honey and jam");
+        EXPECT_THAT(refused.body, HasSubstr("wrong_credentials"));
+        waits.push_back(refused.Header("retry-after"));
+        if (failure < 5 && !waits.back().empty()) now += std::stoll(waits.back());
+    }
+    EXPECT_THAT(waits, testing::ElementsAre("", "", "", "2", "4", "8"));
+    const HttpResponse early = logIn("mum@example.org", "honey and toast");
+    EXPECT_EQ(early.status, 429) << "not even the right password is tried";
+    EXPECT_THAT(early.body, HasSubstr("too_many_attempts"));
+    now += 8;
+    EXPECT_EQ(logIn("mum@example.org", "honey and toast").status, 200);
+
+    // One caller trying many addresses, as a sign-up tells which are taken.
+    Restart();
+    for (int address = 0; address < AttemptLimits::kFreeFailuresOfACaller; ++address)
+        EXPECT_EQ(logIn(fmt::format("{}@example.org", address), "honey and jam").status, 401);
+    EXPECT_EQ(
+        Call("/account/signup", {{"email", "mum@example.org"}, {"password", "honey and jam"}})["errMsg"],
+        "email_taken");
+    EXPECT_EQ(logIn("dad@example.org", "honey and jam").status, 429);
+    now += 2;
+    EXPECT_EQ(logIn("dad@example.org", "honey and jam").status, 401);
 }
 
 TEST_F(LocalServiceTest, ADamagedDatabaseIsSetAside) {

@@ -2,6 +2,7 @@
 
 #include "backend/local_service.h"
 #include "backend/server/router.h"
+#include "backend/store/attempt_limits.h"
 #include "backend/store/database.h"
 #include "backend/store/stream_signer.h"
 
@@ -12,6 +13,7 @@ struct ServiceState final {
     ServiceOptions options;
     Database database{options.dataFolder / "service.db"};
     StreamSigner signer{database};
+    AttemptLimits attempts;
 };
 
 void AddEventRoutes(Router& router, ServiceState& state);

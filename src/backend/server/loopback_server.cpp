@@ -46,6 +46,7 @@ Request Translate(const httplib::Request& request) {
     return {.method = request.method == "HEAD" ? "GET" : request.method,
             .origin = "http://" + request.get_header_value("Host"),
             .path = request.path,
+            .caller = request.remote_addr,
             .query = {request.params.begin(), request.params.end()},
             .authorization = request.get_header_value("Authorization"),
             .cookie = request.get_header_value("Cookie"),
@@ -117,6 +118,7 @@ void Send(const Reply& reply, const httplib::Request& request, httplib::Response
     const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
     response.status = reply.status;
     response.set_header("X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     if (reply.file.empty()) {
         response.set_content(reply.body, reply.contentType);
     } else {
