@@ -1,6 +1,7 @@
 #include "backend/local_service.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "backend/server/connection.h"
 #include "backend/server/loopback_server.h"
@@ -72,10 +73,46 @@ TEST_F(LocalServiceTest, KeepsEventBatchesVerbatimAndWithinBounds) {
     EXPECT_THAT(Post("/auth/visitor", "").body,
                 testing::AllOf(HasSubstr("visitorId"), Not(HasSubstr("errCode"))));
     EXPECT_EQ(Stored("SELECT body FROM history ORDER BY id"), (std::vector<Database::Row>{{batch}, {"[]"}}));
+}
 
-    for (int count = 0; count < 4; ++count)
-        ASSERT_EQ(Post("/track", "[\"" + std::string(3 << 20, 'x') + "\"]").status, 200);
-    EXPECT_EQ(Stored("SELECT id FROM history"), (std::vector<Database::Row>{{"5"}, {"6"}}));
+TEST_F(LocalServiceTest, OneDevicesBatchesCannotPushOutAnothers) {
+    const auto send = [&](const std::string& device, size_t padding = 0) {
+        return Post("/q.php", fmt::format(R"(data={{"id": "{}", "log": [{{"event": "{}"}}]}})", device,
+                                          std::string(padding, 'x')))
+            .status;
+    };
+    const auto kept = [&](const std::string& device) {
+        return Stored("SELECT count(*) FROM history WHERE device = '" + device + "'").at(0).at(0);
+    };
+    EXPECT_EQ(send("child"), 200);
+    for (int batch = 0; batch < 3; ++batch) ASSERT_EQ(send("forger", 3 << 20), 200);
+    EXPECT_EQ(kept("forger"), "1") << "within its own bounds";
+    EXPECT_EQ(kept("child"), "1");
+
+    for (int device = 2; device < 16; ++device) ASSERT_EQ(send(fmt::format("made up {}", device)), 200);
+    EXPECT_EQ(send("one too many"), 503);
+    EXPECT_EQ(send("child"), 200);
+    now += 31 * kDay;
+    EXPECT_EQ(send("child"), 200);
+    EXPECT_EQ(send("one too many"), 200) << "in the place of those silent for a month";
+    EXPECT_EQ(kept("child"), "3");
+    EXPECT_EQ(kept("forger"), "0");
+}
+
+TEST_F(LocalServiceTest, AnOlderDatabaseKeepsItsHistory) {
+    service.reset();
+    fs::create_directories(root / "service");
+    sqlite3* old = nullptr;
+    sqlite3_open((root / "service/service.db").c_str(), &old);
+    sqlite3_exec(
+        old,
+        "CREATE TABLE history (id INTEGER PRIMARY KEY, route TEXT NOT NULL, received INTEGER NOT NULL, "
+        "body TEXT NOT NULL); INSERT INTO history VALUES (1, '/track', 1, '[1]')",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(old);
+    Restart();
+    EXPECT_EQ(Post("/track", "[2]").status, 200);
+    EXPECT_EQ(Stored("SELECT body FROM history ORDER BY id"), (std::vector<Database::Row>{{"[1]"}, {"[2]"}}));
 }
 
 TEST_F(LocalServiceTest, RefusesWhatItShould) {
