@@ -168,6 +168,7 @@ TEST_F(LocalServiceTest, WithAKeyItAnswersOnlyThoseWhoCarryIt) {
         {.url = "/account/signup", .method = "POST", .body = mum},
         {.url = "/account/login", .method = "POST", .body = mum},
         {.url = "/q.php", .method = "POST", .body = R"(data={"id": "a", "log": []})"},
+        {.url = "/documents/%2e%2e/page.html"},
         {.url = "/documents/terms.html", .method = "POST", .body = "[]"},
     };
     for (HttpRequest request : requests) {
@@ -178,7 +179,7 @@ TEST_F(LocalServiceTest, WithAKeyItAnswersOnlyThoseWhoCarryIt) {
     EXPECT_EQ(Get("/documents/terms.html").body, "be kind") << "a browser may show the documents";
 
     ServiceKey::Use(service->Origin(), key);
-    for (const HttpRequest& request : std::span(requests).first(std::size(requests) - 1))
+    for (const HttpRequest& request : std::span(requests).first(std::size(requests) - 2))
         EXPECT_EQ(Ask(request).status, 200) << request.url;
     ServiceKey::Use({}, {});
     EXPECT_EQ(Stored("SELECT count(*) FROM accounts"), (std::vector<Database::Row>{{"1"}}));

@@ -55,8 +55,9 @@ Request Translate(const httplib::Request& request) {
 
 bool IsAdmitted(const httplib::Request& request, const Admission& admission) {
     if (admission.key.empty()) return true;
+    // Only in plain spelling, so that no detour leads out of the folder.
     if (request.method != "POST" && !admission.publicFolder.empty() &&
-        request.path.starts_with(admission.publicFolder)) {
+        request.path.starts_with(admission.publicFolder) && request.path.find("/.") == std::string::npos) {
         return true;
     }
     const std::string key(ServiceKey::kHeader);
