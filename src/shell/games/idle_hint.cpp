@@ -11,7 +11,7 @@ Routine IdleHint::RunWhile(std::function<bool()> condition, std::string state) {
         if (touchPostpones && Input::TouchCount() > 0) Postpone();
         if (Time::Now() > postponedAt + waitSeconds && !object->IsActiveSelf()) {
             object->SetActive(true);
-            object->Get<Animator>()->PlayFromStart(state);
+            if (const Ref<Animator> acting = object->Get<Animator>()) acting->PlayFromStart(state);
         }
         co_await NextFrame{};
     }

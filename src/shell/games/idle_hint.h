@@ -17,7 +17,7 @@ public:
     /// Hides it for `waitSeconds` from now.
     void Postpone();
 
-    /// With an Animator that has the states that `RunWhile` is given.
+    /// With an Animator, if it acts, that has the states that `RunWhile` is given.
     Ref<SceneObject> object;
     float waitSeconds = 5;
     bool touchPostpones = false;
