@@ -82,6 +82,9 @@ void BathGameManager::Describe(Fields<BathGameManager>& fields) {
     fields("dryStepClear_Obj", &BathGameManager::dryStepClear_Obj).Required();
     fields("tutorial_Obj", &BathGameManager::tutorial_Obj).Required();
     fields("waitTime", &BathGameManager::waitTime);
+    fields("beatSeconds", &BathGameManager::beatSeconds);
+    fields("cameraMoveSeconds", &BathGameManager::cameraMoveSeconds);
+    fields("lotionDoneSeconds", &BathGameManager::lotionDoneSeconds);
     fields("maxDryProgress", &BathGameManager::maxDryProgress);
 
     fields("testMode", &BathGameManager::testMode);
@@ -164,11 +167,8 @@ void BathGameManager::MibboItemSetting(bool state) {
         Mibbof_Bath->SetActive(true);
         sounds.Play(SPLASH);
     } else if (waterTemperature == 0) {
-        // After a tap he is busy glowing or shivering, and does not miss his toy.
+        // After a tap he is busy glowing or shivering, and does not miss his toy. The clip has the sounds.
         MibboAnimPlay(MIBBO_SUPRISE + SeletedMibboObjName);
-        sounds.Play(PRESENT);
-        sounds.Play(BRUSH_OH2, 0.5f);
-        sounds.Play(BRUSH_HMM, 1.34f);
     }
     mibboItemList.at(mibboItemIndex)->SetActive(state);
     if (mibboItemIndex == std::ssize(mibboItemList) - 2) mibboItemList.back()->SetActive(state);
@@ -207,20 +207,20 @@ Routine BathGameManager::DrySceneLoop() {
     if (dryDuckAnim) dryDuckAnim->Play(DUCK_LEAD_ANIM);
 
     co_await hint.RunWhile([this] { return !IsDry(); }, TUTOTIAL_SLICE);
-    co_await Seconds{0.5};
+    co_await Seconds{beatSeconds};
     for (const Ref<DryingTool>& tool : Scenes::FindAll<DryingTool>()) tool->PutAway();
     sounds.Play(PRESENT);
 }
 
 Routine BathGameManager::LotionSceneLoop() {
-    co_await Seconds{0.5};
-    co_await Tweens::Move(cams.at(1), lotionCameraSpot->Position(), 1).SetEase(Ease::Linear);
+    co_await Seconds{beatSeconds};
+    co_await Tweens::Move(cams.at(1), lotionCameraSpot->Position(), cameraMoveSeconds).SetEase(Ease::Linear);
     lotion->SetActive(true);
     co_await While{[this] { return gameStep == BathStep::Drying; }};
 
     co_await hint.RunWhile([this] { return gameStep == BathStep::Rubbing; }, TUTORIAL_ZIGZEG);
     lotionDone_Obj->SetActive(true);
-    co_await Seconds{1.5};
+    co_await Seconds{lotionDoneSeconds};
 }
 
 void BathGameManager::StartBathing() {

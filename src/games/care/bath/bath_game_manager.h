@@ -142,6 +142,11 @@ private:
     Ref<SceneObject> tutorial_Obj;
     float waitTime = 5;
     shell::IdleHint hint;
+    /// The pause after Mibbo is dry, and before the camera comes closer for the lotion.
+    float beatSeconds = 0.5f;
+    float cameraMoveSeconds = 1;
+    /// How long the lotion's sparkle shows before the ending.
+    float lotionDoneSeconds = 1.5f;
 
     /// Takes these two in place of a random toy and bath item.
     bool testMode = false;
