@@ -119,7 +119,7 @@ TEST_F(GameKitTest, WhatAGameStartedStopsWithItAndAMissingNameIsAFault) {
     EXPECT_EQ(sounding(), 0);
 }
 
-TEST_F(GameKitTest, TheHintShowsAtOnceAndAgainAfterTheWaitSinceItWasPutOff) {
+TEST_F(GameKitTest, TheHintShowsAtOnceAndAgainAfterTheWaitSinceItWasPutOffByAToolOrAFinger) {
     Kite& kite = AddKite();
     IdleHint hint;
     hint.object = Place(R"({"name": "hint", "active": false})");
@@ -133,6 +133,14 @@ TEST_F(GameKitTest, TheHintShowsAtOnceAndAgainAfterTheWaitSinceItWasPutOff) {
     EXPECT_FALSE(hint.object->IsActiveSelf());
     RunFor(0.2);
     EXPECT_TRUE(hint.object->IsActiveSelf());
+    hint.touchPostpones = true;
+    hand.Down({10, 10});
+    RunFor(3);
+    EXPECT_FALSE(hint.object->IsActiveSelf()) << "a finger is down";
+    hand.Up();
+    RunFor(2.1);
+    EXPECT_TRUE(hint.object->IsActiveSelf());
+
     running = false;
     Step();
     hint.Postpone();
