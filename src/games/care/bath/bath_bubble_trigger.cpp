@@ -27,7 +27,6 @@ void BathBubbleTrigger::Describe(Fields<BathBubbleTrigger>& fields) {
     fields("pieceSets", &BathBubbleTrigger::pieceSets);
     fields("meltSeconds", &BathBubbleTrigger::meltSeconds);
     fields("meltedScale", &BathBubbleTrigger::meltedScale);
-    fields("rinseSeconds", &BathBubbleTrigger::rinseSeconds);
 }
 
 void BathBubbleTrigger::Check() const {
@@ -95,7 +94,7 @@ Routine BathBubbleTrigger::RemoveBubbleAnimation() {
     for (const Ref<Animator>& foam : mainBubbleAnim) {
         Tweens::Scale(foam->Object(), meltedScale, meltSeconds).SetEase(Ease::InCubic);
     }
-    co_await Seconds{rinseSeconds};
+    co_await Until{[game] { return !game->IsRinsing(); }};
 
     for (const Ref<Animator>& foam : mainBubbleAnim) {
         foam->SetInt(kStepParameter, 0);

@@ -37,10 +37,9 @@ private:
     int usualSetCount = 3;
     /// The sets that a piece brings together.
     std::vector<int> pieceSets{2, 3, 4};
-    /// The foam melts for as long, down to this scale, while the rinse runs for `rinseSeconds`.
+    /// The foam melts for so long, down to this scale, while the rinse runs.
     float meltSeconds = 2.15f;
     float meltedScale = 0.25f;
-    float rinseSeconds = 3;
 
     std::vector<Ref<Animator>> mainBubbleAnim;
     int TriggerCount = 0;

@@ -55,6 +55,8 @@ public:
     /// Once a game.
     void ChangeMaterialToClean();
     void BubbleWashAnim() { StartRoutine(BubbleWashAnimCor()); }
+    /// While the rinse's effect plays its clip.
+    bool IsRinsing() const { return BubbleWash_Obj->IsActiveSelf(); }
     /// Bursts on every `foamsPerBurst`th call.
     void BubbleParticle();
 
