@@ -3,11 +3,12 @@
 // What every mini-game repeats, set in content rather than written again:
 //
 //     class Kite final : public shell::Game<Kite> {
-//         Routine PrepareGame() override;   // and the other four steps of the flow
+//         Routine PrepareGame() override;   // and PlayIntro, PlayGameCore, PlayOutro
 //     };
 //
 // The base logs the game's entry and exit, runs its flow (itself in a scene of its own, or through
-// GamePlayer), answers Home and Replay, shows the praise at the end, and holds the game's sounds.
+// GamePlayer), answers Home and Replay, shows the praise as the flow's last step, and holds the game's
+// sounds. A game that has more to do in a hook calls the base's too, as `Game::OnCreate()`.
 
 #include <string>
 #include <typeinfo>
