@@ -115,4 +115,10 @@ void Configuration::UseService(std::string_view origin) {
     }
 }
 
+bool Configuration::IsOnService(std::string_view address) const {
+    const std::optional<Url> url = Url::Parse(address);
+    const std::optional<Url> origin = Url::Parse(service);
+    return url && origin && url->Origin() == origin->Origin();
+}
+
 }  // namespace mibbo::platform

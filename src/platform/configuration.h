@@ -22,6 +22,9 @@ struct Configuration final {
     /// The addresses are not whole until UseService has been given the local service's origin.
     bool WantsLocalService() const { return service.empty(); }
     void UseService(std::string_view origin);
+    /// Whether the address lies on the service's origin. Pictures that a catalogue or the version file
+    /// names are fetched from there alone, so that a list cannot send the app to any other host.
+    bool IsOnService(std::string_view address) const;
 
     std::string service;
     bool interstitials = true;
