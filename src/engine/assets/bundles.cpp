@@ -6,6 +6,7 @@
 #include <list>
 #include <system_error>
 
+#include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_store.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/net/http.h"
+#include "engine/storage/files.h"
 
 namespace mibbo::Bundles {
 namespace {
@@ -28,6 +30,26 @@ std::string siteUrl;
 Future<> latestDownload;
 /// A size was just told by the site's latest manifest, so the next download need not fetch that again.
 bool manifestIsFresh = false;
+Trouble lastTrouble = Trouble::Network;
+
+/// What storing what arrived came to: no error, or one with its cause.
+struct Stored {
+    std::string error;
+    Trouble trouble = Trouble::Data;
+};
+
+/// Runs on a worker. What the store refuses is bad data, unless the disk refused it.
+template <class Work>
+Stored Keeping(Work work) {
+    try {
+        work();
+        return {};
+    } catch (const StorageError& error) {
+        return {error.what(), Trouble::Disk};
+    } catch (const std::runtime_error& error) {
+        return {error.what(), Trouble::Data};
+    }
+}
 
 /// The store that PrepareCache is making, and from which folders.
 struct Prepared {
@@ -41,6 +63,7 @@ const FrameHook kShutdown{Phase::Shutdown, [] {
                               if (!std::exchange(siteUrl, {}).empty()) SwapAssetStore(nullptr);
                               latestDownload = {};
                               manifestIsFresh = false;
+                              lastTrouble = Trouble::Network;
                               // Waits for the reading, which has nobody left to use it.
                               prepared.reset();
                           }};
@@ -85,10 +108,16 @@ Task<std::string> Refresh() {
     if (siteUrl.empty()) co_return "";
     const HttpResponse reply = co_await Http::Send(
         {.url = siteUrl + "/" + std::string(Manifest::kFileName), .timeoutSeconds = kManifestTimeoutSeconds});
-    if (!reply.Ok()) co_return reply.error;
-    const auto adopted = Jobs::Run([store = Store(), text = reply.body] { store->Adopt(text); });
+    if (!reply.Ok()) {
+        lastTrouble = Trouble::Network;
+        co_return reply.error;
+    }
+    const auto adopted =
+        Jobs::Run([store = Store(), text = reply.body] { return Keeping([&] { store->Adopt(text); }); });
     co_await adopted.Done();
-    co_return adopted.Error();
+    if (!adopted.Succeeded()) co_return adopted.Error();
+    if (!adopted.Value().error.empty()) lastTrouble = adopted.Value().trouble;
+    co_return adopted.Value().error;
 }
 
 Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
@@ -100,6 +129,7 @@ Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
 }
 
 Routine Measure(Names names, Promise<std::int64_t> promise) {
+    lastTrouble = Trouble::Network;
     try {
         const bool hasLabel =
             std::ranges::any_of(names, [](const auto& name) { return Store()->IsLabel(name); });
@@ -116,18 +146,22 @@ public:
     explicit Fetch(const Manifest::Bundle& bundle)
         : bundle(bundle), call(Http::Send({.url = siteUrl + "/" + bundle.file, .maxBytes = bundle.size})) {}
 
-    /// True once it has ended, well or not. The first failure goes into `error`.
+    /// True once it has ended, well or not. The first failure goes into `error`, and its cause into
+    /// `lastTrouble`.
     bool Advance(std::string& error) {
         if (!call.IsDone()) return false;
-        if (call.Response().Ok() && !kept.IsValid()) {
+        if (!call.Response().Ok()) {
+            Note(error, {bundle.file + ": " + call.Response().error, Trouble::Network});
+            return true;
+        }
+        if (!kept.IsValid()) {
             kept = Jobs::Run([store = Store(), bundle = bundle, bytes = call.Response().body] {
-                store->Keep(bundle, bytes);
+                return Keeping([&] { store->Keep(bundle, bytes); });
             });
         }
-        if (error.empty() && kept.Failed()) {
-            error = kept.IsValid() ? kept.Error() : bundle.file + ": " + call.Response().error;
-        }
-        return kept.IsDone();
+        if (!kept.IsDone()) return false;
+        Note(error, kept.Succeeded() ? kept.Value() : Stored{kept.Error()});
+        return true;
     }
 
     std::uint64_t BytesToGo() const {
@@ -135,9 +169,15 @@ public:
     }
 
 private:
+    static void Note(std::string& error, const Stored& outcome) {
+        if (!error.empty() || outcome.error.empty()) return;
+        error = outcome.error;
+        lastTrouble = outcome.trouble;
+    }
+
     Manifest::Bundle bundle;
     HttpCall call;
-    Future<> kept;
+    Future<Stored> kept;
 };
 
 Routine FetchAll(std::deque<Manifest::Bundle> waiting, Promise<> promise) {
@@ -162,6 +202,7 @@ Routine FetchAll(std::deque<Manifest::Bundle> waiting, Promise<> promise) {
 Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
     try {
         if (!earlier.IsDone()) co_await earlier.Done();
+        lastTrouble = Trouble::Network;
         std::deque<Manifest::Bundle> missing;
         if (manifestIsFresh) {
             missing = Missing(names);
@@ -218,6 +259,10 @@ Future<> Download(Names names) {
     const Promise<> promise;
     StartTask(DownloadAfter(std::exchange(latestDownload, promise.GetFuture()), std::move(names), promise));
     return promise.GetFuture();
+}
+
+Trouble LastTrouble() {
+    return lastTrouble;
 }
 
 std::vector<AssetName> AssetsLabelled(std::string_view label) {

@@ -42,6 +42,16 @@ Future<std::int64_t> MissingBytes(std::vector<std::string> names);
 /// After a failure the finished bundles stay, so that the next call goes on from there.
 Future<> Download(std::vector<std::string> names);
 
+/// Why the last MissingBytes or Download to fail did so, for words that a family can act on.
+enum class Trouble {
+    Network,
+    /// The cache could not be written: the disk is full or read-only.
+    Disk,
+    /// The site's manifest or a bundle was not as it should be.
+    Data,
+};
+Trouble LastTrouble();
+
 /// What the bundles of that label hold, downloaded or not.
 std::vector<AssetName> AssetsLabelled(std::string_view label);
 
