@@ -10,7 +10,8 @@ namespace mibbo::platform {
 /// The hosts and switches of mibbo.conf, which explains each. Main thread only.
 struct Configuration final {
     /// Reads the file that ships with the app, then the one in the storage's root folder if there is one.
-    /// A `forcedService` becomes the origin of every address. Throws DataError, with file and line.
+    /// A line that cannot be read is logged, with file and line, and leaves its setting as it was. A
+    /// `forcedService` becomes the origin of every address; one that is no good throws DataError.
     static Configuration Load(std::string_view forcedService = {});
     /// The same from any files, later ones overriding earlier ones. Absent files are skipped.
     static Configuration Read(const std::vector<std::filesystem::path>& files,
