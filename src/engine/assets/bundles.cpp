@@ -30,17 +30,23 @@ std::string siteUrl;
 Future<> latestDownload;
 /// A size was just told by the site's latest manifest, so the next download need not fetch that again.
 bool manifestIsFresh = false;
-Trouble lastTrouble = Trouble::Network;
-
-/// What storing what arrived came to: no error, or one with its cause.
-struct Stored {
+/// No error, or one with its cause.
+struct Failure {
     std::string error;
     Trouble trouble = Trouble::Data;
 };
 
+constexpr std::string_view kTroubleNames[] = {"network", "disk", "data"};
+
+/// The message of a failed call, which says its cause first.
+std::runtime_error Described(const Failure& failure) {
+    return std::runtime_error(
+        fmt::format("{}: {}", kTroubleNames[static_cast<int>(failure.trouble)], failure.error));
+}
+
 /// Runs on a worker. What the store refuses is bad data, unless the disk refused it.
 template <class Work>
-Stored Keeping(Work work) {
+Failure Keeping(Work work) {
     try {
         work();
         return {};
@@ -63,7 +69,6 @@ const FrameHook kShutdown{Phase::Shutdown, [] {
                               if (!std::exchange(siteUrl, {}).empty()) SwapAssetStore(nullptr);
                               latestDownload = {};
                               manifestIsFresh = false;
-                              lastTrouble = Trouble::Network;
                               // Waits for the reading, which has nobody left to use it.
                               prepared.reset();
                           }};
@@ -103,33 +108,30 @@ std::uint64_t TotalBytes(const std::deque<Manifest::Bundle>& bundles) {
     return total;
 }
 
-/// Gives the reason when the site's manifest could not be had, else nothing.
-Task<std::string> Refresh() {
-    if (siteUrl.empty()) co_return "";
+/// Why the site's manifest could not be had, or no error.
+Task<Failure> Refresh() {
+    if (siteUrl.empty()) co_return {};
     const HttpResponse reply = co_await Http::Send(
         {.url = siteUrl + "/" + std::string(Manifest::kFileName), .timeoutSeconds = kManifestTimeoutSeconds});
-    if (!reply.Ok()) {
-        lastTrouble = Trouble::Network;
-        co_return reply.error;
-    }
+    if (!reply.Ok()) co_return Failure{reply.error, Trouble::Network};
     const auto adopted =
         Jobs::Run([store = Store(), text = reply.body] { return Keeping([&] { store->Adopt(text); }); });
     co_await adopted.Done();
-    if (!adopted.Succeeded()) co_return adopted.Error();
-    if (!adopted.Value().error.empty()) lastTrouble = adopted.Value().trouble;
-    co_return adopted.Value().error;
+    co_return adopted.Succeeded() ? adopted.Value() : Failure{adopted.Error()};
 }
 
 Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
-    const std::string error = co_await Refresh();
-    manifestIsFresh = error.empty();
+    Failure failure = co_await Refresh();
+    manifestIsFresh = failure.error.empty();
     auto missing = Missing(names);
-    if (!error.empty() && !missing.empty()) throw std::runtime_error("cannot get the manifest: " + error);
+    if (!manifestIsFresh && !missing.empty()) {
+        failure.error = "cannot get the manifest: " + failure.error;
+        throw Described(failure);
+    }
     co_return missing;
 }
 
 Routine Measure(Names names, Promise<std::int64_t> promise) {
-    lastTrouble = Trouble::Network;
     try {
         const bool hasLabel =
             std::ranges::any_of(names, [](const auto& name) { return Store()->IsLabel(name); });
@@ -146,12 +148,11 @@ public:
     explicit Fetch(const Manifest::Bundle& bundle)
         : bundle(bundle), call(Http::Send({.url = siteUrl + "/" + bundle.file, .maxBytes = bundle.size})) {}
 
-    /// True once it has ended, well or not. The first failure goes into `error`, and its cause into
-    /// `lastTrouble`.
-    bool Advance(std::string& error) {
+    /// True once it has ended, well or not. The first failure of all goes into `failure`.
+    bool Advance(Failure& failure) {
         if (!call.IsDone()) return false;
         if (!call.Response().Ok()) {
-            Note(error, {bundle.file + ": " + call.Response().error, Trouble::Network});
+            Note(failure, {bundle.file + ": " + call.Response().error, Trouble::Network});
             return true;
         }
         if (!kept.IsValid()) {
@@ -160,7 +161,7 @@ public:
             });
         }
         if (!kept.IsDone()) return false;
-        Note(error, kept.Succeeded() ? kept.Value() : Stored{kept.Error()});
+        Note(failure, kept.Succeeded() ? kept.Value() : Failure{kept.Error()});
         return true;
     }
 
@@ -169,40 +170,38 @@ public:
     }
 
 private:
-    static void Note(std::string& error, const Stored& outcome) {
-        if (!error.empty() || outcome.error.empty()) return;
-        error = outcome.error;
-        lastTrouble = outcome.trouble;
+    static void Note(Failure& first, const Failure& outcome) {
+        if (first.error.empty()) first = outcome;
     }
 
     Manifest::Bundle bundle;
     HttpCall call;
-    Future<Stored> kept;
+    Future<Failure> kept;
 };
 
 Routine FetchAll(std::deque<Manifest::Bundle> waiting, Promise<> promise) {
     const auto total = static_cast<float>(TotalBytes(waiting));
     std::list<Fetch> fetches;
-    std::string error;
+    Failure failure;
     // After a failure, those under way may still finish: the retry will not need them again.
-    while (!fetches.empty() || (error.empty() && !waiting.empty())) {
-        for (; error.empty() && !waiting.empty() && fetches.size() < kParallelRequests; waiting.pop_front()) {
+    while (!fetches.empty() || (failure.error.empty() && !waiting.empty())) {
+        for (; failure.error.empty() && !waiting.empty() && fetches.size() < kParallelRequests;
+             waiting.pop_front()) {
             fetches.emplace_back(waiting.front());
         }
         co_await NextFrame{};
-        fetches.remove_if([&error](Fetch& fetch) { return fetch.Advance(error); });
+        fetches.remove_if([&failure](Fetch& fetch) { return fetch.Advance(failure); });
 
         std::uint64_t toGo = TotalBytes(waiting);
         for (const Fetch& fetch : fetches) toGo += fetch.BytesToGo();
-        if (error.empty()) promise.SetProgress(1 - static_cast<float>(toGo) / total);
+        if (failure.error.empty()) promise.SetProgress(1 - static_cast<float>(toGo) / total);
     }
-    if (!error.empty()) throw std::runtime_error(error);
+    if (!failure.error.empty()) throw Described(failure);
 }
 
 Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
     try {
         if (!earlier.IsDone()) co_await earlier.Done();
-        lastTrouble = Trouble::Network;
         std::deque<Manifest::Bundle> missing;
         if (manifestIsFresh) {
             missing = Missing(names);
@@ -261,8 +260,12 @@ Future<> Download(Names names) {
     return promise.GetFuture();
 }
 
-Trouble LastTrouble() {
-    return lastTrouble;
+Trouble TroubleOf(std::string_view error) {
+    for (std::size_t trouble = 0; trouble < std::size(kTroubleNames); ++trouble) {
+        if (error.starts_with(std::string(kTroubleNames[trouble]) + ": "))
+            return static_cast<Trouble>(trouble);
+    }
+    return Trouble::Network;
 }
 
 std::vector<AssetName> AssetsLabelled(std::string_view label) {

@@ -42,8 +42,8 @@ void PlayButtonSound() {
 
 /// The words for what stopped the download: the disk or the data have their own, and the network those
 /// of the step that failed.
-std::string_view TroubleTerm(std::string_view ofTheNetwork) {
-    switch (Bundles::LastTrouble()) {
+std::string_view TroubleTerm(std::string_view error, std::string_view ofTheNetwork) {
+    switch (Bundles::TroubleOf(error)) {
         case Bundles::Trouble::Disk: return "download_error_disk";
         case Bundles::Trouble::Data: return "download_error_data";
         case Bundles::Trouble::Network: break;
@@ -108,7 +108,7 @@ Routine CDNDownloadManager::CheckSize() {
 
     if (missing.Failed()) {
         Log::Error("[CDN] Failed to check preload size: {}", missing.Error());
-        ShowError(TroubleTerm("download_error_size"), Offer::SizeCheck);
+        ShowError(TroubleTerm(missing.Error(), "download_error_size"), Offer::SizeCheck);
     } else {
         const std::string size = CDNDownloadHelper::FormatSizeWithDecimals(missing.Value());
         Log::Info("[CDN] Preload label 'preload' size: {}", size);
@@ -157,8 +157,8 @@ Routine CDNDownloadManager::Download() {
 
     if (download.Failed()) {
         Log::Error("[CDN] Preload download failed: {}", download.Error());
-        if (Bundles::LastTrouble() != Bundles::Trouble::Network)
-            co_return ShowError(TroubleTerm(""), Offer::Download);
+        if (Bundles::TroubleOf(download.Error()) != Bundles::Trouble::Network)
+            co_return ShowError(TroubleTerm(download.Error(), ""), Offer::Download);
         ShowPopup(Offer::Download, true);
         interruptedNotice->SetActive(true);
         co_return;

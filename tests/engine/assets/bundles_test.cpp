@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <zip.h>
+
+#include <csignal>
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/assets.h"
@@ -262,6 +265,27 @@ TEST_F(BundlesTest, WhatStandsInTheCachesWayIsSetAsideAndTheDownloadGoesOn) {
         EXPECT_TRUE(Load("room").Succeeded());
     }
     EXPECT_TRUE(fs::exists(fs::path(cache) += ".damaged")) << "kept, where someone can look at it";
+}
+
+TEST_F(BundlesTest, AFailureSaysWhetherTheNetworkTheDiskOrTheDataStoppedIt) {
+    const auto troubleOfPreload = [] { return Bundles::TroubleOf(Preload().Error()); };
+    Network::SwitchOn(false);
+    EXPECT_EQ(troubleOfPreload(), Bundles::Trouble::Network);
+    Network::SwitchOn(true);
+
+    WriteWholeFile(site / Manifest::kFileName, "{");
+    EXPECT_EQ(troubleOfPreload(), Bundles::Trouble::Data);
+    Publish();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothing{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+    const Bundles::Trouble full = troubleOfPreload();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(full, Bundles::Trouble::Disk);
+    EXPECT_TRUE(Preload().Succeeded());
 }
 
 }  // namespace
