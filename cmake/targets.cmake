@@ -2,7 +2,7 @@
 add_custom_target(programs)
 
 function(mibbo_configure target)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${target} PRIVATE fmt Threads::Threads)
     target_precompile_headers(${target} REUSE_FROM mibbo_pch)
     # CMake would add a definition of its own to each shared library, which the precompiled header lacks.

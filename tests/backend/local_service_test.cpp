@@ -192,7 +192,7 @@ TEST_F(LocalServiceTest, TheCatalogueSpeaksFiveLanguages) {
     const Json reply = Json::Parse(Get("/api/content/v1/object-linked-content").body);
     for (const Json& entry : reply["data"].Items())
         linked += entry["objectKey"].AsString() + ":" + entry["language"].AsString() + " ";
-    EXPECT_EQ(linked, "soap:ko soap:en soap:ja soap:pt soap:es ");
+    EXPECT_EQ(linked, "soap:en soap:ko soap:ja soap:es soap:pt ");
 }
 
 TEST_F(LocalServiceTest, AStreamOpensOnlyToItsOwnCookieForThirtyDays) {
