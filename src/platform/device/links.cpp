@@ -28,10 +28,14 @@ std::optional<std::string> SafeSchemeOf(std::string_view url) {
     return scheme;
 }
 
+bool IsWebScheme(const std::optional<std::string>& scheme) {
+    return scheme == "http" || scheme == "https";
+}
+
 }  // namespace
 
 bool Open(std::string_view url) {
-    if (!SafeSchemeOf(url)) {
+    if (!IsWebScheme(SafeSchemeOf(url))) {
         Log::Warning("[Links] Refused to open {}", Json(url).Dump());
         return false;
     }
@@ -44,7 +48,7 @@ Future<bool> CanOpen(std::string_view url) {
     const std::optional<std::string> scheme = SafeSchemeOf(url);
     if (Desktop* desktop = Desktop::Connected(); desktop && scheme) return desktop->HasHandlerFor(*scheme);
     const Promise<bool> isWebLink;
-    isWebLink.Succeed(scheme == "http" || scheme == "https");
+    isWebLink.Succeed(IsWebScheme(scheme));
     return isWebLink.GetFuture();
 }
 
