@@ -22,9 +22,9 @@ class FakeDesktop final : public Desktop {
 public:
     explicit FakeDesktop(std::vector<std::string>& reached) : reached(reached) {}
 
-    bool Open(const std::string& url) override {
+    Future<bool> Open(const std::string& url) override {
         reached.push_back(url);
-        return true;
+        return Jobs::Run([] { return true; });
     }
     Future<bool> HasHandlerFor(const std::string&) override {
         return Jobs::Run([] { return true; });

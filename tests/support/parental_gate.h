@@ -10,15 +10,17 @@
 
 namespace mibbo {
 
+/// The gate's words for the digits, in English and then in Korean.
+inline constexpr std::array<std::string_view, 20> kGateWords{
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+    "영",   "일",  "이",  "삼",    "사",   "오",   "육",  "칠",    "팔",    "구"};
+
 /// The digits that the parental gate's words spell, read as an English or Korean parent would.
 inline std::vector<int> GateDigits(const std::string& words) {
-    static constexpr std::array<std::string_view, 20> kWords{
-        "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-        "영",   "일",  "이",  "삼",    "사",   "오",   "육",  "칠",    "팔",    "구"};
     std::vector<int> digits;
     std::istringstream text(words);
     for (std::string word; std::getline(text >> std::ws, word, ',');)
-        digits.push_back(static_cast<int>((std::ranges::find(kWords, word) - kWords.begin()) % 10));
+        digits.push_back(static_cast<int>((std::ranges::find(kGateWords, word) - kGateWords.begin()) % 10));
     return digits;
 }
 

@@ -12,6 +12,9 @@ namespace mibbo::platform::Links {
 /// only traced.
 bool Open(std::string_view url);
 
+/// The same, and later whether anything took the link: a computer may have no browser to show a page with.
+Future<bool> OpenAndConfirm(std::string_view url);
+
 /// Whether some app would take the link, which Open may still refuse. Without a desktop, only web links
 /// count. It never fails.
 Future<bool> CanOpen(std::string_view url);
