@@ -18,6 +18,7 @@ void GameBase::Describe(Fields<GameBase>& fields) {
     fields.Inline(&GameBase::sounds);
     fields("gameName", &GameBase::gameName);
     fields("exitGameName", &GameBase::exitGameName);
+    fields("replayLogsExit", &GameBase::replayLogsExit);
     fields("homeSceneName", &GameBase::homeSceneName);
     fields("homeSound", &GameBase::homeSound);
     fields("sendsHomeMessage", &GameBase::sendsHomeMessage);
@@ -49,7 +50,7 @@ void GameBase::OnStart() {
 
 void GameBase::OnDestroy() {
     sounds.StopAll();
-    if (!replaying && !exitGameName.empty())
+    if ((!replaying || replayLogsExit) && !exitGameName.empty())
         services::FirebaseAnalyticsManager::Instance()->LogExitGame(exitGameName, ExitStep());
 }
 

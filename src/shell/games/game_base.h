@@ -37,9 +37,12 @@ public:
     GameSounds sounds;
 
     /// For analytics: "game_enter" with `gameName` as it starts, and "exit_game" with `exitGameName` and
-    /// `ExitStep` as it ends, unless it is replaying. Either may be empty, for no event.
+    /// `ExitStep` as it ends, unless it is replaying and `replayLogsExit` is off. Either may be empty, for no
+    /// event.
     std::string gameName;
     std::string exitGameName;
+    /// A replay logs "exit_game" too.
+    bool replayLogsExit = false;
     /// Where Home leads.
     std::string homeSceneName;
     /// An effect of `soundData`, played at Home where the silence cannot cut it off. Empty for none.
