@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    bullet egl freetype2 glesv2 harfbuzz libcrypto libcurl
+    bullet egl freetype2 glesv2 glu harfbuzz libcrypto libcurl
     liblz4 libzip openal spdlog stb)
 # Not linked: the engine loads these when a video first needs them.
 pkg_check_modules(VideoLibraries REQUIRED libavcodec libavformat libavutil libswresample libswscale)
