@@ -77,6 +77,11 @@ void AddOptions(CLI::App& command, preview::Options& options) {
         options.hidden.push_back(name);
     })->delimiter(',');
 
+    each("--cut", "x|y|z|dice,...", "Cut the meshes through their middles and pull the pieces apart",
+         [&](const std::string& name) { options.cuts.push_back(name); })
+        ->delimiter(',');
+    command.add_option("--cut-picture", options.cutPicture, "What the faces of --cut show");
+
     command.add_option("--on", options.actor, "The model or template that acts clips out");
     command.add_option("--frames", options.frames, "How many frames of a clip or effect")
         ->check(CLI::Range(1, 120));

@@ -28,6 +28,9 @@ struct Options {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
 
+    std::vector<std::string> cuts;
+    std::string cutPicture;
+
     std::string actor;
     int frames = 8;
     std::optional<float> seconds;

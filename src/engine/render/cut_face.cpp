@@ -91,6 +91,9 @@ std::vector<std::uint32_t> WithoutSlivers(std::span<const std::uint32_t> corners
         Triangle corners;
         bool sliver = false;
         bool gone = false;
+        /// Only the tessellator's own slivers are mended. One that a split makes, where points nearly meet,
+        /// is dropped: mending it could split on for ever.
+        bool mendable = false;
     };
     const auto shapeOf = [&](Triangle t) {
         const Vec2 a = frame.OnPlane(points[t[0]]), b = frame.OnPlane(points[t[1]]),
@@ -102,13 +105,15 @@ std::vector<std::uint32_t> WithoutSlivers(std::span<const std::uint32_t> corners
         return shape;
     };
     std::vector<Shape> shapes;
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         shapes.push_back(shapeOf({corners[i], corners[i + 1], corners[i + 2]}));
+        shapes.back().mendable = shapes.back().sliver;
+    }
 
     for (bool progress = true; progress;) {
         progress = false;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
-            if (!shapes[i].sliver || shapes[i].gone) continue;
+            if (!shapes[i].mendable || shapes[i].gone) continue;
             // The middle point is the one nearest to the segment between the other two.
             const Triangle t = shapes[i].corners;
             std::size_t middle = 0;
