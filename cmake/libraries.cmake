@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     bullet egl freetype2 glesv2 glu harfbuzz libcrypto libcurl
-    liblz4 libzip openal spdlog stb)
+    liblz4 libunibreak libzip openal spdlog stb)
 # Not linked: the engine loads these when a video first needs them.
 pkg_check_modules(VideoLibraries REQUIRED libavcodec libavformat libavutil libswresample libswscale)
 set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourTileCache tinygltf)
