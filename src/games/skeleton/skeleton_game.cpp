@@ -27,15 +27,7 @@ void SkeletonGame::OnCreate() {
     Game::OnCreate();
 }
 
-// The scene lays the game out, and it begins at once.
-Routine SkeletonGame::PrepareGame() {
-    co_return;
-}
-
-Routine SkeletonGame::PlayIntro() {
-    co_return;
-}
-
+// The scene lays the game out, and it begins at once: there is nothing to prepare or introduce.
 Routine SkeletonGame::PlayGameCore() {
     co_await hint.RunWhile([this] { return !ballInBasket; }, kCarryHint);
 }

@@ -18,8 +18,6 @@ public:
 
 private:
     void OnCreate() override;
-    Routine PrepareGame() override;
-    Routine PlayIntro() override;
     Routine PlayGameCore() override;
     Routine PlayOutro() override;
 
