@@ -37,13 +37,14 @@ struct FaceTracker::Shared {
     // The main thread alone.
     double lastTakenTime = -1;
 
-    void Serve() {
+    void Serve(const Jobs::Ticket& loaded) {
         finder = std::make_unique<FaceFinder>(settings.modelPath);
         {
             const std::scoped_lock lock(mutex);
             ready = true;
             hasModel = finder->HasLandmarkModel();
         }
+        loaded.Finish(nullptr);
         while (true) {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || waiting; });
@@ -96,7 +97,8 @@ struct FaceTracker::Shared {
 
 FaceTracker::FaceTracker(FaceTrackerSettings settings)
     : shared(std::make_shared<Shared>(std::move(settings))) {
-    thread = std::thread([state = shared.get()] { state->Serve(); });
+    // The load is a ticket too, so that under the driver the frame after it waits for the model.
+    thread = std::thread([state = shared.get(), loaded = Jobs::Ticket()] { state->Serve(loaded); });
 }
 
 FaceTracker::~FaceTracker() {

@@ -42,7 +42,7 @@ public:
     FaceTracker(const FaceTracker&) = delete;
     FaceTracker& operator=(const FaceTracker&) = delete;
 
-    /// Any thread. The detector and model are loaded.
+    /// Any thread. The detector and model are loaded; a frame waits for that as for any work.
     bool IsReady() const;
     /// Any thread. False until ready, and when the model could not be read.
     bool HasLandmarkModel() const;
