@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     bullet egl freetype2 glesv2 harfbuzz libcrypto libcurl
-    liblz4 libzip openal spdlog stb)
+    liblz4 libunibreak libzip openal spdlog stb)
 # Not linked: the engine loads these when a video first needs them.
 pkg_check_modules(VideoLibraries REQUIRED libavcodec libavformat libavutil libswresample libswscale)
 # The face finder's HOG detector and shape predictor, in engine/face/face_finder.cpp alone.

@@ -18,7 +18,10 @@ constexpr int kBadUsage = 2;
 void AddSharedOptions(CLI::App& parser, Options& options) {
     parser.set_version_flag("--version", "Mibbo " MIBBO_VERSION);
     parser.add_option("--data-dir", options.dataDir, "Keep all saved state under this folder")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; },
+            "DIR"));
     parser
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.size = ParseSize(text); },

@@ -7,6 +7,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/net/url.h"
 #include "engine/storage/storage.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view kFileName = "mibbo.conf";
 constexpr std::string_view kServiceMark = "{service}";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Address {
     std::string_view key;
@@ -88,12 +90,21 @@ Configuration Configuration::Read(const std::vector<std::filesystem::path>& file
                                   std::string_view forcedService) {
     Configuration configuration;
     for (const std::filesystem::path& file : files) {
-        std::istringstream lines(ReadWholeFile(file).value_or(""));
+        std::string whole = ReadWholeFile(file).value_or("");
+        // Some editors begin a file with a byte-order mark.
+        if (whole.starts_with(kByteOrderMark)) whole.erase(0, kByteOrderMark.size());
+        std::istringstream lines(whole);
         std::string text;
         for (int number = 1; std::getline(lines, text); ++number) {
             const std::string_view line = Trimmed(text);
-            if (!line.empty() && !line.starts_with('#'))
+            if (line.empty() || line.starts_with('#')) continue;
+            // A family that starts the app from the menu would never see an error, so a line that cannot
+            // be read leaves its setting as it was, and the app starts.
+            try {
                 ReadSetting(configuration, line, {file.string(), number});
+            } catch (const DataError& error) {
+                Log::Warning("[Configuration] Ignored: {}", error.what());
+            }
         }
     }
     if (!forcedService.empty()) {
@@ -115,6 +126,12 @@ void Configuration::UseService(std::string_view origin) {
         std::string& text = this->*address.field;
         if (text.starts_with(kServiceMark)) text.replace(0, kServiceMark.size(), service);
     }
+}
+
+bool Configuration::IsOnService(std::string_view address) const {
+    const std::optional<Url> url = Url::Parse(address);
+    const std::optional<Url> origin = Url::Parse(service);
+    return url && origin && url->Origin() == origin->Origin();
 }
 
 }  // namespace mibbo::platform

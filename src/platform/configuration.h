@@ -10,7 +10,8 @@ namespace mibbo::platform {
 /// The hosts and switches of mibbo.conf, which explains each. Main thread only.
 struct Configuration final {
     /// Reads the file that ships with the app, then the one in the storage's root folder if there is one.
-    /// A `forcedService` becomes the origin of every address. Throws DataError, with file and line.
+    /// A line that cannot be read is logged, with file and line, and leaves its setting as it was. A
+    /// `forcedService` becomes the origin of every address; one that is no good throws DataError.
     static Configuration Load(std::string_view forcedService = {});
     /// The same from any files, later ones overriding earlier ones. Absent files are skipped.
     static Configuration Read(const std::vector<std::filesystem::path>& files,
@@ -22,6 +23,9 @@ struct Configuration final {
     /// The addresses are not whole until UseService has been given the local service's origin.
     bool WantsLocalService() const { return service.empty(); }
     void UseService(std::string_view origin);
+    /// Whether the address lies on the service's origin. Pictures that a catalogue or the version file
+    /// names are fetched from there alone, so that a list cannot send the app to any other host.
+    bool IsOnService(std::string_view address) const;
 
     std::string service;
     bool interstitials = true;

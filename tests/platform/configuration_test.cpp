@@ -38,14 +38,22 @@ TEST_F(ConfigurationTest, AnInstallationOverridesLinesAndTheOptionOverridesEvery
     EXPECT_EQ(forced.versionFile, "http://localhost:9/app/version");
 }
 
-TEST_F(ConfigurationTest, RefusesMistakesWithFileAndLine) {
-    for (const std::string line :
-         {"evnt_log = {service}", "event_log = http://log.example", "interstitials = no", "service"}) {
-        Override("\n" + line);
-        EXPECT_THAT([] { Configuration::Load(); },
-                    testing::ThrowsMessage<DataError>(testing::HasSubstr("mibbo.conf:2: ")))
-            << line;
+// A family that starts the app from the menu would never see an error, so the app must start.
+TEST_F(ConfigurationTest, ALineThatCannotBeReadIsIgnoredWithItsFileAndLineInTheLog) {
+    for (const std::string& line : std::vector<std::string>{
+             "evnt_log = {service}", "event_log = http://log.example", "interstitials = no", "service",
+             std::string("interstitials = o\0ff", 18)}) {
+        Override("\n" + line + "\naccount_kit = off\n");
+        testing::internal::CaptureStderr();
+        const Configuration configuration = Configuration::Load();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("mibbo.conf:2: ")) << line;
+        EXPECT_TRUE(configuration.WantsLocalService() && configuration.interstitials) << line;
+        EXPECT_EQ(configuration.eventLog, "{service}/q.php") << line;
+        EXPECT_FALSE(configuration.accountKit) << "the line after it counts";
     }
+    Override("\xEF\xBB\xBFinterstitials = off\n");
+    EXPECT_FALSE(Configuration::Load().interstitials) << "a byte-order mark is skipped";
+
     Override("");
     EXPECT_THROW(Configuration::Load("http://service.example"), DataError);
 }

@@ -22,9 +22,9 @@ class FakeDesktop final : public Desktop {
 public:
     explicit FakeDesktop(std::vector<std::string>& reached) : reached(reached) {}
 
-    bool Open(const std::string& url) override {
+    Future<bool> Open(const std::string& url) override {
         reached.push_back(url);
-        return true;
+        return Jobs::Run([] { return true; });
     }
     Future<bool> HasHandlerFor(const std::string&) override {
         return Jobs::Run([] { return true; });
@@ -57,15 +57,17 @@ protected:
     std::vector<std::string> reached;
 };
 
-TEST_F(DeviceTest, OnlySafeLinksReachTheOpener) {
+TEST_F(DeviceTest, OnlyWebLinksReachTheOpener) {
     for (const char* link : {"", "file:///etc/passwd", "FILE:/x", "/etc/passwd", "example.org/a:b", "--help",
                              "-a:b", ":x", " https://example.org", "https://example.org/\nrm"}) {
         EXPECT_FALSE(Links::Open(link)) << link;
         EXPECT_FALSE(Links::CanOpen(link).Value()) << link;
     }
+    for (const char* link : {"javascript:alert(1)", "ssh://host", "other-app://play", "mailto:a@b.c"})
+        EXPECT_FALSE(Links::Open(link)) << link;
     EXPECT_TRUE(Links::Open("https://example.org/?a=$(id)"));
-    EXPECT_TRUE(Links::Open("other-app://play"));
-    EXPECT_THAT(reached, ElementsAre("https://example.org/?a=$(id)", "other-app://play"));
+    EXPECT_TRUE(Links::Open("HTTP://127.0.0.1/a"));
+    EXPECT_THAT(reached, ElementsAre("https://example.org/?a=$(id)", "HTTP://127.0.0.1/a"));
 }
 
 TEST_F(DeviceTest, ReadsLocaleNames) {

@@ -37,7 +37,8 @@ TEST_F(OverlayTest, DialogsAreAnsweredInTurnByTouchAtTimeScaleZeroAndAcrossAScen
 
     RunFor(3);
     EXPECT_FALSE(Scenes::Find("DeviceDialog(Clone)"));
-    EXPECT_FALSE(Scenes::Find("DeviceToast(Clone)"));
+    // It waited while the dialogs covered the screen, and may still wait for room among the kit's words.
+    EXPECT_TRUE(RunUntil([] { return !Scenes::Find("DeviceToast(Clone)"); }, 25));
 }
 
 TEST_F(OverlayTest, AnEndlessMessageLeavesTheButtonWithinReach) {
@@ -97,6 +98,45 @@ TEST_F(OverlayTest, AToastMakesWayForAButtonThatOpensUnderIt) {
     RunFor(1);
     EXPECT_TRUE(atTheFoot.Overlaps(rect.ScreenRect()));
     EXPECT_FALSE(bubble().Overlaps(rect.ScreenRect()));
+}
+
+TEST_F(OverlayTest, AToastWaitsUnseenWhileItWouldCoverADialogWhereverItStood) {
+    const auto shown = [] { return Scenes::Find("DeviceToast(Clone)/Bubble")->Get<UiGroup>()->alpha; };
+    const auto openDialog = [] {
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.Add<Canvas>();
+        SceneObject& confirm = SceneObject::Create("confirm", &canvas);
+        confirm.Add<UiRect>().SetAnchor(Anchor::At({0.5f, 0}));
+        confirm.Get<UiRect>()->SetSize({300, 120});
+        confirm.Get<UiRect>()->SetAnchoredPosition({0, 90});
+        confirm.Add<Image>();
+        confirm.Add<Button>();
+        SceneObject& title = SceneObject::Create("title", &canvas);
+        title.Add<UiRect>().SetAnchor(Anchor::At({0.5f, 1}));
+        title.Get<UiRect>()->SetSize({600, 120});
+        title.Get<UiRect>()->SetAnchoredPosition({0, -90});
+        title.Add<Text>().text = "Terms and policies";
+        return Ref<SceneObject>(&canvas);
+    };
+    Toasts::Show("Answered on the last screen", ToastLength::Long);
+    Step(10);
+    EXPECT_GT(shown(), 0.5f);
+
+    const Ref<SceneObject> dialog = openDialog();
+    RunFor(6);
+    ASSERT_TRUE(Toasts::Current());
+    EXPECT_EQ(shown(), 0);
+    dialog->DestroyNow();
+    RunFor(1);
+    EXPECT_EQ(shown(), 1) << "all of its time is still to come";
+    RunFor(4);
+    EXPECT_FALSE(Toasts::Current());
+
+    // A screen that never makes room has the toast all the same, in the end.
+    openDialog();
+    Toasts::Show("Nowhere to stand");
+    RunFor(21);
+    EXPECT_EQ(shown(), 1);
 }
 
 }  // namespace

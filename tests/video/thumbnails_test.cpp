@@ -12,9 +12,9 @@ class Thumbnails : public VideoHostTest {
 protected:
     static ThumbnailDownloadManager& Downloads() { return *ThumbnailDownloadManager::Instance(); }
 
-    ThumbnailDownloadManager::RequestId Ask(const std::string& name) {
+    ThumbnailDownloadManager::RequestId Ask(const std::string& name, const std::string& host = {}) {
         return Downloads().RequestDownload(
-            " " + origin + "/" + name,
+            " " + (host.empty() ? origin : host) + "/" + name,
             [this, name](const auto&, bool cached) {
                 answers.push_back(name + (cached ? " cached" : " fresh"));
             },
@@ -74,6 +74,17 @@ TEST_F(Thumbnails, WhatIsMissingBrokenHugeOrSlowFailsAndMayBeAskedAgain) {
     Network::SetSpeedLimit(0);
     Ask("slow");
     EXPECT_THAT(TakeAnswers(), ElementsAre("slow fresh"));
+}
+
+TEST_F(Thumbnails, APictureOnAnotherHostIsNeverAskedFor) {
+    Serve("/a", Png());
+    // The same server by another name, which a catalogue could give.
+    const std::string otherName = "http://localhost:" + origin.substr(origin.rfind(':') + 1);
+    Ask("a", otherName);
+    EXPECT_THAT(TakeAnswers(), ElementsAre("a failed"));
+    EXPECT_THAT(TakeRequests("/a"), testing::IsEmpty());
+    Ask("a");
+    EXPECT_THAT(TakeAnswers(), ElementsAre("a fresh"));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ protected:
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
         Launch();
+        // The catalogue and its pictures come from here, which stands in for the service.
         platform::Configuration::Current().contentApi = origin;
+        platform::Configuration::Current().service = origin;
     }
 
     void TearDown() override {

@@ -35,6 +35,9 @@ public:
     virtual std::string Read(const AssetName& asset) = 0;
     /// Told of every load, also of one that needs no `Read` because the asset is still in memory.
     virtual void OnLoad(const AssetName& /*asset*/) {}
+    /// Told when what `Read` gave could not be decoded. True when that came of a damaged copy, which is
+    /// then gone, so that the asset counts as not downloaded.
+    virtual bool DiscardIfDamaged(const AssetName& /*asset*/) { return false; }
 };
 
 /// Makes `Assets` read from `store`, forgetting what it has loaded, and returns the store before.

@@ -69,13 +69,26 @@ private:
         const std::scoped_lock decoding(slot.decoding);
         Loaded asset = slot.asset.lock();
         if (!asset) {
-            const auto fresh = kind.decode({name.key, store->Read(name)});
+            const auto fresh = Decode(kind, name);
             fresh->key = name.key;
             slot.asset = asset = fresh;
         }
         lock.lock();
         recent.insert(asset);
         return asset;
+    }
+
+    std::shared_ptr<AssetData> Decode(const AssetKind& kind, const AssetName& name) {
+        std::string bytes = store->Read(name);
+        try {
+            return kind.decode({name.key, std::move(bytes)});
+        } catch (const std::exception& error) {
+            // Well-formed bytes that do not decode may be a damaged copy rather than a mistake in the
+            // content.
+            if (!store->DiscardIfDamaged(name)) throw;
+            throw AssetUnavailable(
+                fmt::format("{}, from a damaged bundle, to be fetched again", error.what()));
+        }
     }
 
     std::mutex mutex;

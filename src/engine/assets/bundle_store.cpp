@@ -28,6 +28,17 @@ std::optional<Manifest> ReadManifest(const fs::path& file) {
     }
 }
 
+/// A folder where a file of ours goes, or a file where its folder goes, would fail every download after it,
+/// so it is set aside as a damaged file is.
+void SetObstaclesAside(const fs::path& file) {
+    std::error_code error;
+    const fs::path folder = file.parent_path();
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        SetDamagedFileAside(folder, "it stands where the downloaded content's folder goes");
+    if (fs::exists(file, error) && !fs::is_regular_file(file, error))
+        SetDamagedFileAside(file, "it is not a file");
+}
+
 }  // namespace
 
 struct BundleStore::Catalog {
@@ -121,13 +132,23 @@ std::string BundleStore::Read(const AssetName& asset) {
     }
 }
 
+bool BundleStore::DiscardIfDamaged(const AssetName& asset) {
+    const auto current = Current();
+    const auto found = current->places.find(asset);
+    if (cacheFolder.empty() || found == current->places.end() || found->second.shipped) return false;
+    return !KeepIfWhole(*found->second.bundle);
+}
+
 void BundleStore::RemoveDamaged(const std::vector<Manifest::Bundle>& bundles) {
-    for (const auto& bundle : bundles) {
-        const auto bytes = ReadWholeFile(FileOf(bundle));
-        if (!bytes || ToHex(Sha256(*bytes)) == bundle.sha256) continue;
-        Log::Warning("[Bundles] Discarding {}: it does not match its checksum", bundle.file);
-        RemoveFile(FileOf(bundle));
-    }
+    for (const auto& bundle : bundles) KeepIfWhole(bundle);
+}
+
+bool BundleStore::KeepIfWhole(const Manifest::Bundle& bundle) {
+    const auto bytes = ReadWholeFile(FileOf(bundle));
+    if (!bytes || ToHex(Sha256(*bytes)) == bundle.sha256) return true;
+    Log::Warning("[Bundles] Discarding {}: it does not match its checksum", bundle.file);
+    RemoveFile(FileOf(bundle));
+    return false;
 }
 
 bool BundleStore::IsLabel(std::string_view name) {
@@ -185,6 +206,7 @@ bool BundleStore::Holds(const Manifest::Bundle& bundle) const {
 void BundleStore::Adopt(const std::string& manifestText) {
     const auto next = std::make_shared<const Catalog>(Current()->shipped, Manifest::Parse(manifestText));
     const auto file = cacheFolder / Manifest::kFileName;
+    SetObstaclesAside(file);
     if (ReadWholeFile(file) != manifestText) WriteWholeFile(file, manifestText);
     {
         const std::scoped_lock lock(mutex);
@@ -200,6 +222,7 @@ void BundleStore::Keep(const Manifest::Bundle& bundle, std::string_view bytes) {
     if (!std::ranges::all_of(BundleArchive(bytes).EntryNames(), StaysInside)) {
         throw DamagedBundle(bundle.file + " has an entry with a path outside it");
     }
+    SetObstaclesAside(FileOf(bundle));
     WriteWholeFile(FileOf(bundle), bytes);
 }
 

@@ -26,6 +26,8 @@ public:
     std::vector<AssetName> Dependencies(const AssetName& asset) override;
     /// A cached bundle that proves damaged is removed.
     std::string Read(const AssetName& asset) override;
+    /// Checks the cached bundle that holds the asset against its SHA-256, and removes it if it differs.
+    bool DiscardIfDamaged(const AssetName& asset) override;
 
     bool IsLabel(std::string_view name);
     std::vector<AssetName> AssetsLabelled(std::string_view label);
@@ -50,6 +52,8 @@ private:
     std::filesystem::path FileOf(const Manifest::Bundle& bundle) const;
     std::shared_ptr<BundleArchive> Open(const std::filesystem::path& file);
     bool RemoveFile(const std::filesystem::path& file);
+    /// False when the file was there and has been removed.
+    bool KeepIfWhole(const Manifest::Bundle& bundle);
     void RemoveDamaged(const std::vector<Manifest::Bundle>& bundles);
     bool RemoveAllBut(const std::vector<Manifest::Bundle>& kept);
 

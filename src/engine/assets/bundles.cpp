@@ -6,6 +6,7 @@
 #include <list>
 #include <system_error>
 
+#include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_store.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/net/http.h"
+#include "engine/storage/files.h"
 
 namespace mibbo::Bundles {
 namespace {
@@ -28,6 +30,32 @@ std::string siteUrl;
 Future<> latestDownload;
 /// A size was just told by the site's latest manifest, so the next download need not fetch that again.
 bool manifestIsFresh = false;
+/// No error, or one with its cause.
+struct Failure {
+    std::string error;
+    Trouble trouble = Trouble::Data;
+};
+
+constexpr std::string_view kTroubleNames[] = {"network", "disk", "data"};
+
+/// The message of a failed call, which says its cause first.
+std::runtime_error Described(const Failure& failure) {
+    return std::runtime_error(
+        fmt::format("{}: {}", kTroubleNames[static_cast<int>(failure.trouble)], failure.error));
+}
+
+/// Runs on a worker. What the store refuses is bad data, unless the disk refused it.
+template <class Work>
+Failure Keeping(Work work) {
+    try {
+        work();
+        return {};
+    } catch (const StorageError& error) {
+        return {error.what(), Trouble::Disk};
+    } catch (const std::runtime_error& error) {
+        return {error.what(), Trouble::Data};
+    }
+}
 
 /// The store that PrepareCache is making, and from which folders.
 struct Prepared {
@@ -80,22 +108,26 @@ std::uint64_t TotalBytes(const std::deque<Manifest::Bundle>& bundles) {
     return total;
 }
 
-/// Gives the reason when the site's manifest could not be had, else nothing.
-Task<std::string> Refresh() {
-    if (siteUrl.empty()) co_return "";
+/// Why the site's manifest could not be had, or no error.
+Task<Failure> Refresh() {
+    if (siteUrl.empty()) co_return {};
     const HttpResponse reply = co_await Http::Send(
         {.url = siteUrl + "/" + std::string(Manifest::kFileName), .timeoutSeconds = kManifestTimeoutSeconds});
-    if (!reply.Ok()) co_return reply.error;
-    const auto adopted = Jobs::Run([store = Store(), text = reply.body] { store->Adopt(text); });
+    if (!reply.Ok()) co_return Failure{reply.error, Trouble::Network};
+    const auto adopted =
+        Jobs::Run([store = Store(), text = reply.body] { return Keeping([&] { store->Adopt(text); }); });
     co_await adopted.Done();
-    co_return adopted.Error();
+    co_return adopted.Succeeded() ? adopted.Value() : Failure{adopted.Error()};
 }
 
 Task<std::deque<Manifest::Bundle>> MissingAfterRefresh(Names names) {
-    const std::string error = co_await Refresh();
-    manifestIsFresh = error.empty();
+    Failure failure = co_await Refresh();
+    manifestIsFresh = failure.error.empty();
     auto missing = Missing(names);
-    if (!error.empty() && !missing.empty()) throw std::runtime_error("cannot get the manifest: " + error);
+    if (!manifestIsFresh && !missing.empty()) {
+        failure.error = "cannot get the manifest: " + failure.error;
+        throw Described(failure);
+    }
     co_return missing;
 }
 
@@ -116,18 +148,21 @@ public:
     explicit Fetch(const Manifest::Bundle& bundle)
         : bundle(bundle), call(Http::Send({.url = siteUrl + "/" + bundle.file, .maxBytes = bundle.size})) {}
 
-    /// True once it has ended, well or not. The first failure goes into `error`.
-    bool Advance(std::string& error) {
+    /// True once it has ended, well or not. The first failure of all goes into `failure`.
+    bool Advance(Failure& failure) {
         if (!call.IsDone()) return false;
-        if (call.Response().Ok() && !kept.IsValid()) {
+        if (!call.Response().Ok()) {
+            Note(failure, {bundle.file + ": " + call.Response().error, Trouble::Network});
+            return true;
+        }
+        if (!kept.IsValid()) {
             kept = Jobs::Run([store = Store(), bundle = bundle, bytes = call.Response().body] {
-                store->Keep(bundle, bytes);
+                return Keeping([&] { store->Keep(bundle, bytes); });
             });
         }
-        if (error.empty() && kept.Failed()) {
-            error = kept.IsValid() ? kept.Error() : bundle.file + ": " + call.Response().error;
-        }
-        return kept.IsDone();
+        if (!kept.IsDone()) return false;
+        Note(failure, kept.Succeeded() ? kept.Value() : Failure{kept.Error()});
+        return true;
     }
 
     std::uint64_t BytesToGo() const {
@@ -135,28 +170,33 @@ public:
     }
 
 private:
+    static void Note(Failure& first, const Failure& outcome) {
+        if (first.error.empty()) first = outcome;
+    }
+
     Manifest::Bundle bundle;
     HttpCall call;
-    Future<> kept;
+    Future<Failure> kept;
 };
 
 Routine FetchAll(std::deque<Manifest::Bundle> waiting, Promise<> promise) {
     const auto total = static_cast<float>(TotalBytes(waiting));
     std::list<Fetch> fetches;
-    std::string error;
+    Failure failure;
     // After a failure, those under way may still finish: the retry will not need them again.
-    while (!fetches.empty() || (error.empty() && !waiting.empty())) {
-        for (; error.empty() && !waiting.empty() && fetches.size() < kParallelRequests; waiting.pop_front()) {
+    while (!fetches.empty() || (failure.error.empty() && !waiting.empty())) {
+        for (; failure.error.empty() && !waiting.empty() && fetches.size() < kParallelRequests;
+             waiting.pop_front()) {
             fetches.emplace_back(waiting.front());
         }
         co_await NextFrame{};
-        fetches.remove_if([&error](Fetch& fetch) { return fetch.Advance(error); });
+        fetches.remove_if([&failure](Fetch& fetch) { return fetch.Advance(failure); });
 
         std::uint64_t toGo = TotalBytes(waiting);
         for (const Fetch& fetch : fetches) toGo += fetch.BytesToGo();
-        if (error.empty()) promise.SetProgress(1 - static_cast<float>(toGo) / total);
+        if (failure.error.empty()) promise.SetProgress(1 - static_cast<float>(toGo) / total);
     }
-    if (!error.empty()) throw std::runtime_error(error);
+    if (!failure.error.empty()) throw Described(failure);
 }
 
 Routine DownloadAfter(Future<> earlier, Names names, Promise<> promise) {
@@ -218,6 +258,14 @@ Future<> Download(Names names) {
     const Promise<> promise;
     StartTask(DownloadAfter(std::exchange(latestDownload, promise.GetFuture()), std::move(names), promise));
     return promise.GetFuture();
+}
+
+Trouble TroubleOf(std::string_view error) {
+    for (std::size_t trouble = 0; trouble < std::size(kTroubleNames); ++trouble) {
+        if (error.starts_with(std::string(kTroubleNames[trouble]) + ": "))
+            return static_cast<Trouble>(trouble);
+    }
+    return Trouble::Network;
 }
 
 std::vector<AssetName> AssetsLabelled(std::string_view label) {

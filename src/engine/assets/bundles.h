@@ -42,6 +42,18 @@ Future<std::int64_t> MissingBytes(std::vector<std::string> names);
 /// After a failure the finished bundles stay, so that the next call goes on from there.
 Future<> Download(std::vector<std::string> names);
 
+/// What stopped a MissingBytes or Download, for words that a family can act on. Their failures say it first,
+/// as "disk: cannot write ...".
+enum class Trouble {
+    Network,
+    /// The cache could not be written: the disk is full or read-only.
+    Disk,
+    /// The site's manifest or a bundle was not as it should be.
+    Data,
+};
+/// Read from a failure's message; Network for one that does not say.
+Trouble TroubleOf(std::string_view error);
+
 /// What the bundles of that label hold, downloaded or not.
 std::vector<AssetName> AssetsLabelled(std::string_view label);
 

@@ -54,6 +54,12 @@ void Open(const fs::path& root) {
         }
         RemoveUnfinishedFiles(folder);
     }
+    // What a child played, and the sign-in, are for this user alone, whatever each file's own mode says.
+    for (const fs::path& folder : {opened->root, opened->data, opened->cache}) {
+        std::error_code error;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+        if (error) Log::Warning("[Storage] {} stays open to others: {}", folder.string(), error.message());
+    }
     folders = std::move(opened);
     StoredSettings::Load(folders->data / "settings.jsonl");
 }

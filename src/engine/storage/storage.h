@@ -11,9 +11,10 @@
 
 namespace mibbo::Storage {
 
-/// Locks the folders, clears away unfinished files and loads the stored settings. An empty `root` means
-/// $XDG_DATA_HOME/mibbo. Throws StorageError when another instance has it, or when it is new and cannot be
-/// written. One that has been used before opens even if it has become read-only, which is logged.
+/// Locks the folders, closes them to other users, clears away unfinished files and loads the stored settings.
+/// An empty `root` means $XDG_DATA_HOME/mibbo. Throws StorageError when another instance has it, or when it
+/// is new and cannot be written. One that has been used before opens even if it has become read-only, which
+/// is logged.
 void Open(const std::filesystem::path& root = {});
 /// Saves the stored settings and lets go. The frame loop's shutdown does this last of all.
 void Close();

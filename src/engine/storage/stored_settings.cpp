@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <variant>
@@ -19,6 +20,19 @@ std::map<std::string, Value, std::less<>> values;
 std::filesystem::path path;
 bool unsaved = false;
 ConnectionId pauseConnection = 0;
+
+/// Of the outermost open Change: the settings as they were, and how many changes are open.
+struct Before {
+    std::map<std::string, Value, std::less<>> values;
+    bool unsaved = false;
+};
+std::optional<Before> before;
+int openChanges = 0;
+
+void Restore() {
+    values = std::move(before->values);
+    unsaved = before->unsaved;
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -88,7 +102,7 @@ void DeleteAll() {
 }
 
 bool Save() {
-    if (!unsaved || path.empty()) return true;
+    if (!unsaved || path.empty() || openChanges > 0) return true;
     std::string text;
     for (const auto& [key, value] : values) text += Json(Json::Array{key, ToJson(value)}).Dump() + '\n';
     try {
@@ -98,6 +112,25 @@ bool Save() {
         Log::Error("[StoredSettings] {}", error.what());
     }
     return !unsaved;
+}
+
+Change::Change() {
+    if (openChanges++ == 0) before = Before{values, unsaved};
+}
+
+Change::~Change() {
+    if (open && --openChanges == 0) {
+        Restore();
+        before.reset();
+    }
+}
+
+bool Change::Commit() {
+    if (!std::exchange(open, false) || --openChanges > 0) return true;
+    const bool written = Save();
+    if (!written) Restore();
+    before.reset();
+    return written;
 }
 
 Json List() {

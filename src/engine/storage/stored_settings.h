@@ -26,7 +26,25 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 /// Writes only when something changed. A failure is logged and gives false; the next save tries again.
+/// While a Change is open it writes nothing, and leaves that to the change.
 bool Save();
+
+/// Settings that are stored together, in one write, or not at all, as a prize and the day it was won.
+/// Destroyed without Commit, it undoes them. Inside another, it leaves writing and undoing to the outer one.
+class Change final {
+public:
+    Change();
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    /// Writes once. False when that fails, and then every setting is as it was when the change began, so that
+    /// nothing is shown that would be gone at the next start.
+    bool Commit();
+
+private:
+    bool open = true;
+};
 
 /// Every setting, by key, for the driver.
 Json List();

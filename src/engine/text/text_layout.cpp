@@ -1,7 +1,12 @@
 #include "engine/text/text_layout.h"
 
+#include <linebreak.h>
+#include <linebreakdef.h>
+
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "engine/text/rich_text.h"
 
@@ -16,19 +21,42 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == 0x3000;
 }
 
-bool StandsAlone(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
+LineBreakClass ClassOf(char32_t c) {
+    // The library's own table, sorted and ended by an undefined entry.
+    static const std::span<const LineBreakProperties> kTable = [] {
+        size_t count = 0;
+        while (lb_prop_default[count].prop != LBP_Undefined) ++count;
+        return std::span<const LineBreakProperties>(lb_prop_default, count);
+    }();
+    const auto entry = std::ranges::lower_bound(kTable, c, {}, &LineBreakProperties::end);
+    return entry != kTable.end() && entry->start <= c ? entry->prop : LBP_AL;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst =
-        U"、。，．・：；！？）」』】〜～ー…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
-    constexpr std::u32string_view kNeverLast = U"（「『【(";
-    if (IsSpace(after)) return false;
-    if (IsSpace(before)) return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
-        return false;
-    return before == U'-' || StandsAlone(before) || StandsAlone(after);
+bool IsHangul(char32_t c) {
+    constexpr char32_t kCompatibilityJamo[] = {0x3130, 0x318f};
+    const LineBreakClass type = ClassOf(c);
+    return (type >= LBP_H2 && type <= LBP_JT) || (c >= kCompatibilityJamo[0] && c <= kCompatibilityJamo[1]);
+}
+
+/// Where a line may end before each character: the library's general rules, as Korean and Japanese
+/// typesetters tighten them. Korean breaks only at spaces, so that a particle stays with the name, number or
+/// bracket that it follows, and no line starts with a small kana or a long vowel mark.
+std::vector<bool> BreaksBefore(std::u32string_view characters) {
+    static const bool kReady = (init_linebreak(), true);
+    (void)kReady;
+    static_assert(sizeof(char32_t) == sizeof(utf32_t));
+    std::vector<char> after(characters.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), nullptr,
+                         after.data());
+    std::vector<bool> before(characters.size(), false);
+    for (size_t i = 1; i < characters.size(); ++i) {
+        if (after[i - 1] != LINEBREAK_ALLOWBREAK) continue;
+        const char32_t left = characters[i - 1];
+        const char32_t right = characters[i];
+        const bool inKorean = (IsHangul(left) || IsHangul(right)) && !IsSpace(left);
+        before[i] = !inKorean && ClassOf(right) != LBP_CJ;
+    }
+    return before;
 }
 
 }  // namespace
@@ -40,9 +68,12 @@ ShapedText::ShapedText(std::string_view text, bool richText, bool chinese) {
     for (size_t begin = 0; begin <= characters.size();) {
         const size_t end = std::min(characters.find(U'\n', begin), characters.size());
         Paragraph& paragraph = paragraphs.emplace_back();
-        for (const ShapedGlyph& glyph : Fonts::Shape(characters.substr(begin, end - begin), chinese)) {
+        const std::u32string_view line = characters.substr(begin, end - begin);
+        const std::vector<bool> breaks = BreaksBefore(line);
+        for (const ShapedGlyph& glyph : Fonts::Shape(line, chinese)) {
             const size_t at = begin + glyph.cluster;
-            paragraph.push_back({glyph, characters[at], styled.styles[at].scale, styled.styles[at].color});
+            paragraph.push_back({glyph, characters[at], styled.styles[at].scale, styled.styles[at].color,
+                                 breaks[glyph.cluster]});
         }
         begin = end + 1;
     }
@@ -53,7 +84,7 @@ size_t ShapedText::EndOfLine(const Paragraph& items, size_t begin, float maxEms,
     float ems = 0;
     size_t lastBreak = begin;
     for (size_t i = begin; i < items.size(); ++i) {
-        if (i > begin && MayBreakBetween(items[i - 1].character, items[i].character)) lastBreak = i;
+        if (i > begin && items[i].breaksBefore) lastBreak = i;
         ems += items[i].glyph.advance * items[i].scale;
         if (ems <= maxEms + kRoundingEms || IsSpace(items[i].character) || i == begin) continue;
         if (lastBreak > begin) return lastBreak;

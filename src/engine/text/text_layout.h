@@ -1,7 +1,8 @@
 #pragma once
 
-// Sets a text in lines. Lines break at spaces (in Korean too), after hyphens and between kana and Han
-// characters, but never before closing punctuation or a small kana. A word wider than the line is cut.
+// Sets a text in lines, breaking them where the readers of each script expect: Latin at spaces and after
+// hyphens, Korean at spaces only, Japanese and Chinese between most characters but never before closing
+// punctuation or a small kana. A word wider than the line is cut.
 
 #include <optional>
 #include <string_view>
@@ -55,6 +56,7 @@ private:
         char32_t character = 0;
         float scale = 1;
         std::optional<Color> color;
+        bool breaksBefore = false;  ///< A line may end before it.
     };
     using Paragraph = std::vector<Item>;
 

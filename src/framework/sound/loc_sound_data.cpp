@@ -1,7 +1,9 @@
 #include "framework/sound/loc_sound_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
-#include "engine/core/log.h"
+#include "engine/core/faults.h"
 #include "engine/text/terms.h"
 #include "framework/language/language_manager.h"
 
@@ -50,7 +52,7 @@ Asset<Sound> LocSoundData::GetLocAudioClip(std::string_view clipName) const {
     for (const Asset<Sound>& clip : GetList(VelmoraLanguageManager::ContentsLanguage())) {
         if (clip && clip->LineName() == clipName) return clip;
     }
-    Log::Info("[Exception] Not find clip in list:{}", clipName);
+    Faults::Report(fmt::format("the spoken lines '{}' have no '{}'", key, clipName));
     return nullptr;
 }
 

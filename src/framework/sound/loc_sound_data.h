@@ -25,7 +25,7 @@ public:
     static void Describe(Fields<LocSoundData>& fields);
 
     std::vector<Asset<Sound>> GetList(SystemLanguage language = SystemLanguage::English) const;
-    /// In the content language. Empty, with a line logged, when there is none.
+    /// In the content language. Empty when there is none, which is a fault.
     Asset<Sound> GetLocAudioClip(std::string_view clipName) const;
     /// In the content language. Throws std::out_of_range.
     Asset<Sound> GetLocAudioClip(int index) const { return lines.at(index).InContentLanguage(); }

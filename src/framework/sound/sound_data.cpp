@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
+#include "engine/core/faults.h"
 
 void mibbo::Codec<mibbo::framework::SoundClip>::Read(framework::SoundClip& entry, const Json& data,
                                                      FieldReader& reader) {
@@ -17,9 +19,10 @@ mibbo::Json mibbo::Codec<mibbo::framework::SoundClip>::Write(const framework::So
 namespace mibbo::framework {
 namespace {
 
-bool HasClips(const SoundData::Clips& list, std::string_view listName) {
-    if (list.empty()) Log::Info("[Exception] {} list is null or empty", listName);
-    return !list.empty();
+/// Asking for a clip that is not there is missing content.
+Asset<Sound> Missing(const SoundData& table, std::string_view listName, std::string_view clipName) {
+    Faults::Report(fmt::format("the sound table '{}' has no {} '{}'", table.key, listName, clipName));
+    return nullptr;
 }
 
 }  // namespace
@@ -55,19 +58,22 @@ std::vector<SoundClip> SoundData::GetSoundClipsByType(SoundType type) const {
 }
 
 Asset<Sound> SoundData::GetBGMClip(std::string_view clipName) const {
-    return HasClips(m_lstBGM, "BGN") ? FindClipInList(m_lstBGM, clipName) : nullptr;
+    const Asset<Sound> clip = m_lstBGM.empty() ? nullptr : FindClipInList(m_lstBGM, clipName);
+    return clip ? clip : Missing(*this, "music", clipName);
 }
 
 Asset<Sound> SoundData::GetSFXClip(std::string_view clipName) const {
-    return GetSFXList() ? FindClipInList(m_lstSFX, clipName) : nullptr;
+    const Asset<Sound> clip = m_lstSFX.empty() ? nullptr : FindClipInList(m_lstSFX, clipName);
+    return clip ? clip : Missing(*this, "effect", clipName);
 }
 
 Asset<Sound> SoundData::GetCommonClip(std::string_view clipName) const {
-    return HasClips(m_lstAudioClip, "Common clip") ? FindClipInList(m_lstAudioClip, clipName) : nullptr;
+    const Asset<Sound> clip = m_lstAudioClip.empty() ? nullptr : FindClipInList(m_lstAudioClip, clipName);
+    return clip ? clip : Missing(*this, "common clip", clipName);
 }
 
 const SoundData::Clips* SoundData::GetSFXList() const {
-    return HasClips(m_lstSFX, "SFX") ? &m_lstSFX : nullptr;
+    return m_lstSFX.empty() ? nullptr : &m_lstSFX;
 }
 
 Asset<Sound> SoundData::FindClipInList(const Clips& list, std::string_view clipName) const {
@@ -76,7 +82,6 @@ Asset<Sound> SoundData::FindClipInList(const Clips& list, std::string_view clipN
     for (const Asset<Sound>& clip : list) {
         if (clip && clip->Name() == clipName) return m_diCachingAudioClip[std::string(clipName)] = clip;
     }
-    Log::Info("[Exception] Not find clip ({}) in list", clipName);
     return nullptr;
 }
 

@@ -34,7 +34,7 @@ public:
     const SoundClip& GetSoundClipByIndex(int index) const { return soundClips.at(index); }
     std::vector<SoundClip> GetSoundClipsByType(SoundType type) const;
 
-    // Empty, with a line logged, when there is no such clip. A name found in one list is found in all.
+    // Empty when there is no such clip, which is a fault. A name found in one list is found in all.
     Asset<Sound> GetBGMClip(std::string_view clipName) const;
     Asset<Sound> GetSFXClip(std::string_view clipName) const;
     Asset<Sound> GetCommonClip(std::string_view clipName) const;

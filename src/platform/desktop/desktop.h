@@ -18,8 +18,9 @@ public:
     /// Null when none is connected.
     static Desktop* Connected();
 
-    /// Both take only what Links has checked.
-    virtual bool Open(const std::string& url) = 0;
+    /// Both take only what Links has checked. Whether something took the link: false at once when no opener
+    /// starts, and soon after when it finds nothing to show the link with.
+    virtual Future<bool> Open(const std::string& url) = 0;
     virtual Future<bool> HasHandlerFor(const std::string& scheme) = 0;
     /// Fails when there is no notification service.
     virtual Future<> Notify(const std::string& title, const std::string& text) = 0;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/core/jobs.h"
@@ -47,6 +48,21 @@ bool QueryHandler(const std::string& scheme) {
     if (query) waitpid(*query, nullptr, 0);
     close(ends[0]);
     return named;
+}
+
+/// An opener that finds no browser says so within moments. One that is still busy after that has found
+/// one, and may live as long as the browser that it started.
+bool AwaitOpener(pid_t opener) {
+    constexpr auto kPatience = std::chrono::seconds(3);
+    constexpr auto kPoll = std::chrono::milliseconds(50);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (waitpid(opener, &status, WNOHANG) == opener) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::this_thread::sleep_for(kPoll);
+    }
+    std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+    return true;
 }
 
 /// The call of the Desktop Notifications protocol, with no actions or hints.
@@ -95,11 +111,14 @@ bool NotifyOverBus(const std::string& title, const std::string& text) {
 
 class SystemDesktop final : public Desktop {
 public:
-    bool Open(const std::string& url) override {
+    Future<bool> Open(const std::string& url) override {
         const std::optional<pid_t> opener = Spawn({"xdg-open", url});
-        // The opener may live as long as the browser that it starts.
-        if (opener) std::thread([child = *opener] { waitpid(child, nullptr, 0); }).detach();
-        return opener.has_value();
+        if (!opener) {
+            const Promise<bool> none;
+            none.Succeed(false);
+            return none.GetFuture();
+        }
+        return Jobs::Run([child = *opener] { return AwaitOpener(child); });
     }
 
     Future<bool> HasHandlerFor(const std::string& scheme) override {

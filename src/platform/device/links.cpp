@@ -28,23 +28,35 @@ std::optional<std::string> SafeSchemeOf(std::string_view url) {
     return scheme;
 }
 
+bool IsWebScheme(const std::optional<std::string>& scheme) {
+    return scheme == "http" || scheme == "https";
+}
+
 }  // namespace
 
 bool Open(std::string_view url) {
-    if (!SafeSchemeOf(url)) {
+    const Future<bool> taken = OpenAndConfirm(url);
+    return !taken.IsDone() || (taken.Succeeded() && taken.Value());
+}
+
+Future<bool> OpenAndConfirm(std::string_view url) {
+    const Promise<bool> answer;
+    if (!IsWebScheme(SafeSchemeOf(url))) {
         Log::Warning("[Links] Refused to open {}", Json(url).Dump());
-        return false;
+        answer.Succeed(false);
+        return answer.GetFuture();
     }
     Trace::Record("open", url);
-    Desktop* desktop = Desktop::Connected();
-    return !desktop || desktop->Open(std::string(url));
+    if (Desktop* desktop = Desktop::Connected()) return desktop->Open(std::string(url));
+    answer.Succeed(true);
+    return answer.GetFuture();
 }
 
 Future<bool> CanOpen(std::string_view url) {
     const std::optional<std::string> scheme = SafeSchemeOf(url);
     if (Desktop* desktop = Desktop::Connected(); desktop && scheme) return desktop->HasHandlerFor(*scheme);
     const Promise<bool> isWebLink;
-    isWebLink.Succeed(scheme == "http" || scheme == "https");
+    isWebLink.Succeed(IsWebScheme(scheme));
     return isWebLink.GetFuture();
 }
 

@@ -18,6 +18,7 @@ std::deque<Toast> toasts;
 void Advance() {
     if (toasts.empty()) return;
     Toast& toast = toasts.front();
+    if (toast.held) return;
     toast.shownSeconds += Time::UnscaledDelta();
     toast.remainingSeconds -= Time::UnscaledDelta();
     if (toast.remainingSeconds <= 0) toasts.pop_front();
@@ -37,6 +38,10 @@ void Show(std::string text, ToastLength length) {
 
 const Toast* Current() {
     return toasts.empty() ? nullptr : &toasts.front();
+}
+
+void HoldCurrent(bool held) {
+    if (!toasts.empty()) toasts.front().held = held;
 }
 
 }  // namespace mibbo::platform::Toasts

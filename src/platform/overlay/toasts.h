@@ -13,6 +13,8 @@ struct Toast final {
     std::string text;
     float shownSeconds = 0;
     float remainingSeconds = 0;
+    /// While it waits for room on the screen, its time stands still.
+    bool held = false;
 };
 
 namespace Toasts {
@@ -22,6 +24,9 @@ void Show(std::string text, ToastLength length = ToastLength::Short);
 
 /// The one that is showing, or null.
 const Toast* Current();
+
+/// For the view that shows it: whether the current one waits unseen for room on the screen.
+void HoldCurrent(bool held);
 
 }  // namespace Toasts
 

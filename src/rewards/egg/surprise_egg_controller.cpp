@@ -10,6 +10,7 @@
 #include "rewards/egg/egg_rumble.h"
 #include "rewards/egg/egg_timer.h"
 #include "rewards/egg/surprise_egg_item_controller.h"
+#include "shell/collection/not_kept.h"
 #include "shell/common/device_helper.h"
 #include "shell/games/game_data_key.h"
 #include "shell/games/game_player.h"
@@ -96,7 +97,11 @@ Routine SurpriseEggController::PlayOutro() {
     StartRoutine(EggRumble(EGG_OPEN_TOTAL_TIME_SEC));
     prize = co_await _itemController->CorGenerateItem();
     if (!prize) {
-        Log::Error("[SurpriseEggController] There are no prizes: the egg stays unspent");
+        if (_itemController->WasNotStored()) {
+            shell::SayNotKept();
+        } else {
+            Log::Error("[SurpriseEggController] There are no prizes: the egg stays unspent");
+        }
         co_return Leave(shell::CommonConstant::LivingRoomScene);
     }
 

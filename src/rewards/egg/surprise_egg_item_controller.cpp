@@ -31,7 +31,8 @@ Task<std::optional<shell::SurpriseEggDataInfo>> SurpriseEggItemController::CorGe
 
     // The prize is stored before the egg is spent, so that an app killed in between has lost nothing.
     const shell::SurpriseEggDataInfo prize = Random::Game().Pick(pool);
-    DataManager::Instance()->CollectGambleItem(prize.id, prize.nameKey);
+    notStored = !DataManager::Instance()->CollectGambleItem(prize.id, prize.nameKey);
+    if (notStored) co_return std::nullopt;
     callbackGenerateItem.Emit(prize);
 
     const auto load = shell::ContentResourceManager::Instance()->InstantiateTemplateWithDefaultTransform(

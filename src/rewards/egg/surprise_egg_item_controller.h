@@ -12,8 +12,10 @@ public:
     /// Whether the prize's own animator runs in the egg game.
     static bool IsItemAnimEnabled(std::string_view nameKey);
 
-    /// Gives the prize, with or without a model; nothing only when there are no prizes at all.
+    /// Gives the prize, with or without a model; nothing when there are no prizes at all, or when the prize
+    /// cannot be stored (then `WasNotStored`), and the egg is not spent.
     Task<std::optional<shell::SurpriseEggDataInfo>> CorGenerateItem();
+    bool WasNotStored() const { return notStored; }
     /// Absent when the model could not be made.
     Ref<SceneObject> InstantiatedItem() const { return instantiatedItem; }
 
@@ -25,6 +27,7 @@ private:
 
     Ref<SceneObject> itemParent;
     Ref<SceneObject> instantiatedItem;
+    bool notStored = false;
 };
 
 }  // namespace mibbo::rewards

@@ -70,6 +70,11 @@ void LoginRewardTimer::OnCreate() {
     m_IsPermanentlyEnded = StoredSettings::GetInt(EndedLoginRewardKey) == 1;
 }
 
+void LoginRewardTimer::ReadStored() {
+    m_IsPermanentlyEnded = StoredSettings::GetInt(EndedLoginRewardKey) == 1;
+    CheckAvailability();
+}
+
 void LoginRewardTimer::CheckAvailability() {
     if (m_IsPermanentlyEnded) return UpdateAvailability(false, {std::numeric_limits<int64_t>::max()});
     const std::optional<DateTime> lastClaim = TryLoadDay(c_LoginRewardTimerKey);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The calendar of the seven login gifts: one for each day from the first offer, and none for a day missed.
-// All of it lives in stored settings, and every change is saved at once.
+// All of it lives in stored settings, and every change is saved at once, or with the gift it goes with.
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
@@ -24,6 +24,8 @@ public:
     TimeSpan RemainingTime() const { return remainingTime; }
 
     void CheckAvailability();
+    /// Takes the calendar from the stored settings again, as after a change to them that was undone.
+    void ReadStored();
     void MarkAsUsedToday();
     void EndTimerPermanently();
     /// From 1; 0 before the first offer, and -1 when the stored start is damaged.

@@ -10,6 +10,7 @@
 #include "rewards/login/login_reward_timer.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "shell/collection/data_manager.h"
+#include "shell/collection/not_kept.h"
 #include "shell/games/game_data_key.h"
 #include "shell/hud/ui_root_canvas.h"
 
@@ -132,14 +133,11 @@ void LoginRewardUI::OnButtonClick(int index) {
         return Hide();
     }
     const shell::SurpriseEggDataInfo& gift = gifts[index];
-    shell::GameDataKey::RewardDataInfo = gift;
-    shell::DataManager::Instance()->CollectGambleItem(gift.id, gift.nameKey);
-    StoredSettings::SetInt(LoginRewardTimer::ClaimKey(index), 1);
-    if (index + 1 >= LoginRewardTimer::kDays) {
-        LoginRewardTimer::Instance()->EndTimerPermanently();
-    } else {
-        LoginRewardTimer::Instance()->MarkAsUsedToday();
+    if (!StoreGift(index, gift)) {
+        shell::SayNotKept();
+        return Hide();
     }
+    shell::GameDataKey::RewardDataInfo = gift;
 
     m_loginRewardUISoundHandler->PlayClickSound();
     todayMarks[index]->SetActive(false);
@@ -149,6 +147,20 @@ void LoginRewardUI::OnButtonClick(int index) {
     SetFrame(index, "pressed");
     Log::Info("[LoginRewardUI] Reward received: Day {}, type: {}", index + 1, gift.type);
     StartRoutine(CorRewardClaimed(gift));
+}
+
+bool LoginRewardUI::StoreGift(int index, const shell::SurpriseEggDataInfo& gift) {
+    // The gift, its day and the calendar in one write: a kill between them would offer the gift again.
+    StoredSettings::Change change;
+    shell::DataManager::Instance()->CollectGambleItem(gift.id, gift.nameKey);
+    StoredSettings::SetInt(LoginRewardTimer::ClaimKey(index), 1);
+    const Ref<LoginRewardTimer> timer = LoginRewardTimer::Instance();
+    index + 1 >= LoginRewardTimer::kDays ? timer->EndTimerPermanently() : timer->MarkAsUsedToday();
+    if (change.Commit()) return true;
+    // Offered again at the next start, as though it had not been opened.
+    shell::DataManager::Instance()->ReadLocalData();
+    timer->ReadStored();
+    return false;
 }
 
 Routine LoginRewardUI::CorRewardClaimed(shell::SurpriseEggDataInfo rewardInfo) {

@@ -48,6 +48,8 @@ private:
     void SetButtons();
     void SetFrame(int index, std::string_view look) const;
     void OnButtonClick(int index);
+    /// False, with nothing stored, when the disk refuses the gift.
+    static bool StoreGift(int index, const shell::SurpriseEggDataInfo& gift);
     Routine CorRewardClaimed(shell::SurpriseEggDataInfo rewardInfo);
 
     Ref<LoginRewardUISoundHandler> m_loginRewardUISoundHandler;

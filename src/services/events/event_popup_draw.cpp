@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "platform/configuration.h"
 #include "services/events/event_popup_info.h"
 
 namespace mibbo::services {
@@ -35,6 +36,10 @@ std::optional<Rect> ReadRect(const Json& list) {
 
 /// Null, with the reason logged, when there is no picture to be had.
 Task<std::shared_ptr<Texture>> FetchTexture(std::string url) {
+    if (!platform::Configuration::Current().IsOnService(url)) {
+        Log::Warning("[EventPopup] A picture from another host is not fetched: {}", Json(url).Dump());
+        co_return nullptr;
+    }
     const HttpCall call = Http::Get(url);
     const HttpResponse reply = co_await call;
     if (!reply.Ok()) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "platform/device/links.h"
+#include "services/account/membership_manager.h"
 #include "services/events/event_popup_condition_checker.h"
 
 namespace mibbo::services {
@@ -89,16 +90,12 @@ void EventPopupModule::OnClickPopupBtnDefault(bool isOK) const {
 }
 
 void EventPopupModule::OpenLink(const EventPopupInfo& event) const {
-    bool ranApp = false;
-    if (event.isDetectAppInstalled && event.Condition().Has("run_installed_app")) {
-        const std::string scheme = TextOf(event.Condition()["check_scheme"]);
-        Log::Info("[EventPopup] jtScheme.ToString(){}", scheme);
-        ranApp = platform::Links::Open(scheme);
-    } else {
-        Log::Info("[EventPopup] bindURL{}", event.Url());
-    }
-    const bool openedUrl = platform::Links::Open(event.Url());
-    if (ranApp || openedUrl) m_patcherEventActionOk(event, ranApp ? "scheme" : "url");
+    // The link comes from a server and leads out of the app, so a grown-up lets it go, as with the
+    // settings' links. Only a web link leaves: an app's own scheme is not handed to the opener.
+    Log::Info("[EventPopup] bindURL{}", event.Url());
+    MembershipManager::ShowKidsLock([self = shared_from_this(), event](const BooleanResultData& gate) {
+        if (gate.Result() && platform::Links::Open(event.Url())) self->m_patcherEventActionOk(event, "url");
+    });
 }
 
 void EventPopupModule::SaveHistory(bool isOK) const {

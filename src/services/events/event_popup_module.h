@@ -25,7 +25,7 @@ public:
     /// Raised when no event passes, and when the one shown is closed without OK.
     static Signal<>& onCustomCloseButtonClick();
 
-    /// `button` hears "ok" or "close"; `opened` hears "url" or "scheme" once a link has opened.
+    /// `button` hears "ok" or "close"; `opened` hears "url" once a link has passed the gate and opened.
     void SetEventAction(Report button, Report opened, AlertAction createAlert);
     void ShowPopup(const Json::Array& events, std::string languageCode, const Detector& detector);
 

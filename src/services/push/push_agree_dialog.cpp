@@ -49,8 +49,9 @@ void PushAgreeDialog::ShowPushAgreeDialog(std::function<void()> completion) {
 }
 
 void PushAgreeDialog::ClickAgreeDialogBtn(bool isAgree) {
+    // The answer begins with the particle that belongs to the app's name, so it goes on the same line.
     const std::string receipt = fmt::format(
-        "{} {}\n{}\n{}", DateTime::Now().Format("yyyy.MM.dd"), Terms::Translate("App_Name"),
+        "{} {}{}\n{}", DateTime::Now().Format("yyyy.MM.dd"), Terms::Translate("App_Name"),
         InKorean(isAgree ? "marketing_agreed" : "marketing_declined"), InKorean("marketing_how_to_change"));
     VelmoraNativePopupController::ShowToast(receipt, true);
     StoredSettings::SetInt(PushAgreeKey, isAgree ? 1 : 0);

@@ -27,9 +27,17 @@ Routine SetupPatcherModule() {
 
 Routine SetupPath() {
     const std::filesystem::path folder = VelmoraPatcherLocalFileManager::LocalFolderPath();
-    std::filesystem::create_directories(folder);
     const std::filesystem::path cacheFile = folder / VelmoraPatcherLocalFileManager::versionFileName;
     CheckFirstOpenToday();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        // A file in its place, or a disk with no room for a folder: the app does without event pop-ups.
+        Log::Error("[VelmoraPatcher] {} cannot be made, so there is no version file: {}", folder.string(),
+                   error.message());
+        state->strVersionFileText.clear();
+        co_return;
+    }
     if (!CheckVersionFileWhenFirstOpen(cacheFile)) {
         state->strVersionFileText.clear();
         co_return;

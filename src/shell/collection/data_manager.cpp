@@ -33,7 +33,7 @@ std::optional<SurpriseEggDataInfo> FindPrize(const DataManager::Prizes& prizes, 
 }  // namespace
 
 void DataManager::OnCreate() {
-    m_localData = LocalData::Parse(StoredSettings::GetString(PP_LOCAL_DATA));
+    ReadLocalData();
     loadedLocalData = true;
     ContentResourceManager::Instance()->Downloaded.Connect(this, &DataManager::LoadCSV);
     Scenes::Loaded().Connect(this, [this](const std::string&) { RetryFailedLoad(); });
@@ -67,15 +67,26 @@ Routine DataManager::LoadTables() {
     loadedEggData = true;
 }
 
-void DataManager::CollectGambleItem(int id, std::string nameKey) {
+bool DataManager::CollectGambleItem(int id, std::string nameKey) {
+    StoredSettings::Change change;
     const bool duplicate = IsExistCollection(id);
     if (!duplicate) m_localData.listGambleCollection.push_back({id, nameKey});
     m_localData.lastRewardDate = Today();
     m_localData.lastRewardWasDuplicate = duplicate;
     SaveLocalData();
+    if (!change.Commit()) {
+        ReadLocalData();
+        Log::Error("[DataManager] Prize {} could not be stored", id);
+        return false;
+    }
     Log::Info("[DataManager] 아이템 수집 완료 - ID: {}, NameKey: {}, 중복: {}, 날짜: {}", id, nameKey,
               duplicate, m_localData.lastRewardDate);
     SendCollectionPushIfDue();
+    return true;
+}
+
+void DataManager::ReadLocalData() {
+    m_localData = LocalData::Parse(StoredSettings::GetString(PP_LOCAL_DATA));
 }
 
 void DataManager::SendCollectionPushIfDue() const {

@@ -25,7 +25,8 @@ public:
     static constexpr int MAX_DUPLICATED_COUNT = 14;
     static constexpr int COLLECTION_PUSH_TARGET_COUNT = 22;
 
-    void CollectGambleItem(int id, std::string nameKey);
+    /// False, with nothing changed, when the prize cannot be stored: it must then not be shown as won.
+    bool CollectGambleItem(int id, std::string nameKey);
     /// What the next reward is drawn from. May be empty, and may draw a random number.
     Prizes GetAvailableRewardPool() const;
 
@@ -48,8 +49,10 @@ public:
     /// Forgets the prizes whose name holds the text. False if there were none.
     bool ResetCollectionByNameKey(std::string_view targetSpace);
     void DebugResetLocalData();
-    void SetDefaultData() { CollectGambleItem(1, "default"); }
+    void SetDefaultData() { static_cast<void>(CollectGambleItem(1, "default")); }
     void SaveLocalData() const;
+    /// Reads the collection again from the stored settings, as after a change to them that was undone.
+    void ReadLocalData();
 
     /// Loads the tables again.
     void LoadCSV();

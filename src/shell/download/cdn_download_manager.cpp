@@ -1,6 +1,7 @@
 #include "shell/download/cdn_download_manager.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/bundles.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/table.h"
 #include "engine/storage/stored_settings.h"
@@ -37,6 +38,17 @@ void SendEventLog(std::string name) {
 
 void PlayButtonSound() {
     framework::OrvSoundManager::Instance()->PlayCommonSound(CommonSoundNames::ButtonClick);
+}
+
+/// The words for what stopped the download: the disk or the data have their own, and the network those
+/// of the step that failed.
+std::string_view TroubleTerm(std::string_view error, std::string_view ofTheNetwork) {
+    switch (Bundles::TroubleOf(error)) {
+        case Bundles::Trouble::Disk: return "download_error_disk";
+        case Bundles::Trouble::Data: return "download_error_data";
+        case Bundles::Trouble::Network: break;
+    }
+    return ofTheNetwork;
 }
 
 }  // namespace
@@ -96,7 +108,7 @@ Routine CDNDownloadManager::CheckSize() {
 
     if (missing.Failed()) {
         Log::Error("[CDN] Failed to check preload size: {}", missing.Error());
-        ShowError("download_error_size", Offer::SizeCheck);
+        ShowError(TroubleTerm(missing.Error(), "download_error_size"), Offer::SizeCheck);
     } else {
         const std::string size = CDNDownloadHelper::FormatSizeWithDecimals(missing.Value());
         Log::Info("[CDN] Preload label 'preload' size: {}", size);
@@ -145,6 +157,8 @@ Routine CDNDownloadManager::Download() {
 
     if (download.Failed()) {
         Log::Error("[CDN] Preload download failed: {}", download.Error());
+        if (Bundles::TroubleOf(download.Error()) != Bundles::Trouble::Network)
+            co_return ShowError(TroubleTerm(download.Error(), ""), Offer::Download);
         ShowPopup(Offer::Download, true);
         interruptedNotice->SetActive(true);
         co_return;

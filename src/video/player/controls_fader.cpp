@@ -28,6 +28,8 @@ void ControlsFader::Update() {
         Clamp01(_controlsFade + (wanted ? kFadeUpPerSecond : -kFadeDownPerSecond) * Time::UnscaledDelta());
     _controlsGroup->alpha = std::pow(_controlsFade, kFadeExponent);
     _controlsGroup->Object().SetActive(_controlsFade > 0);
+    // A faint control is not there to be pressed: the touch reaches the film, as if it had gone.
+    _controlsGroup->blocksTouches = AreControlsShown();
     _dimOverlay->alpha = wanted ? _dimAlpha : 0;
     _dimOverlay->Object().SetActive(wanted);
 }

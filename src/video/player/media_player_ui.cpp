@@ -125,8 +125,12 @@ void MediaPlayerUI::BindControls() {
     _buttonSubtitles->onClick.Connect(this, &MediaPlayerUI::ToggleSubtitles);
     _buttonOptions->onClick.Connect(this, &MediaPlayerUI::ToggleOptionsMenu);
     _sliderVolume->onValueChanged.Connect(this, [this](float volume) { sound._audioVolume = volume; });
-    _videoTouch->Add<PointerRelay>().up.Connect(this, [this] {
-        if (fader.AreControlsShown()) TogglePlayPause();
+    // A touch that brings the controls up must not also press them: a child's touch lasts long enough for
+    // them to be shown by its release.
+    auto& videoTouch = _videoTouch->Add<PointerRelay>();
+    videoTouch.down.Connect(this, [this] { touchBeganOverControls = fader.AreControlsShown(); });
+    videoTouch.up.Connect(this, [this] {
+        if (std::exchange(touchBeganOverControls, false)) TogglePlayPause();
     });
 
     const auto context = VideoPlaybackContext::Instance();
@@ -187,9 +191,10 @@ void MediaPlayerUI::ShowSubtitles() {
 
 void MediaPlayerUI::TogglePlayPause() {
     if (!_mediaPlayer->IsPrepared()) return;
-    const bool playing = sound.IsPlaying(*_mediaPlayer);
-    playing ? sound.Pause(*_mediaPlayer) : sound.Play(*_mediaPlayer);
-    _overlayManager->TriggerFeedback(playing ? Feedback::Pause : Feedback::Play);
+    // Paused, the big play button says so; a flashed sign above it would be a second.
+    if (sound.IsPlaying(*_mediaPlayer)) return sound.Pause(*_mediaPlayer);
+    sound.Play(*_mediaPlayer);
+    _overlayManager->TriggerFeedback(Feedback::Play);
 }
 
 void MediaPlayerUI::SeekRelative(float deltaTime) {

@@ -102,6 +102,7 @@ private:
     Watched watched;
     RoutineHandle _checkTimeOutRoutine;
     bool _wasPlayingBeforeTimelineDrag = false;
+    bool touchBeganOverControls = false;
     bool showingAd = false;
 };
 

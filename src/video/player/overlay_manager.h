@@ -5,8 +5,8 @@
 
 namespace mibbo::video {
 
-enum class Feedback { Play, Pause, SeekBack, SeekForward, VolumeUp, VolumeDown, VolumeMute };
-MIBBO_ENUM(Feedback, Play, Pause, SeekBack, SeekForward, VolumeUp, VolumeDown, VolumeMute);
+enum class Feedback { Play, SeekBack, SeekForward, VolumeUp, VolumeDown, VolumeMute };
+MIBBO_ENUM(Feedback, Play, SeekBack, SeekForward, VolumeUp, VolumeDown, VolumeMute);
 
 /// Flashes a sign over the film for what the viewer has just done, and shows when the film is waited for.
 class OverlayManager final : public Component {

@@ -5,6 +5,7 @@
 #include "engine/core/jobs.h"
 #include "engine/render/texture.h"
 #include "framework/text/string_utils.h"
+#include "platform/configuration.h"
 
 namespace mibbo::video {
 namespace {
@@ -26,7 +27,10 @@ ThumbnailDownloadManager::RequestId ThumbnailDownloadManager::RequestDownload(
     std::string_view url, OnSuccess onSuccess, std::function<void()> onFailed) {
     const RequestId id = ++lastId;
     const std::string key(framework::StringUtils::Trim(url));
-    if (key.empty()) {
+    if (!platform::Configuration::Current().IsOnService(key)) {
+        // The catalogue names the pictures, and must not send the app to any other host.
+        if (!key.empty())
+            Log::Warning("[Thumbnails] Not from the service, so not fetched: {}", Json(key).Dump());
         if (onFailed) onFailed();
     } else if (const Thumbnail cached = FindInCache(key)) {
         if (onSuccess) onSuccess(cached, true);

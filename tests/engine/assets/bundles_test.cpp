@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <zip.h>
+
+#include <csignal>
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/assets.h"
@@ -225,10 +228,63 @@ TEST_F(BundlesTest, ACachedBundleFoundDamagedFailsItsLoadAndIsFetchedAgain) {
     EXPECT_TRUE(Load("room").Succeeded());
 }
 
-TEST_F(BundlesTest, ACacheThatCannotBeWrittenFailsTheDownloadUntilItCan) {
-    fs::create_directories(Cached(1) / "in the way");
-    EXPECT_TRUE(Preload().Failed());
-    fs::remove_all(Cached(1));
+/// Bytes that are a well-formed file of the content, but may not be what it should hold.
+struct Checked final : AssetData {
+    static constexpr std::string_view kKind = "data";
+    static std::shared_ptr<Checked> Decode(const AssetFile& file) {
+        if (!file.bytes.starts_with("a ")) throw DataError("no article");
+        return std::make_shared<Checked>();
+    }
+};
+
+TEST_F(BundlesTest, AWellFormedBundleThatFailsToLoadIsCheckedAndFetchedAgain) {
+    ASSERT_TRUE(Preload().Succeeded());
+    // Of the same size, and a sound archive, so that only its sum gives it away.
+    const std::string listed = *ReadWholeFile(Cached(1));
+    Pack("toys", "A duck");
+    WriteWholeFile(Cached(1), *ReadWholeFile(site / "toys.zip"));
+    WriteWholeFile(site / "toys.zip", listed);
+    ASSERT_EQ(ReadWholeFile(Cached(1))->size(), listed.size());
+
+    EXPECT_TRUE(Finished(Assets::LoadAsync<Checked>("toys")).Failed());
+    EXPECT_EQ(Missing("preload"), listed.size());
+    EXPECT_TRUE(Preload().Succeeded());
+    EXPECT_TRUE(Finished(Assets::LoadAsync<Checked>("toys")).Succeeded());
+}
+
+TEST_F(BundlesTest, WhatStandsInTheCachesWayIsSetAsideAndTheDownloadGoesOn) {
+    const auto folderForABundle = [&] { fs::create_directories(Cached(1) / "in the way"); };
+    const auto fileForTheFolder = [&] { WriteWholeFile(cache, "in the way"); };
+    for (const auto& obstruct :
+         {std::function<void()>(folderForABundle), std::function<void()>(fileForTheFolder)}) {
+        fs::remove_all(cache);
+        fs::remove_all(fs::path(cache) += ".damaged");
+        Restart();
+        obstruct();
+        EXPECT_TRUE(Preload().Succeeded());
+        EXPECT_TRUE(Load("room").Succeeded());
+    }
+    EXPECT_TRUE(fs::exists(fs::path(cache) += ".damaged")) << "kept, where someone can look at it";
+}
+
+TEST_F(BundlesTest, AFailureSaysWhetherTheNetworkTheDiskOrTheDataStoppedIt) {
+    const auto troubleOfPreload = [] { return Bundles::TroubleOf(Preload().Error()); };
+    Network::SwitchOn(false);
+    EXPECT_EQ(troubleOfPreload(), Bundles::Trouble::Network);
+    Network::SwitchOn(true);
+
+    WriteWholeFile(site / Manifest::kFileName, "{");
+    EXPECT_EQ(troubleOfPreload(), Bundles::Trouble::Data);
+    Publish();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothing{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+    const Bundles::Trouble full = troubleOfPreload();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(full, Bundles::Trouble::Disk);
     EXPECT_TRUE(Preload().Succeeded());
 }
 

@@ -78,6 +78,46 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldSettingsAndALaterSaveMakesUpForIt) {
     EXPECT_EQ(StoredSettings::GetInt("eggs"), 2);
 }
 
+// A prize and the day it was won: a kill between two writes would offer it again, and a refused write
+// must leave nothing in memory that the next start would not find.
+TEST_F(StorageTest, AChangeIsStoredInOneWriteOrUndoneWhole) {
+    StoredSettings::SetInt("eggs", 1);
+    ASSERT_TRUE(StoredSettings::Save());
+    const auto before = ReadWholeFile(settings);
+    {
+        StoredSettings::Change change;
+        StoredSettings::SetInt("eggs", 2);
+        StoredSettings::SetString("won", "kite");
+        StoredSettings::Save();
+        EXPECT_EQ(ReadWholeFile(settings), before) << "a save within it waits for it";
+        {
+            StoredSettings::Change within;
+            StoredSettings::SetString("day", "3");
+            EXPECT_TRUE(within.Commit());
+        }
+        EXPECT_EQ(ReadWholeFile(settings), before);
+        const bool stored = (FullDisk(), change.Commit());
+        EXPECT_FALSE(stored);
+    }
+    EXPECT_EQ(StoredSettings::GetInt("eggs"), 1);
+    EXPECT_FALSE(StoredSettings::HasKey("won") || StoredSettings::HasKey("day"));
+    EXPECT_EQ(ReadWholeFile(settings), before);
+
+    {
+        StoredSettings::Change abandoned;
+        StoredSettings::SetInt("eggs", 5);
+    }
+    EXPECT_EQ(StoredSettings::GetInt("eggs"), 1);
+
+    StoredSettings::Change change;
+    StoredSettings::SetInt("eggs", 3);
+    StoredSettings::SetString("won", "kite");
+    EXPECT_TRUE(change.Commit());
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("eggs"), 3);
+    EXPECT_EQ(StoredSettings::GetString("won"), "kite");
+}
+
 TEST_F(StorageTest, SettingsKeepTheirTypesAndAreSavedOnPause) {
     StoredSettings::SetInt("int", 3);
     StoredSettings::SetFloat("float", 3);

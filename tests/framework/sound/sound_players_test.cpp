@@ -61,14 +61,17 @@ TEST_F(SoundPlayersTest, OnlyTheFirstPlayingCopyIsStoppedAndAPausedOneKeepsItsSo
     EXPECT_EQ(manager->PlaySound(blip).Source(), freed);
 }
 
-TEST_F(SoundPlayersTest, ATablesListsShareWhatOneOfThemHasFound) {
+TEST_F(SoundPlayersTest, ATablesListsShareWhatOneOfThemHasFoundAndAMissingClipIsAFault) {
     SoundData table;
     table.m_lstBGM = {tune};
     EXPECT_EQ(table.GetBGMClip("tune"), tune);
     EXPECT_FALSE(table.GetSFXClip("tune"));
+    EXPECT_EQ(TakeFaults(), 1);
     table.m_lstSFX = {blip};
     EXPECT_EQ(table.GetSFXClip("tune"), tune);
     EXPECT_FALSE(table.GetSFXClip("Btn_blip"));
+    EXPECT_FALSE(table.GetCommonClip("tune"));
+    EXPECT_EQ(TakeFaults(), 2);
 }
 
 TEST_F(SoundPlayersTest, ANameThatTheScenesTableLacksIsAFaultAndPlaysNothing) {
@@ -101,6 +104,8 @@ TEST_F(SoundPlayersTest, VoicesFollowTheContentLanguageAndFallBackOnEnglish) {
     EXPECT_EQ(manager->PlayCurrentSceneLocSound(0)->Clip()->Name(), "hi_ko");
     VelmoraLanguageManager::SetContentsLanguage(SystemLanguage::Spanish);
     EXPECT_EQ(table->GetLocAudioClip("hi")->Name(), "hi_en");
+    EXPECT_FALSE(table->GetLocAudioClip("bye"));
+    EXPECT_EQ(TakeFaults(), 1);
     EXPECT_THROW(manager->PlayCurrentSceneLocSound(1), std::out_of_range);
     EXPECT_FALSE(manager->PlayCurrentSceneSound("anything"));
 }

@@ -25,11 +25,13 @@ protected:
     }
 };
 
-TEST_F(EventPopupsTest, AnAlertShowsOnceADayAndOpensItsLink) {
+TEST_F(EventPopupsTest, AnAlertShowsOnceADayAndOpensItsLinkPastTheGate) {
     Serve("alert_event.json");
     EnterLivingRoom("2027-03-10T10:00:00");
     EXPECT_EQ(TextOf("Panel/Title"), "A note for parents");
-    Do("tap Buttons/btn_ok\n wait 0.5");
+    Do("tap Buttons/btn_ok\n until active txt_digits");
+    EXPECT_THAT(Traced("open"), IsEmpty());
+    PassGate();
     EXPECT_THAT(TracedNames("open"), ElementsAre(EndsWith("/documents/privacy.html")));
 
     EnterLivingRoom("2027-03-10T18:00:00");
@@ -45,7 +47,8 @@ TEST_F(EventPopupsTest, APictureComesBackEachDayUntilOk) {
     EXPECT_THAT(Traced("open"), IsEmpty());
 
     EnterLivingRoom("2027-03-11T10:00:00");
-    Do("until active popup/ok\n tap popup/ok\n until gone PopupCanvas/popup");
+    Do("until active popup/ok\n tap popup/ok\n until gone PopupCanvas/popup\n until active txt_digits");
+    PassGate();
     EXPECT_THAT(TracedNames("open"), ElementsAre(EndsWith("/documents/app_terms.html")));
 
     EnterLivingRoom("2027-03-12T10:00:00");

@@ -177,7 +177,7 @@ TEST_P(Disk, PlayGoesOnAndWhatWasStoredStays) {
     ASSERT_NO_FATAL_FAILURE(StartOnTroubledDisk());
     ExpectToGetHomeAndWalk();
     ExpectPrizesAndOutfit();
-    EXPECT_GT(Prizes().size(), prizes.size()) << "the day's gift";
+    EXPECT_EQ(Prizes(), prizes) << "the day's gift cannot be stored, so it is not shown as won";
     Do("until idle\ntap btn_tablet\nwait 1\ntap btn_video\nuntil active SeriesItem_1");
     Do(IsSoak() ? "monkey 300" : "monkey 20");
     ExpectToGetHomeAndWalk();

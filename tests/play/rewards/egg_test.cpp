@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/bitmap.h"
 #include "shell/collection/local_data.h"
 #include "support/playthrough.h"
 
@@ -86,6 +90,35 @@ TEST_F(DailyEgg, AMissionsEggLeavesTheDaysEggAlone) {
     Crack(7);
     EXPECT_EQ(Pref("DailyEggCompleted").AsInt(), 1);
     EXPECT_EQ(Pref("EggTimer").StringOr(), "");
+}
+
+TEST_F(DailyEgg, MibboWatchesItInTheOutfitHeWears) {
+    // The bee's dark stripes, where his overalls would be. The stored outfit lasts from one start to the
+    // next.
+    const auto darkOnHisBelly = [this](std::vector<std::string> options) {
+        options.insert(options.begin(), {"--game", "EggGameData"});
+        Start(options);
+        const TemporaryFolder folder;
+        const std::filesystem::path picture = folder.path / "stage.png";
+        Do("until idle\nwait 0.5\nshot " + picture.string());
+        std::ostringstream bytes;
+        bytes << std::ifstream(picture, std::ios::binary).rdbuf();
+        const std::string data = bytes.str();
+        const auto shot = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+        if (!shot) throw std::runtime_error("no picture was taken");
+        int dark = 0;
+        for (int y = 450; y < 540; ++y) {
+            for (int x = 180; x < 320; ++x) {
+                const Pixel& pixel = shot->At(x, y);
+                dark += std::max({pixel[0], pixel[1], pixel[2]}) < 90;
+            }
+        }
+        return dark;
+    };
+    EXPECT_LT(darkOnHisBelly({}), 100);
+    EXPECT_GT(darkOnHisBelly(
+                  {"--pref", R"(PlayerCostume="{\"slots\": [{\"partType\": 6, \"costumeId\": 1002}]}")"}),
+              1000);
 }
 
 TEST_F(DailyEgg, ATapOnItNeverReachesTheYardDoorBehind) {

@@ -36,6 +36,15 @@ protected:
             keys.push_back(renderer->GetModel() ? renderer->GetModel()->key : "");
         return keys;
     }
+    /// At the height of its presentation, it is near the middle of the view, in its close form.
+    static void ExpectPresented(const std::string& nameKey) {
+        ASSERT_TRUE(RunUntilBurst()) << nameKey << " was never presented";
+        const SceneObject& object = Named("Prizes/" + nameKey);
+        EXPECT_THAT(ModelsShown(object), Each(testing::EndsWith(nameKey)));
+        const Vec3 seen = Camera::Main()->WorldToViewport(object.Position() + kUp * 0.4f);
+        EXPECT_TRUE(seen.z > 1 && (Rect{0.25f, 0.2f, 0.5f, 0.6f}.Contains(seen)))
+            << nameKey << " is at " << seen.x << ' ' << seen.y;
+    }
     static bool RunUntilBurst() {
         long bursts = 0;
         return RunUntil([&] { return (bursts += std::ranges::count(TakeTraced("sound"), "item_space")) > 0; },
@@ -72,6 +81,38 @@ TEST_F(RoomPrizes, EachArrivesInViewAndTheCameraComesBack) {
             EXPECT_FALSE(RewardDataInfo);
         }
     }
+}
+
+// Only the room knows where its prizes stand, so each way of winning one hands it over by the scene load.
+TEST_F(RoomPrizes, EachWayOfWinningOnePresentsItInItsRoom) {
+    // The day's login gift, in the first room of the day.
+    options.scene = "LivingRoom_Space_Scene";
+    Launch();
+    StoredSettings::DeleteKey("LoginRewardTimerKey");
+    app->Start();
+    ASSERT_TRUE(RunUntil([] { return !!Scenes::Find("LoginRewardUIPanel(Clone)"); }, 10));
+    RunFor(1);
+    TakeTraced("sound");
+    Tap("btn_ok");
+    ExpectPresented("prize_livingroom_robot");
+
+    // The egg of a mission, from which the child is taken to the prize's room as from the nest's.
+    options.scene.clear();
+    options.game = "EggGameData";
+    options.seed = 22;
+    Launch();
+    app->Start();
+    AwaitScene("GamePlayer");
+    for (int crack = 0; crack < 7; ++crack) {
+        Tap("Canvas/egg");
+        Step(6);
+    }
+    ASSERT_TRUE(RunUntil([] { return bool(RewardDataInfo); }, 10));
+    const shell::SurpriseEggDataInfo prize = *RewardDataInfo;
+    ASSERT_NE(prize.type, "costume") << "the wardrobe presents those: another seed is needed";
+    ASSERT_TRUE(RunUntil([&] { return Scenes::CurrentName() == RoomSceneOf(prize.nameKey); }, 20));
+    TakeTraced("sound");
+    ExpectPresented(prize.nameKey);
 }
 
 TEST_F(RoomPrizes, ThoseOfTheLivingRoomAnswerATouch) {

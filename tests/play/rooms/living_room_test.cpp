@@ -21,6 +21,36 @@ protected:
     }
 };
 
+TEST_F(LivingRoom, TheSpentEggsBubbleIsReadWholeOnEveryScreen) {
+    const auto isWhole = [] {
+        const Bounds bubble = BoundsOf("egg_bubble");
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen = Camera::Main()->WorldToScreen(bubble.Corner(corner));
+            if (seen.x < 0 || seen.y < 0 || seen.x > Screen::Width() || seen.y > Screen::Height())
+                return false;
+        }
+        return true;
+    };
+    for (const IVec2& screen : {IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)}) {
+        SCOPED_TRACE(screen.x);
+        options.size = screen;
+        Launch();
+        StoredSettings::SetInt("EndedLoginRewardKey", 1);
+        StoredSettings::SetString("EggTimer", "2027-03-10T08:00:00");
+        app->Start();
+        AwaitScene("LivingRoom_Space_Scene");
+        RunFor(1);
+        ASSERT_TRUE(Named("egg_bubble").IsActive());
+        EXPECT_TRUE(isWhole());
+    }
+    // Where there is room, it stands over the egg.
+    const Vec3 over = Named("egg_bubble").LocalPosition();
+    WalkTo(Named("daily_egg").Position() + Vec3(-2, 0, -2));
+    RunFor(1);
+    EXPECT_TRUE(isWhole());
+    EXPECT_NEAR(Named("egg_bubble").LocalPosition().x, 0, 1e-3f) << over.x;
+}
+
 TEST_F(LivingRoom, EveryThingAnswers) {
     Visit({"pr_livingroom_sofa",
            "pr_livingroom_lamp",

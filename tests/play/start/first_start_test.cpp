@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
+#include <functional>
 
 #include "backend/local_service.h"
 #include "engine/storage/files.h"
@@ -171,7 +174,7 @@ TEST_F(FirstStart, ACutOrKilledDownloadGoesOnFromWhatItFinished) {
     EXPECT_EQ(fetched + finished, BundlesIn(Cache()).size());
 }
 
-TEST_F(FirstStart, ABadBundleOrADiskThatTakesNothingEndsOnThePopUpAndARetrySucceeds) {
+TEST_F(FirstStart, ABadManifestBadBundleOrFullDiskEndsOnThePopUpSayingSoAndARetrySucceeds) {
     const TemporaryFolder server;
     const fs::path site = server.path / "site";
     fs::create_directories(site);
@@ -183,26 +186,55 @@ TEST_F(FirstStart, ABadBundleOrADiskThatTakesNothingEndsOnThePopUpAndARetrySucce
     const std::uintmax_t size = fs::file_size(victim);
     const fs::path original = server.path / "original";
     fs::copy(victim, original);
+    const std::string manifest = ReadWholeFile(site / "manifest.json").value();
 
+    // So that a disk that takes nothing refuses writes rather than ending the app.
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
     OpenTitle({"--service", service.Origin()});
-    Do("tap btn_play\nuntil active btn_download");
-    const auto expectRefusal = [&] { Do("wait 0.5\ntap btn_download\nuntil active interrupted"); };
-    // Too long, too short, and then of the right length with a blank end.
+    signal(SIGXFSZ, handler);
+    WriteWholeFile(site / "manifest.json", manifest.substr(0, manifest.size() / 2));
+    Do("tap btn_play\nuntil active downloadPopup/panel/trouble");
+    EXPECT_THAT(TextOf("downloadSizeText"), HasSubstr("not quite right"));
+    WriteWholeFile(site / "manifest.json", manifest);
+    Retry();
+    Do("until active btn_download");
+
+    const auto expectRefusal = [&](const std::string& words) {
+        Do("wait 0.5\ntap btn_download\nuntil active downloadPopup/panel/trouble");
+        EXPECT_THAT(TextOf(IsActive("interrupted") ? "interrupted" : "downloadSizeText"), HasSubstr(words));
+    };
+    // Too long, which the transfer stops, too short, and then of the right length with a blank end.
     for (const std::uintmax_t served : {size * 2, size / 2, size}) {
         fs::resize_file(victim, served);
-        expectRefusal();
+        expectRefusal(served == size * 2 ? "connection" : "not quite right");
     }
     fs::copy(original, victim, fs::copy_options::overwrite_existing);
 
-    const fs::path aside = folder.path / "aside";
-    fs::rename(Cache(), aside);
-    std::ofstream(Cache()) << "in the way";
-    expectRefusal();
-    fs::remove(Cache());
-    fs::rename(aside, Cache());
+    const rlimit nothing{0, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(Process(), RLIMIT_FSIZE, &nothing, nullptr), 0);
+    expectRefusal("free space");
+    const rlimit any{RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(Process(), RLIMIT_FSIZE, &any, nullptr), 0);
 
-    Retry();
+    Do("wait 0.5\ntap btn_download");
     Do(kArrive);
+}
+
+TEST_F(FirstStart, WhatStandsWhereTheDownloadGoesIsSetAside) {
+    const Json manifest =
+        Json::Parse(ReadWholeFile(Application::RootFolder() / "site/manifest.json").value());
+    const std::string aBundle = manifest["bundles"].At(0)["sha256"].AsString() + ".zip";
+    for (const auto& obstruct : std::vector<std::function<void()>>{
+             [&] { std::ofstream(Cache()) << "in the way"; },
+             [&] { fs::create_directories(Cache() / aBundle / "in the way"); }}) {
+        Quit();
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        obstruct();
+        OpenTitle();
+        StartDownload(1);
+        Do(kArrive);
+    }
 }
 
 TEST_F(FirstStart, ADamagedCachedBundleIsFetchedAgain) {

@@ -3,9 +3,11 @@
 #include <atomic>
 
 #include "backend/local_service.h"
+#include "backend/server/loopback_server.h"
 #include "engine/render/bitmap.h"
 #include "support/media.h"
 #include "support/playthrough.h"
+#include "support/slow_connections.h"
 
 namespace mibbo {
 namespace {
@@ -128,6 +130,27 @@ TEST_F(VideoZonePlay, TheTelevisionsFilmEndsInTheRoomAndCountsForTheMission) {
         Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
+TEST_F(VideoZonePlay, ATouchThatBringsUpTheControlsPressesNone) {
+    Enter(kLivingRoom);
+    Play("pr_livingroom_tv");
+    // Once the controls have gone, and while they fade (1.65 s after the last touch); a child's press lasts a
+    // tenth of a second.
+    for (const bool fading : {false, true}) {
+        SCOPED_TRACE(fading);
+        Do(fading ? "wait 1.45" : "wait 3");
+        EXPECT_EQ(IsActive("Controls"), fading);
+        Do("down 640,300\nwait 0.1\nup\nwait 0.2");
+        EXPECT_TRUE(IsActive("btn_pause"));
+        EXPECT_FALSE(IsActive("btn_play"));
+    }
+
+    Do("tap btn_pause\nwait 0.1");
+    EXPECT_TRUE(IsActive("btn_play"));
+    EXPECT_EQ(Get("Feedback/sign")["fields"]["UiGroup"]["alpha"].AsFloat(), 0) << "one pause sign, not two";
+    Do("tap 300,450\nwait 0.1");
+    EXPECT_TRUE(IsActive("btn_pause")) << "a tap on the film while the controls show plays it again";
+}
+
 TEST_F(VideoZonePlay, ACutStreamAnExpiredSignatureAndAStoppedServiceAllLeaveAWayBack) {
     Enter(kLivingRoom);
     OpenZone();
@@ -147,6 +170,15 @@ TEST_F(VideoZonePlay, ACutStreamAnExpiredSignatureAndAStoppedServiceAllLeaveAWay
     EXPECT_FALSE(IsActive("VideoItem_21"));
     EXPECT_FALSE(IsActive("loading"));
     Do("tap btn_home\nuntil gone btn_language 1");
+}
+
+TEST_F(VideoZonePlay, TheListOpensWhileSlowConnectionsHoldOn) {
+    Enter(kLivingRoom);
+    const SlowConnections slow(service->Origin(), backend::LoopbackServer::kWorkerCount + 2);
+    OpenZone();
+    Do("until active SeriesItem_1 10");
+    EXPECT_EQ(TextOf("SeriesItem_1/top/frame/title"), "Ducks");
+    EXPECT_THAT(TracedNames("http"), Contains(EndsWith("/picture.png")));
 }
 
 using ShippedFilms = Playthrough;

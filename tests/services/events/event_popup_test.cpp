@@ -9,12 +9,14 @@
 #include "platform/configuration.h"
 #include "platform/device/locale.h"
 #include "platform/overlay/dialogs.h"
+#include "services/account/kit/parental_gate.h"
 #include "services/events/event_popup_module.h"
 #include "services/events/velmora_event_popup_manager.h"
 #include "services/version_file/velmora_patch_data_container.h"
 #include "services/version_file/velmora_patcher_local_file_manager.h"
 #include "services/version_file/velmora_patcher_module.h"
 #include "support/app_test.h"
+#include "support/parental_gate.h"
 
 namespace mibbo::services {
 namespace {
@@ -62,6 +64,18 @@ protected:
         popups->ShowPopup(events, "en",
                           [](const std::string& scheme) { return scheme.starts_with("have:"); });
         return shown;
+    }
+
+    /// Answers the parental gate, rightly or not. False when none showed.
+    bool AnswerGate(bool rightly = true) {
+        Step(2);
+        const Ref<ParentalGate> gate = Scenes::Find<ParentalGate>();
+        if (!gate) return false;
+        std::vector<int> digits = GateDigits(Scenes::Find("txt_digits")->Get<Text>()->text);
+        if (!rightly) std::ranges::reverse(digits);
+        for (const int digit : digits) gate->Press(digit);
+        Step(2);
+        return true;
     }
 
     static void PassHours(double hours) {
@@ -154,26 +168,31 @@ TEST_F(EventPopupTest, SavingKeepsTheHistoryOfEveryListedEvent) {
         {"event_id": "passed_over", "next_time": "20270101000000", "expose_value": 1}]})"));
 }
 
-TEST_F(EventPopupTest, OkRunsTheAppOfTheEventShownNotOfTheLastOneChecked) {
-    const auto running = [](const std::string& id, const std::string& scheme) {
-        return Event(id, R"({"condition": {"run_installed_app": 1, "check_scheme": ")" + scheme + "\"}}");
-    };
-    Show({running("a", "have:x"), running("b", "lack:x")});
+TEST_F(EventPopupTest, OkOpensOnlyAWebLinkAndOnlyPastTheGate) {
+    // The app that the event runs is installed, but its scheme never leaves the app.
+    const Json::Array events{
+        Event("a", R"({"condition": {"run_installed_app": 1, "check_scheme": "have:x"}})")};
+    Show(events);
     pressOk();
-    EXPECT_THAT(TakeTraced("open"), ElementsAre("have:x", "https://example.org/"));
-    EXPECT_THAT(reports, ElementsAre("a ok", "a scheme"));
+    ASSERT_TRUE(AnswerGate(false));
+    EXPECT_THAT(TakeTraced("open"), IsEmpty());
+    EXPECT_THAT(reports, ElementsAre("a ok"));
 
-    Show({running("c", "lack:x"), running("d", "have:x")});
+    Show(events);
     pressOk();
+    EXPECT_THAT(TakeTraced("open"), IsEmpty()) << "before the gate";
+    ASSERT_TRUE(AnswerGate());
     EXPECT_THAT(TakeTraced("open"), ElementsAre("https://example.org/"));
-    EXPECT_THAT(reports, ElementsAre("c ok", "c url"));
+    EXPECT_THAT(reports, ElementsAre("a ok", "a url"));
 }
 
 TEST_F(EventPopupTest, UnsafeAndOwnLinksNeverReachTheOpener) {
-    for (const std::string url : {"file:///etc/passwd", "/etc/passwd", "--help", "mibbo://home", ""}) {
+    for (const std::string url : {"file:///etc/passwd", "/etc/passwd", "--help", "javascript:alert(1)",
+                                  "ssh://example.org", "other-app://play", "mibbo://home", ""}) {
         const Json::Array events{Event("to " + url, R"({"url": ")" + url + "\"}")};
         Show(events);
         pressOk();
+        AnswerGate();
         EXPECT_THAT(TakeTraced("open"), IsEmpty());
         EXPECT_THAT(reports, ElementsAre("to " + url + " ok"));
         EXPECT_EQ(Show(events), "") << "the showing was not counted";
@@ -205,6 +224,9 @@ TEST_F(EventPopupTest, APictureShowsOnlyWhenWholeAndCloseLiesAboveOk) {
         RunFor(0.5);
         EXPECT_FALSE(Scenes::Find("PopupCanvas")) << broken.Dump();
     }
+    // Only the app's own service is asked for pictures.
+    for (const std::string& url : TakeTraced("http"))
+        EXPECT_FALSE(url.starts_with(otherService.Origin())) << url;
 
     Show({picture("/events/balloons.png", corner)});
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::Find("popup/close")); }));
@@ -252,6 +274,7 @@ TEST_F(EventPopupTest, TheManagerGoesByTheDevicesLanguageAndReportsTheButtonAndT
     // Offline, the records stay where they can be read.
     Network::SwitchOn(false);
     platform::Dialogs::Answer(true);
+    ASSERT_TRUE(AnswerGate());
     RunFor(0.5);
     const Json unsent = ReadJsonFile(HistoryFile().replace_filename("send_failed_event.json")).value();
     Json sent;

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "engine/ui/image.h"
 #include "engine/ui/pointers.h"
+#include "engine/ui/text.h"
 #include "platform/configuration.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/ads_manager.h"
@@ -79,16 +79,17 @@ TEST_F(AdsTest, TheEighthCountedGameBringsAnInvitationAtTheNextTriggerPoint) {
 TEST_F(AdsTest, InvitationsTakeTurnsAndCloseFromTheFirstMomentWhateverTheGameHasFrozen) {
     StartAds();
     Time::SetScale(0);
-    std::set<std::string> pictures;
+    // Told apart by their headlines: some pictures are taken live.
+    std::set<std::string> headlines;
     for (int shown = 1; shown <= 3; ++shown) {
         Pointers::SetEnabled(false);
         AdsManager::Instance()->ShowInterstitialAd(onClosed);
-        pictures.insert(Scenes::Find("picture")->Get<Image>()->picture->key);
+        headlines.insert(Scenes::Find("Interstitial(Clone)/headline")->Get<Text>()->text);
         Tap("btn_close");
         RunFor(0.25);
         EXPECT_EQ(closes, shown);
     }
-    EXPECT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(headlines.size(), 3u);
 }
 
 TEST_F(AdsTest, NeitherASecondRequestNorASceneLoadLosesTheFirstCallback) {

@@ -86,7 +86,7 @@ TEST_F(PushTest, AKoreanFamilyIsAskedAboutMarketingUntilItAnswers) {
     EXPECT_EQ(StoredSettings::GetInt("isPushAgree", -1), 0);
     ASSERT_TRUE(platform::Toasts::Current());
     EXPECT_THAT(platform::Toasts::Current()->text,
-                testing::StartsWith("2027.03.10 미보\n의 광고성 정보 알림 수신을 거부하셨습니다.\n"));
+                testing::StartsWith("2027.03.10 미보의 광고성 정보 알림 수신을 거부하셨습니다.\n"));
     EXPECT_EQ(platform::Notifications::Waiting().at(0).text, Terms::Translate("local_noti_day1", "ko"));
 
     StartAsTheIntroDoes();

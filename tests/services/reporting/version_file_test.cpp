@@ -45,6 +45,14 @@ TEST_F(VersionFileTest, OfflineItUsesTheCopyIfThereIsOne) {
     EXPECT_EQ(Fetch().joEventListData.value().size(), 1u);
 }
 
+TEST_F(VersionFileTest, AFolderThatCannotBeMadeLeavesTheAppWithoutTheFile) {
+    AnswerWith(200, kGoodFile);
+    const std::filesystem::path itsPlace = AppData("").parent_path();
+    WriteWholeFile(itsPlace, "in the way");
+    EXPECT_FALSE(Fetch().joEventListData);
+    EXPECT_EQ(ReadWholeFile(itsPlace), "in the way");
+}
+
 TEST_F(VersionFileTest, AValueOfTheWrongKindEndsTheParseThere) {
     Finish(VelmoraPatcherDataParsor::ParsingPathcerDataFromText(
         R"({"version": 3, "listdata": 5, "app_info": {}})"));

@@ -8,6 +8,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class SceneCompilerTest : public BakingTest {
@@ -175,6 +176,40 @@ TEST_F(SceneCompilerTest, WhatIsListedAsUnbuiltIsAbsentWithoutBeingAFault) {
     EXPECT_TRUE(Bundles::MissingBytes({"Never"}).Failed());
     EXPECT_TRUE(RunUntil([&] { return unlisted.Failed(); }));
     EXPECT_EQ(TakeFaults(), 2);
+}
+
+TEST_F(SceneCompilerTest, AGameRefusesAtItsLineAListThatItsCodeCannotWorkWith) {
+    const std::map<std::string, std::string> fits{
+        {"cams", "[spot, spot, spot]"},         {"mibboItemList", "[spot, spot]"}, {"bathItemList", "[spot]"},
+        {"mibboFaceMaterials", "[{}, {}, {}]"}, {"bubbleColors", "[coral, sky]"},  {"fxParent", "bursts"}};
+    const struct {
+        std::string field, value, message;
+    } mistakes[] = {
+        {"bubbleColors", "[coral, sky]", ""},
+        {"bubbleColors", "[coral]", "one burst for each of bubbleColors"},
+        {"mibboFaceMaterials", "[{}, {}]", "mibboFaceMaterials needs three"},
+        {"mibboItemList", "[spot]", "the companion of the toy before it"},
+    };
+    std::string scene = "objects:\n  - {name: spot}\n  - {name: bursts, children: [{name: a}, {name: b}]}\n";
+    for (const auto& [field, value, message] : mistakes) {
+        auto fields = fits;
+        fields[field] = value;
+        scene += "  - {name: game, BathGameManager: {";
+        for (const auto& [name, given] : fields) scene += name + ": " + given + ", ";
+        scene += "}}\n";
+    }
+    Put("Bath.scene.yaml", scene);
+
+    const auto refusals = BakeAll().refusals;
+    for (int line = 4; const auto& [field, value, message] : mistakes) {
+        const auto place = "content/Bath.scene.yaml:" + std::to_string(line++) + ": ";
+        const auto checked = AllOf(StartsWith(place), HasSubstr("BathGameManager on Bath/game: "));
+        if (message.empty()) {
+            EXPECT_THAT(refusals, Not(Contains(checked))) << value;
+        } else {
+            EXPECT_THAT(refusals, Contains(AllOf(checked, HasSubstr(message)))) << value;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/sound/orv_sound_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "shell/collection/not_kept.h"
 #include "shell/common/common_constant.h"
 #include "shell/common/common_sound_names.h"
 #include "shell/transition/transition_manager.h"
@@ -64,6 +65,7 @@ void CostumeStaticUI::OnSaveBtnClick() {
     AnswerPress();
     if (!costume->SaveCostume()) {
         Log::Error("저장 중 오류가 발생했습니다: the stored settings could not be written");
+        shell::SayNotKept();
         return RestoreSaveButton();
     }
     // Only now is the game complete: after a failed save the child stays, and may save again.

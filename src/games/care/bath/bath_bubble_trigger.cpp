@@ -4,21 +4,14 @@
 #include "engine/core/random.h"
 #include "games/care/bath/bath_game_manager.h"
 #include "games/care/bath/bath_game_names.h"
-#include "games/care/bath/name_contains.h"
+#include "shell/games/tools/name_contains.h"
 
 namespace mibbo::games::bath {
 
 namespace {
 
 constexpr char kStepParameter[] = "StepIndex";
-constexpr int kContactsPerStep = 9;
-constexpr int kUsualSetCount = 3;
 constexpr std::size_t kMostClipsOfPiece = 4;
-constexpr int kPieceSets[] = {2, 3, 4};
-constexpr float kRinseSeconds = 3;
-constexpr float kRinsedSoundSeconds = 2.15f;
-/// Small enough to have sunk into his head.
-constexpr float kMeltedScale = 0.25f;
 
 }  // namespace
 
@@ -29,6 +22,18 @@ void BathBubbleTrigger::Describe(Fields<BathBubbleTrigger>& fields) {
     fields("useListCount", &BathBubbleTrigger::useListCount);
     fields("SoundCount", &BathBubbleTrigger::SoundCount);
     fields("mibboAnim", &BathBubbleTrigger::mibboAnim).Required();
+    fields("contactsPerStep", &BathBubbleTrigger::contactsPerStep);
+    fields("usualSetCount", &BathBubbleTrigger::usualSetCount);
+    fields("pieceSets", &BathBubbleTrigger::pieceSets);
+    fields("meltSeconds", &BathBubbleTrigger::meltSeconds);
+    fields("meltedScale", &BathBubbleTrigger::meltedScale);
+}
+
+void BathBubbleTrigger::Check() const {
+    const auto known = [this](int set) { return set >= 0 && set < std::ssize(BubbleList); };
+    if (!std::ranges::all_of(pieceSets, known) || !known(usualSetCount - 1) || contactsPerStep < 1)
+        throw DataError(
+            "pieceSets and usualSetCount must name sets of BubbleList, and contactsPerStep be above 0");
 }
 
 void BathBubbleTrigger::OnStart() {
@@ -37,29 +42,27 @@ void BathBubbleTrigger::OnStart() {
     const Ref<BathGameManager> game = BathGameManager::Instance();
     for (const Ref<SceneObject>& set : BubbleList) {
         for (const Ref<MeshRenderer>& foam : set->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-            if (NameContains(*foam, "Mask")) continue;
-            game->bubbleList.push_back(foam);
-            game->bubbleMask->maskObj.emplace_back(foam->Object());
+            if (!shell::NameContains(*foam, "Mask")) game->AddFoam(foam);
         }
     }
     game->bubbleMask->Setting();
 }
 
 void BathBubbleTrigger::Setting() {
-    const int choices = useListCount ? static_cast<int>(BubbleList.size()) : kUsualSetCount;
+    const int choices = useListCount ? static_cast<int>(BubbleList.size()) : usualSetCount;
     const Ref<Animator> drawn = BubbleList.at(Random::Game().Range(0, choices))->Get<Animator>();
     mainBubbleAnim = {drawn};
     if (!drawn->Controller() || drawn->Controller()->clips.size() > kMostClipsOfPiece) return;
 
     mainBubbleAnim.clear();
-    for (const int index : kPieceSets) mainBubbleAnim.push_back(BubbleList.at(index)->Get<Animator>());
+    for (const int index : pieceSets) mainBubbleAnim.push_back(BubbleList.at(index)->Get<Animator>());
 }
 
 void BathBubbleTrigger::OnTriggerEnter(Collider& other) {
     if (bubbleLock) return;
-    if (NameContains(other, "joint")) {
+    if (shell::NameContains(other, "joint")) {
         StartRoutine(RemoveBubbleAnimation());
-    } else if (NameContains(other, "sponge") && ++TriggerCount == kContactsPerStep) {
+    } else if (shell::NameContains(other, "sponge") && ++TriggerCount == contactsPerStep) {
         TriggerCount = 0;
         PlayBubbleAnimation();
     }
@@ -86,13 +89,12 @@ Routine BathBubbleTrigger::RemoveBubbleAnimation() {
     if (StepCount > 0) game->ChangeMaterialToClean();
     game->BubbleWashAnim();
     MibboReact(BathGameNames::MIBBO_RINSING);
-    game->PlaySound(BathGameNames::BUBBLE_REMOVE_DONE, kRinsedSoundSeconds);
     StepCount = 0;
     bubbleLock = true;
     for (const Ref<Animator>& foam : mainBubbleAnim) {
-        Tweens::Scale(foam->Object(), kMeltedScale, kRinsedSoundSeconds).SetEase(Ease::InCubic);
+        Tweens::Scale(foam->Object(), meltedScale, meltSeconds).SetEase(Ease::InCubic);
     }
-    co_await Seconds{kRinseSeconds};
+    co_await Until{[game] { return !game->IsRinsing(); }};
 
     for (const Ref<Animator>& foam : mainBubbleAnim) {
         foam->SetInt(kStepParameter, 0);

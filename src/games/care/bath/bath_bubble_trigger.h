@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<BathBubbleTrigger>& fields);
 
     void OnTriggerEnter(Collider& other) override;
+    void Check() const override;
 
 private:
     void OnStart() override;
@@ -30,6 +31,15 @@ private:
     /// The last step that makes a sound.
     int SoundCount = 0;
     Ref<Animator> mibboAnim;
+    /// Entries into its triggers for each step of foam.
+    int contactsPerStep = 9;
+    /// Without `useListCount`, it draws from this many of the first sets.
+    int usualSetCount = 3;
+    /// The sets that a piece brings together.
+    std::vector<int> pieceSets{2, 3, 4};
+    /// The foam melts for so long, down to this scale, while the rinse runs.
+    float meltSeconds = 2.15f;
+    float meltedScale = 0.25f;
 
     std::vector<Ref<Animator>> mainBubbleAnim;
     int TriggerCount = 0;

@@ -1,6 +1,6 @@
 #include "games/care/bath/bath_game_manager.h"
 #include "games/care/bath/bath_game_names.h"
-#include "games/care/bath/restart_effect.h"
+#include "shell/games/tools/restart_effect.h"
 
 namespace mibbo::games::bath {
 
@@ -9,31 +9,9 @@ using namespace BathGameNames;
 namespace {
 
 constexpr int kHottest = 2;
-constexpr int kFoamsPerBurst = 3;
-constexpr float kDyeSeconds = 1;
-constexpr float kCleanSeconds = 1;
-constexpr float kWashEffectSeconds = 3.001f;
 
 /// By temperature, from the coldest.
 constexpr std::string_view kTemperatureVoices[] = {BRUSH_OH2, BATH_COLD, "", BATH_UMM1, BATH_UMM2};
-
-struct ToySound {
-    std::string_view toy;
-    std::string_view sound;
-    float delaySeconds;
-};
-
-constexpr ToySound kToySounds[] = {
-    {"pupreefdoll", SPONGE, 0.71f},
-    {"pupreefdoll", CLEAR_QEL, 1.67f},
-    {"soapbubble", SOAP_BUBBLES, 1.1f},
-    {"soapbubble", SOAP_BUBBLE_POP, 3},
-    {"goggle", DIVING, 1},
-    {"watergun", WATER_GUN_START, 0.2f},
-    {"watergun", WATER_GUN, 3},
-    {"watergun", WATER_GUN, 3.75f},
-    {"watergun", WATER_GUN, 4.55f},
-};
 
 /// One tap goes to and fro between its two strengths; the other starts again at its first.
 int NextTemperature(int temperature, bool hotWater) {
@@ -70,21 +48,19 @@ void BathGameManager::BathMibboButton() {
     const std::string state = MIBBO_TOUCH + SeletedMibboObjName;
     if (Mibbof_Bath_Anim->CurrentState().IsName(state)) return;
 
+    // Its clip plays the toy's sounds.
     MibboAnimPlay(state);
-    for (const ToySound& cue : kToySounds) {
-        if (cue.toy == SeletedMibboObjName) PlaySound(cue.sound, cue.delaySeconds);
-    }
 }
 
 void BathGameManager::ChangeColorButton() {
     changeColorCor.Stop();
-    PlaySound(COLOR_CHANGE);
-    PlaySound(BUBBLE_START);
+    sounds.Play(COLOR_CHANGE);
+    sounds.Play(BUBBLE_START);
     changeColorCor = StartRoutine(ChangeColorCor());
 }
 
 Routine BathGameManager::ChangeColorCor() {
-    RestartEffect(fxParent->Child(bubbleColorIndex));
+    shell::RestartEffect(fxParent->Child(bubbleColorIndex));
     const Color foamTarget = bubbleColors.at(bubbleColorIndex);
     bubbleColorIndex = (bubbleColorIndex + 1) % static_cast<int>(bubbleColors.size());
     const Color waterTarget = bubbleColorIndex == 0 ? waterColor : foamTarget;
@@ -93,9 +69,9 @@ Routine BathGameManager::ChangeColorCor() {
     std::vector<Color> foamStarts;
     for (const Ref<MeshRenderer>& foam : bubbleList) foamStarts.push_back(foam->material.tint);
 
-    for (float elapsed = 0; elapsed < kDyeSeconds;) {
+    for (float elapsed = 0; elapsed < dyeSeconds;) {
         elapsed += Time::Delta();
-        const float progress = elapsed / kDyeSeconds;
+        const float progress = elapsed / dyeSeconds;
         for (std::size_t i = 0; i < foamStarts.size(); ++i) {
             bubbleList[i]->material.tint = Lerp(foamStarts[i], foamTarget, progress);
         }
@@ -107,14 +83,14 @@ Routine BathGameManager::ChangeColorCor() {
 
 void BathGameManager::DuckButton() {
     if (dryDuckAnim) dryDuckAnim->PlayFromStart(DUCK_ANIM);
-    PlaySound(DUCK);
+    sounds.Play(DUCK);
 }
 
 void BathGameManager::ChangeMaterialToClean() {
     if (std::exchange(changeMaterial, true)) return;
 
     const auto crossfade = [this](Ref<Renderer> skin, const Material& target) {
-        StartRoutine(CrossfadeMaterialToCleanCor(skin, target, kCleanSeconds));
+        StartRoutine(CrossfadeMaterialToCleanCor(skin, target, cleanSeconds));
     };
     crossfade(mibboBodySMR, cleanMaterial);
     // A glowing face keeps its glow until the next cold tap.
@@ -141,15 +117,15 @@ Routine BathGameManager::CrossfadeMaterialToCleanCor(Ref<Renderer> targetSmr, Ma
 
 Routine BathGameManager::BubbleWashAnimCor() {
     BubbleWash_Obj->SetActive(true);
-    co_await Seconds{kWashEffectSeconds};
+    co_await BubbleWash_Obj->Get<Animator>()->PlayToEnd(kRinseState);
     BubbleWash_Obj->SetActive(false);
 }
 
 void BathGameManager::BubbleParticle() {
-    if (++bubbleParticleCnt < kFoamsPerBurst) return;
+    if (++bubbleParticleCnt < foamsPerBurst) return;
     bubbleParticleCnt = 0;
-    RestartEffect(*bubbleParticle_Obj);
-    PlaySound(BUBBLE_DONE);
+    shell::RestartEffect(*bubbleParticle_Obj);
+    sounds.Play(BUBBLE_DONE);
 }
 
 }  // namespace mibbo::games::bath

@@ -5,28 +5,15 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "framework/messages/msg.h"
-#include "framework/sound/orv_sound_manager.h"
 #include "games/care/bath/bath_game_names.h"
 #include "games/care/bath/tools/drying_tool.h"
-#include "services/ads/ads_manager.h"
-#include "services/analytics/firebase_analytics_manager.h"
-#include "shell/praise/praise_motion_panel_ctrl.h"
-#include "shell/transition/transition_manager.h"
+#include "shell/common/common_constant.h"
 
 namespace mibbo::games::bath {
 
 using namespace BathGameNames;
 
 namespace {
-
-constexpr Vec3 kTabletCameraPosition{31.14f, 2.59f, 6.1f};
-constexpr Vec3 kLotionCameraPosition{29.65f, 2.1f, 5.19f};
-constexpr float kSleepyAfterSeconds = 8;
-/// The curtain takes this long to close, and as long again to open.
-constexpr float kCurtainSeconds = 1.5f;
-
-Ref<BathGameManager> instance;
 
 /// In single precision 16:9 is a hair above the bound, and so a phone.
 bool IsTablet() {
@@ -45,11 +32,22 @@ int RandomIndex(std::size_t count) {
 
 MIBBO_REGISTER(BathGameManager);
 
+BathGameManager::BathGameManager() {
+    gameName = "bath";
+    exitGameName = GAME_NAME_LOG;
+    homeSceneName = shell::CommonConstant::BathRoomScene;
+    homeSound = BUTTON;
+    sendsHomeMessage = true;
+    praiseGame = shell::CommonConstant::GameName::Bathe;
+}
+
 void BathGameManager::Describe(Fields<BathGameManager>& fields) {
-    fields("soundData", &BathGameManager::soundData).Required();
-    fields("locSoundData", &BathGameManager::locSoundData).Required();
+    fields.Inherit<GameBase>();
     fields("cams", &BathGameManager::cams);
+    fields("tabletCameraSpot", &BathGameManager::tabletCameraSpot).Required();
+    fields("lotionCameraSpot", &BathGameManager::lotionCameraSpot).Required();
     fields("transition_Obj", &BathGameManager::transition_Obj).Required();
+    fields("curtainSeconds", &BathGameManager::curtainSeconds);
 
     fields("tubRoom", &BathGameManager::tubRoom).Required();
     fields("Mibbof_Bath", &BathGameManager::Mibbof_Bath).Required();
@@ -70,6 +68,10 @@ void BathGameManager::Describe(Fields<BathGameManager>& fields) {
     fields("fxParent", &BathGameManager::fxParent).Required();
     fields("BubbleWash_Obj", &BathGameManager::BubbleWash_Obj).Required();
     fields("bubbleParticle_Obj", &BathGameManager::bubbleParticle_Obj).Required();
+    fields("sleepyAfterSeconds", &BathGameManager::sleepyAfterSeconds);
+    fields("dyeSeconds", &BathGameManager::dyeSeconds);
+    fields("cleanSeconds", &BathGameManager::cleanSeconds);
+    fields("foamsPerBurst", &BathGameManager::foamsPerBurst);
 
     fields("dryRoom", &BathGameManager::dryRoom).Required();
     fields("dryMibboAnim", &BathGameManager::dryMibboAnim).Required();
@@ -80,6 +82,9 @@ void BathGameManager::Describe(Fields<BathGameManager>& fields) {
     fields("dryStepClear_Obj", &BathGameManager::dryStepClear_Obj).Required();
     fields("tutorial_Obj", &BathGameManager::tutorial_Obj).Required();
     fields("waitTime", &BathGameManager::waitTime);
+    fields("beatSeconds", &BathGameManager::beatSeconds);
+    fields("cameraMoveSeconds", &BathGameManager::cameraMoveSeconds);
+    fields("lotionDoneSeconds", &BathGameManager::lotionDoneSeconds);
     fields("maxDryProgress", &BathGameManager::maxDryProgress);
 
     fields("testMode", &BathGameManager::testMode);
@@ -87,8 +92,6 @@ void BathGameManager::Describe(Fields<BathGameManager>& fields) {
     fields("testBathIndex", &BathGameManager::testBathIndex);
 
     fields.Call("NextButton", &BathGameManager::NextButton);
-    fields.Call("HomeButton", &BathGameManager::HomeButton);
-    fields.Call("ReplayButton", &BathGameManager::ReplayButton);
     fields.Call("FaucetButton", &BathGameManager::FaucetButton);
     fields.Call("BathMibboButton", &BathGameManager::BathMibboButton);
     fields.Call("ChangeColorButton", &BathGameManager::ChangeColorButton);
@@ -96,37 +99,38 @@ void BathGameManager::Describe(Fields<BathGameManager>& fields) {
     fields.Call("BubbleWashAnim", &BathGameManager::BubbleWashAnim);
 }
 
-Ref<BathGameManager> BathGameManager::Instance() {
-    return instance;
+void BathGameManager::Check() const {
+    const auto expect = [](bool holds, std::string_view what) {
+        if (!holds) throw DataError(std::string(what));
+    };
+    expect(cams.size() == 3, "cams needs the tub's, the dry room's and the ending's camera, in that order");
+    expect(mibboItemList.size() >= 2,
+           "mibboItemList needs a toy and, last, the companion of the toy before it");
+    expect(!bathItemList.empty(), "bathItemList needs a toy");
+    expect(mibboFaceMaterials.size() == 3, "mibboFaceMaterials needs three: cold or neutral, warm, hot");
+    expect(!bubbleColors.empty(), "bubbleColors needs a colour");
+    expect(fxParent && fxParent->ChildCount() == std::ssize(bubbleColors),
+           "fxParent needs one burst for each of bubbleColors");
+    expect(foamsPerBurst > 0, "foamsPerBurst must be above 0");
 }
 
 void BathGameManager::OnCreate() {
-    instance = this;
-    if (IsTablet()) cams.at(0)->SetPosition(kTabletCameraPosition);
-    StartRoutine(StartGameFlow());
-}
-
-void BathGameManager::OnStart() {
-    services::FirebaseAnalyticsManager::Instance()->LogGameEnter("bath");
-}
-
-void BathGameManager::OnDestroy() {
-    StopOwnSounds();
-    if (!isRepaly)
-        services::FirebaseAnalyticsManager::Instance()->LogExitGame(GAME_NAME_LOG, EnumName(gameState));
+    hint.object = tutorial_Obj;
+    hint.waitSeconds = waitTime;
+    if (IsTablet()) cams.at(0)->SetPosition(tabletCameraSpot->Position());
+    Game::OnCreate();
 }
 
 Routine BathGameManager::PrepareGame() {
     co_await NextFrame{};
     Mibbof_Bath_Anim = Mibbof_Bath->Child(0).Get<Animator>();
-    repeatSound = Object().Get<AudioSource>();
     MibboItemSetting(true);
     MibboAnimPlay(MIBBO_BATHIN + SeletedMibboObjName);
 }
 
 Routine BathGameManager::PlayIntro() {
-    PlayMusic(BATH_BGM);
-    PlaySound(BATH_BUBBLY, 0, true);
+    sounds.PlayMusic(BATH_BGM);
+    sounds.Voice(BATH_BUBBLY);
     co_await NextFrame{};
 }
 
@@ -135,7 +139,7 @@ Routine BathGameManager::PlayGameCore() {
     MibboItemSetting(false);
     co_await BathSceneLoop();
 
-    co_await TransitionCor(0, kCurtainSeconds);
+    co_await TransitionCor(0, curtainSeconds);
     Mibbof_Bath_Anim = dryMibboAnim;
     co_await DrySceneLoop();
     co_await LotionSceneLoop();
@@ -149,23 +153,10 @@ Routine BathGameManager::PlayGameCore() {
 
 Routine BathGameManager::PlayOutro() {
     dryStepClear_Obj->SetActive(true);
-    MibboAnimPlay(MIBBO_DRY_ENDING);
-    PlaySound(CLAP1);
-    PlaySound(BATH_ENDING, 0, true);
-    co_await Seconds{4.5};
-}
-
-Routine BathGameManager::ShowEnding() {
-    const Ref<BathGameManager> self = this;
-    shell::PraiseMotionPanelCtrl::ShowPraiseMotionPanel(
-        shell::CommonConstant::GameName::Bathe, 0,
-        [self] {
-            if (self) self->ReplayButton();
-        },
-        [self] {
-            if (self) self->HomeButton();
-        });
-    co_await Seconds{1};
+    sounds.Play(CLAP1);
+    sounds.Voice(BATH_ENDING);
+    Log::Info("[BathGame] animation name : {}", MIBBO_DRY_ENDING);
+    co_await Mibbof_Bath_Anim->PlayToEnd(MIBBO_DRY_ENDING);
 }
 
 void BathGameManager::MibboItemSetting(bool state) {
@@ -174,13 +165,10 @@ void BathGameManager::MibboItemSetting(bool state) {
         SeletedMibboObjName = mibboItemList.at(mibboItemIndex)->Name();
         bathItemList.at(testMode ? testBathIndex : RandomIndex(bathItemList.size()))->SetActive(true);
         Mibbof_Bath->SetActive(true);
-        PlaySound(SPLASH);
+        sounds.Play(SPLASH);
     } else if (waterTemperature == 0) {
-        // After a tap he is busy glowing or shivering, and does not miss his toy.
+        // After a tap he is busy glowing or shivering, and does not miss his toy. The clip has the sounds.
         MibboAnimPlay(MIBBO_SUPRISE + SeletedMibboObjName);
-        PlaySound(PRESENT);
-        PlaySound(BRUSH_OH2, 0.5f);
-        PlaySound(BRUSH_HMM, 1.34f);
     }
     mibboItemList.at(mibboItemIndex)->SetActive(state);
     if (mibboItemIndex == std::ssize(mibboItemList) - 2) mibboItemList.back()->SetActive(state);
@@ -190,7 +178,7 @@ Routine BathGameManager::BathSceneLoop() {
     float idleSeconds = 0;
     while (gameStep == BathStep::Bathing) {
         idleSeconds = Input::TouchCount() > 0 ? 0 : idleSeconds + Time::Delta();
-        if (idleSeconds >= kSleepyAfterSeconds) {
+        if (idleSeconds >= sleepyAfterSeconds) {
             idleSeconds = 0;
             MibboAnimPlay(MIBBO_SLEEPY);
         }
@@ -200,59 +188,56 @@ Routine BathGameManager::BathSceneLoop() {
 
 Routine BathGameManager::TransitionCor(int index, float delay) {
     transition_Obj->SetActive(true);
-    PlaySound(TRANSITION);
-    co_await Seconds{kCurtainSeconds};
+    sounds.Play(TRANSITION);
+    co_await Seconds{curtainSeconds};
 
     cams.at(index)->SetActive(false);
     cams.at(index + 1)->SetActive(true);
     // The two sets stand partly in the same place.
     tubRoom->SetActive(false);
     dryRoom->SetActive(true);
-    StartAfter(kCurtainSeconds, [this] { transition_Obj->SetActive(false); });
+    StartAfter(curtainSeconds, [this] { transition_Obj->SetActive(false); });
     co_await Seconds{delay};
 }
 
 Routine BathGameManager::DrySceneLoop() {
     HideButton("NextButton");
     gameState = BathGameState::step2_dryroom;
-    PlayMusic(DRY_BGM);
+    sounds.PlayMusic(DRY_BGM);
     if (dryDuckAnim) dryDuckAnim->Play(DUCK_LEAD_ANIM);
 
-    co_await RunTutorialWhile([this] { return !IsDry(); }, TUTOTIAL_SLICE);
-    co_await Seconds{0.5};
-    for (const Ref<DryingTool>& tool : Scenes::FindAll<DryingTool>()) tool->DestroyObject();
-    PlaySound(PRESENT);
+    co_await hint.RunWhile([this] { return !IsDry(); }, TUTOTIAL_SLICE);
+    co_await Seconds{beatSeconds};
+    for (const Ref<DryingTool>& tool : Scenes::FindAll<DryingTool>()) tool->PutAway();
+    sounds.Play(PRESENT);
 }
 
 Routine BathGameManager::LotionSceneLoop() {
-    co_await Seconds{0.5};
-    co_await Tweens::Move(cams.at(1), kLotionCameraPosition, 1).SetEase(Ease::Linear);
+    co_await Seconds{beatSeconds};
+    co_await Tweens::Move(cams.at(1), lotionCameraSpot->Position(), cameraMoveSeconds).SetEase(Ease::Linear);
     lotion->SetActive(true);
     co_await While{[this] { return gameStep == BathStep::Drying; }};
 
-    co_await RunTutorialWhile([this] { return gameStep == BathStep::Rubbing; }, TUTORIAL_ZIGZEG);
+    co_await hint.RunWhile([this] { return gameStep == BathStep::Rubbing; }, TUTORIAL_ZIGZEG);
     lotionDone_Obj->SetActive(true);
-    co_await Seconds{1.5};
-}
-
-Routine BathGameManager::RunTutorialWhile(std::function<bool()> condition, std::string tutorialKey) {
-    exposeTime = -waitTime;
-    while (condition()) {
-        if (Time::Now() > exposeTime + waitTime && !tutorial_Obj->IsActiveSelf()) {
-            tutorial_Obj->SetActive(true);
-            tutorial_Obj->Get<Animator>()->PlayFromStart(tutorialKey);
-        }
-        co_await NextFrame{};
-    }
-}
-
-void BathGameManager::PostponeHint() {
-    exposeTime = Time::Now();
-    tutorial_Obj->SetActive(false);
+    co_await Seconds{lotionDoneSeconds};
 }
 
 void BathGameManager::StartBathing() {
     gameStep = std::max(gameStep, BathStep::Bathing);
+}
+
+void BathGameManager::LotionLaidOn() {
+    gameStep = std::max(gameStep, BathStep::Rubbing);
+}
+
+void BathGameManager::LotionRubbedIn() {
+    gameStep = BathStep::Done;
+}
+
+void BathGameManager::AddFoam(Ref<MeshRenderer> foam) {
+    bubbleList.push_back(foam);
+    bubbleMask->maskObj.emplace_back(foam->Object());
 }
 
 void BathGameManager::MibboAnimPlay(std::string_view animName) {
@@ -264,22 +249,7 @@ void BathGameManager::MibboAnimPlay(std::string_view animName) {
 void BathGameManager::NextButton() {
     if (gameStep >= BathStep::Drying) return;
     gameStep = BathStep::Drying;
-    PlaySound(BUTTON);
-}
-
-void BathGameManager::HomeButton() {
-    const Ref<framework::OrvSoundManager> sounds = framework::OrvSoundManager::Instance();
-    sounds->PlaySound(soundData->GetSFXClip(BUTTON));
-    homeButton = true;
-    framework::Msg::Send("ClickHomeBtn");
-    sounds->StopBGM();
-    services::AdsManager::Instance()->HomeBtnAds(
-        [] { shell::TransitionManager::Instance()->LoadLevel(shell::CommonConstant::BathRoomScene); });
-}
-
-void BathGameManager::ReplayButton() {
-    isRepaly = true;
-    shell::TransitionManager::Instance()->LoadLevel(SCENE_NAME);
+    sounds.Play(BUTTON);
 }
 
 }  // namespace mibbo::games::bath

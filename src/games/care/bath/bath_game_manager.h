@@ -2,21 +2,19 @@
 
 // The bath game: Mibbo is soaped and rinsed in the tub, then dried and given lotion in the dry room.
 //
-// The manager owns the progress, and the tools and the foam report to it. It lives as long as its scene; a
-// replay loads the scene again. After Home it starts no sound, and none of its sounds outlasts it.
+// The manager owns the progress, and the tools and the foam tell it what happened. It lives as long as its
+// scene; a replay loads the scene again. What every game does (entry and exit, Home, Replay, the praise and
+// the sound) it has from its base.
 //
 // bath_game_manager.cpp has the flow, bath_game_controls.cpp the buttons and effects of the tub, and
 // bath_game_sounds.cpp the sound.
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "framework/sound/audio_source_container.h"
-#include "framework/sound/loc_sound_data.h"
-#include "framework/sound/sound_data.h"
-#include "games/care/bath/mask_object.h"
-#include "shell/games/base_game_framework.h"
+#include "shell/games/game_base.h"
+#include "shell/games/idle_hint.h"
+#include "shell/games/tools/mask_object.h"
 
 namespace mibbo::games::bath {
 
@@ -27,40 +25,50 @@ MIBBO_ENUM(BathGameState, step1_bathtub, step2_dryroom, step3_ending);
 /// It never goes back. Next may lead straight from Waiting to Drying.
 enum class BathStep { Waiting, Bathing, Drying, Rubbing, Done };
 
-class BathGameManager final : public shell::BaseGameFramework {
+class BathGameManager final : public shell::Game<BathGameManager> {
 public:
     static void Describe(Fields<BathGameManager>& fields);
-    static Ref<BathGameManager> Instance();
+
+    BathGameManager();
 
     void NextButton();
-    void HomeButton();
-    void ReplayButton();
     void FaucetButton(bool hotWater);
     void BathMibboButton();
     void ChangeColorButton();
     void DuckButton();
 
+    // What the tools and the foam tell the game.
     /// The first use of a tap, the shower or the sponge.
     void StartBathing();
+    void AddDrying(float seconds) { dryProgress += seconds; }
+    void LotionLaidOn();
+    void LotionRubbedIn();
+    /// A foam mesh, which the colour button dyes and the mask draws late.
+    void AddFoam(Ref<MeshRenderer> foam);
+
     bool IsDry() const { return dryProgress >= maxDryProgress; }
     /// Hides the hint until the child has been idle for `waitTime`.
-    void PostponeHint();
+    void PostponeHint() { hint.Postpone(); }
     /// From its beginning, on the Mibbo of the present room.
     void MibboAnimPlay(std::string_view animName);
 
     /// Once a game.
     void ChangeMaterialToClean();
     void BubbleWashAnim() { StartRoutine(BubbleWashAnimCor()); }
-    /// Bursts on every third call.
+    /// While the rinse's effect plays its clip.
+    bool IsRinsing() const { return BubbleWash_Obj->IsActiveSelf(); }
+    /// Bursts on every `foamsPerBurst`th call.
     void BubbleParticle();
 
     /// Plays an effect, or with `loc` a voice, and answers with its length in seconds. With `stop` it
     /// silences that clip instead, even if its delay is still running. Then, or without a clip, it answers 0.
     float PlaySound(std::string_view soundName, float delay = 0, bool loc = false, bool stop = false);
-    /// For a tool that keeps rubbing: plays only when the last sound played this way has ended.
-    void StayRepeatSound(std::string_view repeatSoundName);
+    void StayRepeatSound(std::string_view repeatSoundName) { sounds.KeepPlaying(repeatSoundName); }
     /// Starts or stops the loop of a tool that is running.
     void EnableRepeatSound(std::string_view repeatSoundName, bool start);
+
+    /// Checks what the flow takes for granted of the scene.
+    void Check() const override;
 
     BathStep gameStep = BathStep::Waiting;
     /// Seconds of drying, by the drier and the towel together.
@@ -68,44 +76,36 @@ public:
     float maxDryProgress = 10;
     /// The foam meshes, which the colour button dyes.
     std::vector<Ref<MeshRenderer>> bubbleList;
-    Ref<MaskObject> bubbleMask;
+    Ref<shell::MaskObject> bubbleMask;
 
 private:
-    struct DelayedSound {
-        Asset<Sound> clip;
-        RoutineHandle wait;
-    };
-
     void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
 
     Routine PrepareGame() override;
     Routine PlayIntro() override;
     Routine PlayGameCore() override;
     Routine PlayOutro() override;
-    Routine ShowEnding() override;
+    std::string ExitStep() const override { return std::string(EnumName(gameState)); }
 
     void MibboItemSetting(bool state);
     Routine BathSceneLoop();
     Routine TransitionCor(int index, float delay);
     Routine DrySceneLoop();
     Routine LotionSceneLoop();
-    Routine RunTutorialWhile(std::function<bool()> condition, std::string tutorialKey);
 
     void FaucetButtonSound(bool isStop);
     Routine ChangeColorCor();
     Routine CrossfadeMaterialToCleanCor(Ref<Renderer> targetSmr, Material targetCleanMat, float duration);
     Routine BubbleWashAnimCor();
 
-    void PlayMusic(std::string_view name) const;
-    void StopOwnSounds() const;
-
-    Asset<framework::SoundData> soundData;
-    Asset<framework::LocSoundData> locSoundData;
     /// Tub, dry room, ending.
     std::vector<Ref<SceneObject>> cams;
+    /// Where the tub's camera stands on a screen no wider than 16:9, and the dry room's for the lotion.
+    Ref<SceneObject> tabletCameraSpot;
+    Ref<SceneObject> lotionCameraSpot;
     Ref<SceneObject> transition_Obj;
+    /// It takes this long to close, and as long again to open.
+    float curtainSeconds = 1.5f;
 
     Ref<SceneObject> tubRoom;
     Ref<SceneObject> Mibbof_Bath;
@@ -128,6 +128,10 @@ private:
     Ref<SceneObject> fxParent;
     Ref<SceneObject> BubbleWash_Obj;
     Ref<SceneObject> bubbleParticle_Obj;
+    float sleepyAfterSeconds = 8;
+    float dyeSeconds = 1;
+    float cleanSeconds = 1;
+    int foamsPerBurst = 3;
 
     Ref<SceneObject> dryRoom;
     Ref<Animator> dryMibboAnim;
@@ -139,6 +143,12 @@ private:
     Ref<SceneObject> dryStepClear_Obj;
     Ref<SceneObject> tutorial_Obj;
     float waitTime = 5;
+    shell::IdleHint hint;
+    /// The pause after Mibbo is dry, and before the camera comes closer for the lotion.
+    float beatSeconds = 0.5f;
+    float cameraMoveSeconds = 1;
+    /// How long the lotion's sparkle shows before the ending.
+    float lotionDoneSeconds = 1.5f;
 
     /// Takes these two in place of a random toy and bath item.
     bool testMode = false;
@@ -155,15 +165,6 @@ private:
     int bubbleParticleCnt = 0;
     RoutineHandle changeColorCor;
     bool changeMaterial = false;
-    double exposeTime = 0;
-    Ref<AudioSource> repeatSound;
-    double repeatSoundTime = 0;
-    float repeatDelay = 0;
-    std::vector<DelayedSound> delayedSounds;
-    /// What it has started, so that all of it stops with the game: a clip may be sounding twice at once.
-    std::vector<framework::PlayingSound> ownSounds;
-    bool homeButton = false;
-    bool isRepaly = false;
 };
 
 }  // namespace mibbo::games::bath

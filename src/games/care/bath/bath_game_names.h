@@ -32,6 +32,8 @@ inline constexpr char TUTORIAL_ZIGZEG[] = "ani_dragfinger_bathgame_02";
 inline constexpr char TUTOTIAL_SLICE[] = "ani_dragfinger_bathgame_01";
 inline constexpr char TAP_HOT[] = "ani_bath_tap_hot";
 inline constexpr char TAP_COLD[] = "ani_bath_tap_cold";
+/// The rinse effect's one state, whose end takes it away.
+inline constexpr char kRinseState[] = "rinse";
 
 // Music.
 inline constexpr char BATH_BGM[] = "bath bgm";

@@ -10,6 +10,7 @@
 #include "games/care/bath/bath_bubble_trigger.h"
 #include "games/care/bath/bath_game_manager.h"
 #include "games/care/bath/bath_game_names.h"
+#include "games/care/bath/tools/bath_game_toy.h"
 #include "shell/hud/ui_root_canvas.h"
 #include "support/app_test.h"
 
@@ -375,6 +376,20 @@ TEST_F(BathGame, NoSoundOutlastsItsRoom) {
     hand.Up();
     expectOnlyRoomMusic();
     EXPECT_THAT(Sounds(), Not(Contains("dry room bgm")));
+}
+
+TEST_F(BathGame, AMisspeltSoundInItsContentIsAFaultThatNamesIt) {
+    Enter();
+    const std::string toy = Shows("toy_boat") ? "toy_boat" : Shows("toy_crab") ? "toy_crab" : "toy_seal";
+    // As the scene would give it.
+    const Ref<BathGameToy> played = Find(toy).Get<BathGameToy>();
+    *static_cast<std::string*>(played->Type().FindField("soundName")->locate(played->Whole())) =
+        "bath_duck_cal";
+    Tap(toy);
+    EXPECT_EQ(Game().PlaySound("02.bath_um1", 0, true), 0);
+    EXPECT_THAT(TakeTraced("fault"), testing::ElementsAre(testing::HasSubstr("'bath_duck_cal'"),
+                                                          testing::HasSubstr("'02.bath_um1'")));
+    EXPECT_EQ(TakeFaults(), 2);
 }
 
 TEST_F(BathGame, MibbosSpeechBubbleLeadsHere) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "games/care/bath/bath_game_names.h"
-#include "games/care/bath/restart_effect.h"
+#include "shell/games/tools/restart_effect.h"
 
 namespace mibbo::games::bath {
 
@@ -13,18 +13,13 @@ namespace {
 constexpr char kMoveParameter[] = "Move";
 /// By the value of that parameter.
 constexpr std::string_view kSides[] = {"L", "M", "R"};
-constexpr Vec3 kRestingModelDegrees{0, 180, 0};
-/// Nearer to him than this, across the screen, it keeps the side it came from.
-constexpr float kOverMibbo = 0.3f;
-/// How quickly it slides to its place in the hand: most of the way in a tenth of a second.
-constexpr float kSlideRate = 12;
 
 }  // namespace
 
 MIBBO_REGISTER(BathGameDrier);
 
 void BathGameDrier::Describe(Fields<BathGameDrier>& fields) {
-    fields.Inherit<TouchFramework3D>();
+    fields.Inherit<PlaneDragTool>();
     fields("mibboAnim", &BathGameDrier::mibboAnim);
     fields("centerLeftLimit", &BathGameDrier::centerLeftLimit);
     fields("centerRightLimit", &BathGameDrier::centerRightLimit);
@@ -33,6 +28,9 @@ void BathGameDrier::Describe(Fields<BathGameDrier>& fields) {
     fields("DrierRotation", &BathGameDrier::DrierRotation);
     fields("DrierOffset", &BathGameDrier::DrierOffset);
     fields("aimLean", &BathGameDrier::aimLean);
+    fields("overMibbo", &BathGameDrier::overMibbo);
+    fields("slideRate", &BathGameDrier::slideRate);
+    fields("restingRotation", &BathGameDrier::restingRotation);
     fields("windFx", &BathGameDrier::windFx).Required();
 }
 
@@ -43,7 +41,7 @@ void BathGameDrier::OnCreate() {
 
 void BathGameDrier::TouchBeginCustom() {
     if (Game().IsDry()) return;
-    MoveToFinger(kDryRoomPlane);
+    MoveToFinger();
     StartBlowing();
     Game().PlaySound(TOUCH_MOVER);
 }
@@ -52,7 +50,7 @@ void BathGameDrier::StartBlowing() {
     blowing = true;
     drierModel->SetLocalEuler(DrierRotation);
     windFx->loop = true;
-    RestartEffect(windFx->Object());
+    shell::RestartEffect(windFx->Object());
     Game().EnableRepeatSound(VACUUM, true);
 }
 
@@ -61,11 +59,11 @@ void BathGameDrier::DragCustom(const Touch& touch) {
     // A finger that rests drops it, and picks it up again by moving on.
     if (!blowing) StartBlowing();
     Game().PostponeHint();
-    MoveToFinger(kDryRoomPlane);
+    MoveToFinger();
     AimAtMibbo();
     // It slides back along its aim to be held by the nozzle, rather than leaping there from under the finger.
-    drierModel->SetLocalPosition(Lerp(drierModel->LocalPosition(), DrierOffset, Time::Delta() * kSlideRate));
-    Game().dryProgress += Time::Delta();
+    drierModel->SetLocalPosition(Lerp(drierModel->LocalPosition(), DrierOffset, Time::Delta() * slideRate));
+    Game().AddDrying(Time::Delta());
     MibboAnimationDis(touch.position.x - static_cast<float>(Screen::Width()) / 2);
     if (Game().IsDry()) TouchEndCustom();
 }
@@ -74,15 +72,15 @@ void BathGameDrier::DragCustom(const Touch& touch) {
 // across the screen and only leans into it, and over his face it blows from the side that it came from.
 void BathGameDrier::AimAtMibbo() {
     const Vec3 toMibbo = targetPivot->Position() - Object().Position();
-    if (const Vec2 across{toMibbo.x, toMibbo.y}; glm::length(across) > kOverMibbo)
+    if (const Vec2 across{toMibbo.x, toMibbo.y}; glm::length(across) > overMibbo)
         aimAcross = glm::normalize(across);
     Object().LookAt(Object().Position() + Vec3(aimAcross, aimLean));
 }
 
 void BathGameDrier::MibboAnimationDis(float offset) {
-    const int side = offset < ScaledToWidth(centerLeftLimit)    ? 0
-                     : offset > ScaledToWidth(centerRightLimit) ? 2
-                                                                : 1;
+    const int side = offset < kDesignScreen.Width(centerLeftLimit)    ? 0
+                     : offset > kDesignScreen.Width(centerRightLimit) ? 2
+                                                                      : 1;
     if (kSides[side] == posStirng) return;
     if (mibboAnim) {
         mibboAnim->SetInt(kMoveParameter, side);
@@ -102,7 +100,7 @@ void BathGameDrier::TouchEndCustom() {
 
 void BathGameDrier::ResetPos() {
     Object().SetPose(ReturnBackPos, ReturnBackRotate);
-    drierModel->SetLocalPose(Vec3{0}, FromEuler(kRestingModelDegrees), drierModel->LocalScale());
+    drierModel->SetLocalPose(Vec3{0}, FromEuler(restingRotation), drierModel->LocalScale());
 }
 
 }  // namespace mibbo::games::bath

@@ -34,6 +34,12 @@ private:
     Vec3 DrierOffset{0};
     /// How far it turns towards the depth of the screen as it aims at Mibbo, for each unit across.
     float aimLean = 0.5f;
+    /// Nearer to him than this, across the screen, it keeps the side it came from.
+    float overMibbo = 0.3f;
+    /// How quickly it slides to its place in the hand: at 12, most of the way in a tenth of a second.
+    float slideRate = 12;
+    /// Of the model, in degrees, while it rests.
+    Vec3 restingRotation{0, 180, 0};
     Ref<ParticleSystem> windFx;
 
     Quat ReturnBackRotate = kNoRotation;

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int BubbleBlendShapeIndex = 0;
 constexpr float kFullWeight = 100;
-constexpr float kSecondsToFill = 3;
-constexpr int kFirstBlobCount = 3;
-constexpr float kSqueezeGrowth = 0.7f;
-constexpr float kRubbedPerSecond = 0.35f;
 constexpr float kRubbedIn = 0.999f;
 
 }  // namespace
@@ -22,13 +18,17 @@ constexpr float kRubbedIn = 0.999f;
 MIBBO_REGISTER(BathGameLotion);
 
 void BathGameLotion::Describe(Fields<BathGameLotion>& fields) {
-    fields.Inherit<TouchFramework3D>();
+    fields.Inherit<PlaneDragTool>();
     fields("mibboAnim", &BathGameLotion::mibboAnim).Required();
     fields("lotionModel", &BathGameLotion::lotionModel).Required();
     fields("grapRotation", &BathGameLotion::grapRotation);
     fields("lotionRotation", &BathGameLotion::lotionRotation);
     fields("lotionBubble", &BathGameLotion::lotionBubble).Required();
     fields("removeLotionAnim", &BathGameLotion::removeLotionAnim).Required();
+    fields("firstBlobCount", &BathGameLotion::firstBlobCount);
+    fields("secondsToFill", &BathGameLotion::secondsToFill);
+    fields("squeezeGrowth", &BathGameLotion::squeezeGrowth);
+    fields("rubbedPerSecond", &BathGameLotion::rubbedPerSecond);
     fields.Call("TouchBeginMibboLotion", &BathGameLotion::TouchBeginMibboLotion);
     fields.Call("DragMibboLotion", &BathGameLotion::DragMibboLotion);
     fields.Call("TouchEndMibboLotion", &BathGameLotion::TouchEndMibboLotion);
@@ -43,13 +43,13 @@ void BathGameLotion::OnEnable() {
 
 void BathGameLotion::TouchBeginCustom() {
     if (lotionDone) return;
-    MoveToFinger(kDryRoomPlane);
+    MoveToFinger();
     lotionModel->SetLocalEuler(grapRotation);
     Game().PlaySound(LOTION_TOUCH);
 }
 
 void BathGameLotion::DragCustom(const Touch&) {
-    if (!lotionDone) MoveToFinger(kDryRoomPlane);
+    if (!lotionDone) MoveToFinger();
 }
 
 void BathGameLotion::ResetPos() {
@@ -61,7 +61,7 @@ void BathGameLotion::ResetPos() {
 void BathGameLotion::OnTriggerEnter(Collider& other) {
     BathTool::OnTriggerEnter(other);
     if (!IsMibbo(other)) return;
-    lotionModel->SetLocalScale(RetrunBackScale + kSqueezeGrowth);
+    lotionModel->SetLocalScale(RetrunBackScale + squeezeGrowth);
     lotionModel->SetLocalEuler(lotionRotation);
     Game().PlaySound(ZUV_OHH);
     mibboAnim->Play(MIBBO_LOTION);
@@ -89,18 +89,18 @@ void BathGameLotion::AddBlobs() {
     if (ShownBlobCount() == 0) {
         due = lotionBubbleList;
         Random::Game().Shuffle(due);
-        if (std::ssize(due) > kFirstBlobCount) due.resize(kFirstBlobCount);
-    } else if (FullBlobCount() == kFirstBlobCount) {
+        if (std::ssize(due) > firstBlobCount) due.resize(firstBlobCount);
+    } else if (FullBlobCount() == firstBlobCount) {
         due = lotionBubbleList;
     }
     for (const Ref<SkinnedMeshRenderer>& blob : due) blob->Object().SetActive(true);
 }
 
 void BathGameLotion::GrowBlobs() {
-    constexpr float kGrowth = kFullWeight * Time::kFixedSeconds / kSecondsToFill;
+    const float growth = kFullWeight * Time::kFixedSeconds / secondsToFill;
     for (const Ref<SkinnedMeshRenderer>& blob : lotionBubbleList) {
         if (!blob->Object().IsActiveSelf()) continue;
-        const float weight = blob->BlendShapeWeight(BubbleBlendShapeIndex) + kGrowth;
+        const float weight = blob->BlendShapeWeight(BubbleBlendShapeIndex) + growth;
         blob->SetBlendShapeWeight(BubbleBlendShapeIndex, std::min(weight, kFullWeight));
     }
 }
@@ -122,7 +122,7 @@ void BathGameLotion::FinishLayingOn() {
     lotionBubble->SetActive(false);
     removeLotionAnim->Object().SetActive(true);
     removeLotionAnim->speed = 0;
-    Game().gameStep = BathStep::Rubbing;
+    Game().LotionLaidOn();
 }
 
 void BathGameLotion::TouchBeginMibboLotion() {
@@ -135,12 +135,12 @@ void BathGameLotion::DragMibboLotion() {
     Game().PostponeHint();
 
     const AnimatorStateInfo rubbing = removeLotionAnim->CurrentState();
-    const float progress = Clamp01(rubbing.normalizedTime + Time::Delta() * kRubbedPerSecond);
+    const float progress = Clamp01(rubbing.normalizedTime + Time::Delta() * rubbedPerSecond);
     removeLotionAnim->Play(rubbing.name, progress);
     if (progress < kRubbedIn) return;
 
     removeLotionAnim->Object().SetActive(false);
-    Game().gameStep = BathStep::Done;
+    Game().LotionRubbedIn();
     mibboAnim->PlayFromStart(LOTION_DONE);
     Game().PlaySound(LOTION_DONE_SOUND);
 }

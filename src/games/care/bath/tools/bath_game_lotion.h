@@ -39,6 +39,13 @@ private:
     Ref<SceneObject> lotionBubble;
     /// Takes the blobs' place. Only rubbing moves its clip on.
     Ref<Animator> removeLotionAnim;
+    /// Held against him, it lays on this many blobs first, and then the rest.
+    int firstBlobCount = 3;
+    float secondsToFill = 3;
+    /// Added to the bottle's scale while it squeezes.
+    float squeezeGrowth = 0.7f;
+    /// Shares of the rub-in clip for each second of rubbing.
+    float rubbedPerSecond = 0.35f;
 
     Quat ReturnBackRotate = kNoRotation;
     Vec3 RetrunBackScale{1};

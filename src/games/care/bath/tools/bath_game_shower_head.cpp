@@ -1,22 +1,17 @@
 #include "games/care/bath/tools/bath_game_shower_head.h"
 
 #include "games/care/bath/bath_game_names.h"
-#include "games/care/bath/restart_effect.h"
+#include "shell/games/tools/restart_effect.h"
 
 namespace mibbo::games::bath {
-
-namespace {
-
-constexpr float kLowestPixels = 750;
-constexpr float kGlideSeconds = 0.3f;
-
-}  // namespace
 
 MIBBO_REGISTER(BathGameShowerHead);
 
 void BathGameShowerHead::Describe(Fields<BathGameShowerHead>& fields) {
     fields.Inherit<TouchFramework3D>();
     fields("waterParent", &BathGameShowerHead::waterParent).Required();
+    fields("lowestPixels", &BathGameShowerHead::lowestPixels);
+    fields("glideSeconds", &BathGameShowerHead::glideSeconds);
 }
 
 void BathGameShowerHead::TouchBeginCustom() {
@@ -29,7 +24,7 @@ void BathGameShowerHead::TouchBeginCustom() {
 void BathGameShowerHead::DragCustom(const Touch& touch) {
     // A finger that rests turns the water off, and on again by moving on.
     if (!waterRunning && IsRunning()) SetWaterRunning(true);
-    if (Input::PointerPosition().y >= ScaledToHeight(kLowestPixels)) BathTool::DragCustom(touch);
+    if (Input::PointerPosition().y >= kDesignScreen.Height(lowestPixels)) BathTool::DragCustom(touch);
 }
 
 void BathGameShowerHead::TouchEndCustom() {
@@ -40,7 +35,7 @@ void BathGameShowerHead::TouchEndCustom() {
 void BathGameShowerHead::OnUpdate() {
     if (nowTouch) return;
     Object().SetPosition(
-        SmoothDamp(Object().Position(), ReturnBackPos, velocity, kGlideSeconds, Time::Delta()));
+        SmoothDamp(Object().Position(), ReturnBackPos, velocity, glideSeconds, Time::Delta()));
 }
 
 void BathGameShowerHead::OnDisable() {
@@ -50,7 +45,7 @@ void BathGameShowerHead::OnDisable() {
 
 void BathGameShowerHead::SetWaterRunning(bool on) {
     waterRunning = on;
-    if (on) RestartEffect(*waterParent);
+    if (on) shell::RestartEffect(*waterParent);
     for (const Ref<ParticleSystem>& water : waterParent->GetAllInChildren<ParticleSystem>()) water->loop = on;
     Game().EnableRepeatSound(BathGameNames::SHOWER, on);
 }

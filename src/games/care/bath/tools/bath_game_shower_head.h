@@ -21,6 +21,10 @@ private:
 
     /// Holds the water's effects, and its collider, whose name has "joint" in it.
     Ref<SceneObject> waterParent;
+    /// It is held no lower than this, in pixels from the top of the design screen.
+    float lowestPixels = 750;
+    /// How long it takes to glide home, about.
+    float glideSeconds = 0.3f;
     Vec3 velocity{0};
     bool waterRunning = false;
 };

@@ -1,7 +1,7 @@
 #include "games/care/bath/tools/bath_game_sponge.h"
 
 #include "games/care/bath/bath_game_names.h"
-#include "games/care/bath/name_contains.h"
+#include "shell/games/tools/name_contains.h"
 
 namespace mibbo::games::bath {
 
@@ -10,15 +10,15 @@ MIBBO_REGISTER(BathGameSponge);
 void BathGameSponge::TouchBeginCustom() {
     Game().StartBathing();
     Game().PlaySound(BathGameNames::RIDE);
-    MoveToFinger(kTubPlane);
+    MoveToFinger();
 }
 
 void BathGameSponge::DragCustom(const Touch&) {
-    MoveToFinger(kTubPlane);
+    MoveToFinger();
 }
 
 void BathGameSponge::OnTriggerStay(Collider& other) {
-    if (NameContains(other, "Trigger")) Game().StayRepeatSound(BathGameNames::SPONGE);
+    if (shell::NameContains(other, "Trigger")) Game().StayRepeatSound(BathGameNames::SPONGE);
 }
 
 }  // namespace mibbo::games::bath

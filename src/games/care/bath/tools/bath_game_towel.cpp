@@ -9,20 +9,20 @@ using namespace BathGameNames;
 MIBBO_REGISTER(BathGameTowel);
 
 void BathGameTowel::Describe(Fields<BathGameTowel>& fields) {
-    fields.Inherit<TouchFramework3D>();
+    fields.Inherit<PlaneDragTool>();
     fields("mibboAnim", &BathGameTowel::mibboAnim).Required();
 }
 
 void BathGameTowel::TouchBeginCustom() {
     if (Game().IsDry()) return;
-    MoveToFinger(kDryRoomPlane);
+    MoveToFinger();
     Game().PlaySound(TOUCH_MOVER);
 }
 
 void BathGameTowel::DragCustom(const Touch&) {
     if (Game().IsDry()) return;
     Game().PostponeHint();
-    MoveToFinger(kDryRoomPlane);
+    MoveToFinger();
 }
 
 void BathGameTowel::OnTriggerEnter(Collider& other) {
@@ -34,7 +34,7 @@ void BathGameTowel::OnTriggerEnter(Collider& other) {
 
 void BathGameTowel::OnTriggerStay(Collider& other) {
     if (IsMibbo(other)) {
-        Game().dryProgress += Time::kFixedSeconds;
+        Game().AddDrying(Time::kFixedSeconds);
         Game().StayRepeatSound(ERASER);
     }
     if (Game().IsDry()) TouchEndCustom();

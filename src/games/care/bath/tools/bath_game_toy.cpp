@@ -5,20 +5,15 @@
 
 namespace mibbo::games::bath {
 
-namespace {
-
-constexpr double kLongestTapSeconds = 0.2;
-constexpr double kLiftAfterSeconds = 0.25;
-
-}  // namespace
-
 MIBBO_REGISTER(BathGameToy);
 
 void BathGameToy::Describe(Fields<BathGameToy>& fields) {
-    fields.Inherit<TouchFramework3D>();
+    fields.Inherit<PlaneDragTool>();
     fields("minX", &BathGameToy::minX);
     fields("maxX", &BathGameToy::maxX);
     fields("soundName", &BathGameToy::soundName);
+    fields("longestTapSeconds", &BathGameToy::longestTapSeconds);
+    fields("liftAfterSeconds", &BathGameToy::liftAfterSeconds);
 }
 
 void BathGameToy::OnCreate() {
@@ -33,21 +28,21 @@ void BathGameToy::TouchBeginCustom() {
 }
 
 void BathGameToy::DragCustom(const Touch&) {
-    if (!IsOverTub(Input::PointerPosition().x) || Time::Now() - _touchTime <= kLiftAfterSeconds) return;
+    if (!IsOverTub(Input::PointerPosition().x) || Time::Now() - _touchTime <= liftAfterSeconds) return;
     if (std::exchange(_touchStart, false)) {
         anim->speed = 0;
         rb->useGravity = false;
     }
     if (!std::exchange(_swipSound, true)) Game().PlaySound(BathGameNames::RIDE);
     rb->velocity = Vec3{0};
-    MoveToFinger(kTubPlane);
+    MoveToFinger();
 }
 
 void BathGameToy::TouchEndCustom() {
     rb->useGravity = true;
     _touchStart = false;
     _swipSound = false;
-    if (Time::Now() - _touchTime < kLongestTapSeconds) {
+    if (Time::Now() - _touchTime < longestTapSeconds) {
         Game().PlaySound(soundName);
         anim->PlayFromStart(BathGameNames::TOY_TOUCH);
     }
@@ -67,7 +62,7 @@ void BathGameToy::OnCollisionEnter(const Collision&) {
 }
 
 bool BathGameToy::IsOverTub(float screenX) const {
-    return screenX > ScaledToWidth(minX) && screenX < ScaledToWidth(maxX);
+    return screenX > kDesignScreen.Width(minX) && screenX < kDesignScreen.Width(maxX);
 }
 
 }  // namespace mibbo::games::bath

@@ -24,6 +24,9 @@ private:
     float minX = 0;
     float maxX = 0;
     std::string soundName;
+    /// A touch shorter than this is a tap; one longer than `liftAfterSeconds` lifts it.
+    double longestTapSeconds = 0.2;
+    double liftAfterSeconds = 0.25;
 
     Ref<RigidBody> rb;
     Ref<Animator> anim;

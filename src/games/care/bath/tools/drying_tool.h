@@ -8,7 +8,7 @@ namespace mibbo::games::bath {
 class DryingTool : public BathTool {
 public:
     /// Swaps its first child, the tool in use, for its second, the tool put away.
-    void DestroyObject() {
+    void PutAway() {
         Object().Child(0).SetActive(false);
         Object().Child(1).SetActive(true);
     }

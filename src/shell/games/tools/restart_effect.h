@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 
-namespace mibbo::games::bath {
+namespace mibbo::shell {
 
 /// Shows an object whose effects play when it is switched on, from their beginning.
 inline void RestartEffect(SceneObject& effect) {
@@ -10,4 +10,4 @@ inline void RestartEffect(SceneObject& effect) {
     effect.SetActive(true);
 }
 
-}  // namespace mibbo::games::bath
+}  // namespace mibbo::shell

@@ -2,11 +2,11 @@
 
 #include "engine/scene/component.h"
 
-namespace mibbo::games::bath {
+namespace mibbo::shell {
 
-/// The game tells colliders and meshes apart by a fragment of their object's name.
+/// A game tells colliders and meshes apart by a fragment of their object's name.
 inline bool NameContains(const Component& component, std::string_view fragment) {
     return component.Object().Name().find(fragment) != std::string::npos;
 }
 
-}  // namespace mibbo::games::bath
+}  // namespace mibbo::shell

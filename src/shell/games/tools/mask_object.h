@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace mibbo::games::bath {
+namespace mibbo::shell {
 
 /// Has a set of meshes drawn after the scene's ordinary see-through things.
 class MaskObject final : public Component {
@@ -19,4 +19,4 @@ private:
     void OnStart() override { Setting(); }
 };
 
-}  // namespace mibbo::games::bath
+}  // namespace mibbo::shell

@@ -1,8 +1,8 @@
-#include "games/care/bath/mask_object.h"
+#include "shell/games/tools/mask_object.h"
 
 #include "engine/render/mesh_renderer.h"
 
-namespace mibbo::games::bath {
+namespace mibbo::shell {
 
 namespace {
 
@@ -20,4 +20,4 @@ void MaskObject::Setting() {
     for (const Ref<SceneObject>& object : maskObj) object->Get<MeshRenderer>()->material.queue = kMaskedQueue;
 }
 
-}  // namespace mibbo::games::bath
+}  // namespace mibbo::shell
