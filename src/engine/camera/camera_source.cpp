@@ -16,6 +16,10 @@ void SetOpener(Opener newOpener) {
     opener = std::move(newOpener);
 }
 
+const Opener& CurrentOpener() {
+    return opener;
+}
+
 std::unique_ptr<CameraSource> Open() {
     if (!opener) return std::make_unique<NoCamera>();
     return opener();

@@ -66,6 +66,8 @@ using Opener = std::function<std::unique_ptr<CameraSource>()>;
 
 /// Main thread, at start-up. Without one, `Open` gives a NoCamera.
 void SetOpener(Opener opener);
+/// Main thread. The opener given, or nothing.
+const Opener& CurrentOpener();
 /// Main thread. A fresh source, to be let go when the camera's view closes.
 std::unique_ptr<CameraSource> Open();
 /// Whether an opener other than the default was given: a camera may then be there.

@@ -12,6 +12,11 @@ namespace mibbo {
 struct CameraLens {
     IVec2 size{640, 480};
     float focalPixels = 554;  // A 60 degree view across 640 pixels, as front cameras have.
+
+    /// The same view over a picture of `pictureSize`.
+    static CameraLens Of(IVec2 pictureSize) {
+        return {pictureSize, CameraLens{}.focalPixels * float(pictureSize.x) / float(CameraLens{}.size.x)};
+    }
 };
 
 struct FaceReading {

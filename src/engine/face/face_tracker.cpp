@@ -8,6 +8,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/face/scripted_face.h"
 
 namespace mibbo {
 
@@ -79,9 +80,7 @@ struct FaceTracker::Shared {
             Log::Warning("[FaceTracker] {}", error.what());
         }
         if (found) {
-            const CameraLens lens{result.pictureSize, CameraLens{}.focalPixels * float(result.pictureSize.x) /
-                                                          float(CameraLens{}.size.x)};
-            FaceReading reading = ReadFace(*found, lens, settings.scale);
+            FaceReading reading = ReadFace(*found, CameraLens::Of(result.pictureSize), settings.scale);
             if (found->hasPoints) {
                 reading.blinkLeft = leftEye.Blink(reading.leftEyeRatio);
                 reading.blinkRight = rightEye.Blink(reading.rightEyeRatio);
@@ -125,6 +124,15 @@ bool FaceTracker::HasLandmarkModel() const {
 }
 
 void FaceTracker::Submit(CameraImage picture) {
+    if (const std::optional<ScriptedFace>& script = FaceTracking::Script()) {
+        // A scripted face needs no reading, and answers every picture, as a face before a camera would.
+        const IVec2 size{picture.pixels.width, picture.pixels.height};
+        FaceTrackerResult result{picture.serial, picture.time, size,
+                                 ReadScriptedFace(*script, CameraLens::Of(size), shared->settings.scale)};
+        const std::scoped_lock lock(shared->mutex);
+        shared->latest = std::move(result);
+        return;
+    }
     if (shared->lastTakenTime >= 0 &&
         picture.time - shared->lastTakenTime < 1 / shared->settings.mostPerSecond - 1e-6) {
         return;

@@ -48,7 +48,8 @@ public:
     bool HasLandmarkModel() const;
 
     /// Main thread. A picture of the camera; one handed over before it and not yet begun is dropped, as is
-    /// one that comes sooner than the rate allows after the last one taken.
+    /// one that comes sooner than the rate allows after the last one taken. While a face is scripted
+    /// (FaceTracking::SetScript), the script answers every picture at once.
     void Submit(CameraImage picture);
     /// Main thread. The newest result.
     std::optional<FaceTrackerResult> Latest() const;

@@ -7,6 +7,7 @@
 
 #include "engine/ar/face_mesh.h"
 #include "engine/camera/scripted_camera.h"
+#include "engine/face/scripted_face.h"
 #include "support/engine_test.h"
 
 namespace mibbo {
@@ -133,6 +134,66 @@ TEST_F(FaceTrackerTest, TheRateDropsPicturesThatComeTooSoon) {
     }
     // 15 a second of 60: every fourth picture.
     EXPECT_EQ(read, (std::vector<std::uint64_t>{1, 5, 9}));
+}
+
+TEST_F(FaceTrackerTest, AScriptedFaceAnswersEveryPictureUntilTheScriptEnds) {
+    // Plain pictures: whatever face is found comes from the script.
+    ScriptedCamera camera({Bitmap(320, 240, {128, 140, 150, 255})}, {});
+    FaceTracker tracker({.modelPath = "", .mostPerSecond = 1000});
+    ASSERT_TRUE(RunUntil([&] { return tracker.IsReady(); }));
+    const auto track = [&](double time) {
+        tracker.Submit(*camera.Newest(0, {}, time));
+        Step();
+        return *tracker.Latest();
+    };
+
+    FaceTracking::SetScript(ScriptedFace{.position = {-0.1f, 0.05f, 0.6f}, .blinkRight = 1, .jawOpen = 0.5f});
+    FaceTrackerResult result = track(0);
+    ASSERT_TRUE(result.face);
+    EXPECT_EQ(result.pictureSize, IVec2(320, 240));
+    EXPECT_NEAR(result.face->position.x, -0.1f, 1e-3f);
+    EXPECT_NEAR(result.face->position.z, 0.6f, 1e-3f);
+    EXPECT_EQ(result.face->blinkLeft, 0);
+    EXPECT_EQ(result.face->blinkRight, 1);
+    EXPECT_NEAR(result.face->jawOpen, 0.5f, 1e-3f);
+    // To the picture's left and further away: a small box left of the middle.
+    EXPECT_LT(result.face->landmarks.box.Center().x, 160);
+    EXPECT_LT(result.face->landmarks.box.width, 100);
+
+    FaceTracking::SetScript(ScriptedFace{.present = false});
+    EXPECT_FALSE(track(0.1).face);
+    FaceTracking::SetScript({});
+    result = track(0.2);
+    EXPECT_FALSE(result.face);
+    EXPECT_EQ(result.pictureSize, IVec2(640, 480));
+}
+
+TEST(ScriptedFaceTest, ItsPointsReadBackAsItsPose) {
+    // The reading is what the tracker reports for a real face, so a script plays as a child would.
+    const CameraLens lens = CameraLens::Of({640, 480});
+    const ScriptedFace poses[] = {
+        {},
+        {.position = {0.12f, -0.08f, 0.3f}, .rollDegrees = 35},
+        {.position = {-0.05f, 0.02f, 1.1f}, .rollDegrees = -50, .yawDegrees = 30, .jawOpen = 0.4f},
+        {.rollDegrees = 170, .yawDegrees = -60, .jawOpen = 1},
+    };
+    for (const ScriptedFace& pose : poses) {
+        const FaceLandmarks points = PlaceFace(pose, lens);
+        const FaceReading reading = ReadFace(points, lens);
+        EXPECT_NEAR(glm::distance(reading.position, pose.position), 0, 1e-3f) << pose.rollDegrees;
+        EXPECT_NEAR(reading.rollDegrees, pose.rollDegrees, 0.1f);
+        EXPECT_NEAR(reading.yawDegrees, pose.yawDegrees, 0.1f);
+        EXPECT_NEAR(reading.jawOpen, pose.jawOpen, 1e-3f);
+        // An eye that is not told to blink is as open as an ordinary eye.
+        EXPECT_NEAR(reading.leftEyeRatio, BlinkBaseline::kOpen, 1e-3f);
+        // The box holds every point, and the face's mesh is built on them.
+        const Rect& box = points.box;
+        const Rect around{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+        for (const Vec2& point : points.points) EXPECT_TRUE(around.Contains(point));
+        EXPECT_EQ(FaceMesh::PicturePoints(points).size(), 1220u);
+    }
+    BlinkBaseline eye;
+    EXPECT_GT(eye.Blink(ReadFace(PlaceFace({.blinkLeft = 1}, lens), lens).leftEyeRatio), 0.95f);
 }
 
 TEST(BlinkBaselineTest, ABlinkIsShutAgainstTheEyesOwnOpenness) {
