@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "games/care/brushing/brush_game_manager.h"
+#include "games/care/brushing/screen_fitting.h"
 
 namespace mibbo::games::brushing {
 
@@ -21,6 +22,7 @@ void VCamManager::Describe(Fields<VCamManager>& fields) {
     fields("endingTabletFieldOfView", &VCamManager::endingTabletFieldOfView);
     fields("pasteDelaySeconds", &VCamManager::pasteDelaySeconds);
     fields("blendSeconds", &VCamManager::blendSeconds);
+    fields("openingFieldOfView", &VCamManager::openingFieldOfView);
 }
 
 bool VCamManager::IsTablet() {
@@ -54,9 +56,7 @@ void VCamManager::Only(const Ref<SceneObject>& camera) {
 
 void VCamManager::StartStep2CamMoving() {
     Only(vCam_1);
-    const float aspect = Screen::Aspect();
-    const float half = std::atan(std::tan(10.67f * kPi / 360) * (1.7777778f / aspect));
-    vCam_1->Get<VirtualCamera>()->fieldOfView = half * 360 / kPi;
+    vCam_1->Get<VirtualCamera>()->fieldOfView = CameraFOVAdjuster::ConvertAdjustedFOV(openingFieldOfView);
 }
 
 void VCamManager::ShowGameEnding() {

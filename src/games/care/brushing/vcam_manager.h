@@ -29,6 +29,8 @@ public:
     float endingTabletFieldOfView = 8.59f;
     float pasteDelaySeconds = 1;
     float blendSeconds = 1;
+    /// At 16:9; other screens keep its width.
+    float openingFieldOfView = 10.67f;
 
     static constexpr float MaxTabletAspect = 1.6f;
 
