@@ -7,13 +7,14 @@
 
 #include "engine/ar/face_mesh.h"
 #include "engine/camera/scripted_camera.h"
+#include "engine/core/application.h"
 #include "engine/face/scripted_face.h"
 #include "support/engine_test.h"
 
 namespace mibbo {
 namespace {
 
-const std::filesystem::path kDrawnFace = std::filesystem::path(__FILE__).parent_path() / "drawn_face.jpg";
+const std::filesystem::path kDrawnFace = Application::RootFolder() / "tests/fixtures/drawn_face.jpg";
 constexpr const char* kModel = "/usr/share/dlib/shape_predictor_68_face_landmarks.dat";
 
 class FaceTrackerTest : public EngineTest {
