@@ -37,14 +37,13 @@ protected:
         return fmt::format("{:.0f},{:.0f}", basin.x + x * basin.z, basin.y + y * basin.w);
     }
 
-    /// Holds the faucet head by its grip and sweeps it to and fro over the basin until `done`. The water
-    /// falls from the head, so it lands nearer the child than the grip is seen: the grip is swept over the
-    /// back of the basin to rinse the whole of it.
+    /// Holds the faucet head by its grip and sweeps it to and fro over the basin until `done`: the water
+    /// lands about where the finger is, so the finger sweeps the basin itself, as a child would.
     template <typename Done>
     void Hose(Done done) {
         Do("down handle");
         for (int sweep = 0; sweep < 6 && !done(); ++sweep) {
-            for (const float row : {-1.05f, -0.8f, -0.55f, -0.3f, -0.05f}) {
+            for (const float row : {-0.4f, -0.2f, 0.f, 0.2f, 0.4f}) {
                 Do("move " + InBasin(-0.42f, row) + " 0.3\nmove " + InBasin(0.42f, row) + " 1.2");
                 if (done()) break;
             }
