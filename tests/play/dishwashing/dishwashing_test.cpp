@@ -115,7 +115,9 @@ protected:
 class DishwashingPlayOnScreen : public DishwashingPlay, public testing::WithParamInterface<IVec2> {};
 
 TEST_P(DishwashingPlayOnScreen, FromTheSinkToThePraiseThenAgainAndHome) {
-    Enter(kGame, {"--size", fmt::format("{}x{}", GetParam().x, GetParam().y)});
+    Enter(kKitchen, {"--size", fmt::format("{}x{}", GetParam().x, GetParam().y)});
+    Do("tap to_dishes");
+    AwaitScene(kGame);
     const int dishes = PlayToPraise();
     EXPECT_GE(dishes, 2);
     EXPECT_LE(dishes, 3);

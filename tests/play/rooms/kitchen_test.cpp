@@ -87,20 +87,21 @@ TEST_F(Kitchen, EveryThingAnswersAmongAllThePrizes) {
     EXPECT_LT(glm::distance(Mibbo().Position(), Named("door_livingroom").Position()), 1.5f);
 }
 
-TEST_F(Kitchen, TheBoardAndTheSinkStayInTheKitchenWhileTheirGamesAreNotBuilt) {
-    Visit({"pr_chopboard_Grp", {"to_dishes", "pr_kitchen_faucet"}});
+TEST_F(Kitchen, TheBoardStaysInTheKitchenWhileItsGameIsNotBuiltAndTheSinkLeadsToTheDishes) {
+    Visit({"pr_chopboard_Grp"});
     EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
     EXPECT_EQ(shell::GameDataKey::DataKey, "");
-    ExpectMibboFree();
+    GoThrough("to_dishes", "Kitchen_InGame_Washing_Scene");
 }
 
 TEST_F(Kitchen, OneTapIsHeardOnceByEachWayItReaches) {
-    // Both of the room's dispatchers bring the sink's way out the tap, and no scene change silences the
-    // second, as its game is not built. The board clicks once for itself and once in its jump, together.
+    // Both of the room's dispatchers bring the sink's way out the tap, which leads to the dish washing: its
+    // click is heard once, not once for each, before the room goes. The board clicks once for itself and once
+    // in its jump, together.
     const struct {
         const char* prop;
         long clicks;
-    } cases[] = {{"to_dishes", 1}, {"pr_chopboard_Grp", 2}};
+    } cases[] = {{"pr_chopboard_Grp", 2}, {"to_dishes", 1}};
     for (const auto& [prop, clicks] : cases) {
         SCOPED_TRACE(prop);
         WalkUntilInView(prop);
