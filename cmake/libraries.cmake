@@ -3,11 +3,13 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    bullet egl freetype2 glesv2 harfbuzz libcrypto libcurl
+    bullet egl freetype2 glesv2 glu harfbuzz libcrypto libcurl
     liblz4 libunibreak libzip openal spdlog stb)
 # Not linked: the engine loads these when a video first needs them.
 pkg_check_modules(VideoLibraries REQUIRED libavcodec libavformat libavutil libswresample libswscale)
-set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries box2d Detour DetourTileCache tinygltf)
+# The face finder's HOG detector and shape predictor, in engine/face/face_finder.cpp alone.
+pkg_check_modules(FaceLibraries REQUIRED IMPORTED_TARGET dlib-1)
+set(MIBBO_ENGINE_LIBRARIES PkgConfig::EngineLibraries PkgConfig::FaceLibraries box2d Detour DetourTileCache tinygltf)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET dbus-1 sdl2)
 set(MIBBO_PLATFORM_LIBRARIES PkgConfig::PlatformLibraries)

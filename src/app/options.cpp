@@ -38,12 +38,18 @@ void AddSharedOptions(CLI::App& parser, Options& options) {
                     "Use this origin for every host, and start no local service")
         ->type_name("URL");
     parser.add_flag("--developer", options.developer, "Show developer buttons and scenes");
+    parser
+        .add_option(
+            "--camera", options.camera,
+            "Read the camera from a device, a video, a picture or folder of them, lavfi:GRAPH, or none")
+        ->type_name("DEVICE|FILE|lavfi:GRAPH|none");
     auto* scene = parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     parser.add_option("--game", options.game, "Start in this mini-game")->type_name("KEY")->excludes(scene);
 }
 
 void AddDriverOptions(CLI::App& parser, Options& options) {
     options.seed = 1;
+    options.followGameTime = true;
     parser.add_option("--seed", options.seed, "Seed of all randomness (1)")->type_name("N");
     parser.add_option("--now", options.now, "Local time at start, such as 2027-03-10T21:00:00")
         ->type_name("TIME");

@@ -20,6 +20,8 @@ struct Options {
     /// Empty for the local service.
     std::string service;
     bool developer = false;
+    /// Where camera pictures come from (see platform::ChooseCamera). Empty for the device's front camera.
+    std::string camera;
     /// At most one of these two is set.
     std::string scene;
     std::string game;
@@ -31,6 +33,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string now;
     std::vector<std::string> prefs;
+    /// Camera pictures are read as game time reaches them.
+    bool followGameTime = false;
 };
 
 enum class Program { Window, Driver };

@@ -1,10 +1,13 @@
 #include "app/start_up.h"
 
 #include "engine/assets/assets.h"
+#include "engine/face/face_tracker.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/pointers.h"
+#include "platform/camera/camera_choice.h"
+#include "platform/configuration.h"
 #include "platform/device/permissions.h"
 #include "platform/overlay/dialogs.h"
 #include "services/ads/ads_manager.h"
@@ -90,6 +93,8 @@ void StartUp(const Options& options) {
     }
     if (!Assets::Exists<SceneData>(scene)) throw std::invalid_argument("there is no scene " + scene);
 
+    platform::ChooseCamera(options.camera, options.followGameTime);
+    FaceTracking::SetModelPath(platform::Configuration::Current().faceModel);
     services::StartUp();
     if (options.StartsAtTheBeginning()) {
         Scenes::Load(scene);

@@ -63,6 +63,8 @@ void ReadSetting(Configuration& configuration, std::string_view line, SourceLine
     } else if (key == "interstitials" || key == "account_kit") {
         if (value != "on" && value != "off") throw DataError("expected on or off", where);
         (key == "interstitials" ? configuration.interstitials : configuration.accountKit) = value == "on";
+    } else if (key == "face_model") {
+        configuration.faceModel = value;
     } else if (const auto* address = std::ranges::find(kAddresses, key, &Address::key);
                address != std::end(kAddresses)) {
         configuration.*address->field =

@@ -30,6 +30,9 @@ struct Configuration final {
     std::string service;
     bool interstitials = true;
     bool accountKit = true;
+    /// The face tracker's 68-point landmark model. Empty, or a file that is not there: faces are found by
+    /// their box alone.
+    std::string faceModel;
 
     std::string eventLog;
     std::string versionFile;

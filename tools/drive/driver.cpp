@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/start_up.h"
+#include "drive/face.h"
 #include "drive/inspect.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
@@ -133,6 +134,8 @@ Driver::Extras Driver::Dispatch(Command& command) {
         Extras extras = Dispatch(command);
         std::ranges::move(meter.Report(), std::back_inserter(extras));
         return extras;
+    } else if (verb == "face") {
+        return ScriptFace(command);
     } else if (verb == "leave") {
         LeaveFor(LastWord(command, "the scene"));
     } else {

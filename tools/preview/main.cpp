@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
+#include "preview/face_sheet.h"
 #include "preview/preview.h"
 
 namespace {
@@ -32,6 +33,7 @@ void AddOptions(CLI::App& command, preview::Options& options) {
         .add_option("names", options.names, "Keys or folders, or their tails; 'model:sofa' picks one kind")
         ->required();
     command.add_option("-o,--output", options.output, "The PNG file to write");
+    command.add_option("--model", options.faceModel, "With 'face PICTURE': the 68-point landmark model");
     command.add_option("--size", options.cellPixels, "The side of one view, in pixels")
         ->check(CLI::Range(32, 2000));
     each("--screen", "WxH", "The size of scenes, the interface, --camera and --together",
@@ -77,6 +79,11 @@ void AddOptions(CLI::App& command, preview::Options& options) {
         options.hidden.push_back(name);
     })->delimiter(',');
 
+    each("--cut", "x|y|z|dice,...", "Cut the meshes through their middles and pull the pieces apart",
+         [&](const std::string& name) { options.cuts.push_back(name); })
+        ->delimiter(',');
+    command.add_option("--cut-picture", options.cutPicture, "What the faces of --cut show");
+
     command.add_option("--on", options.actor, "The model or template that acts clips out");
     command.add_option("--frames", options.frames, "How many frames of a clip or effect")
         ->check(CLI::Range(1, 120));
@@ -95,7 +102,11 @@ int main(int argc, char** argv) {
     Log::SetLevel(Log::Level::Warning);
     bool complete = false;
     try {
-        complete = preview::WriteSheet(options);
+        if (options.names.size() == 2 && options.names[0] == "face") {
+            complete = preview::WriteFaceSheet(options.names[1], options.faceModel, options.output);
+        } else {
+            complete = preview::WriteSheet(options);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "mibbo-preview: {}\n", error.what());
     }

@@ -12,6 +12,7 @@ namespace mibbo::preview {
 struct Options {
     std::vector<std::string> names;
     std::string output = "preview.png";
+    std::string faceModel = "/usr/share/dlib/shape_predictor_68_face_landmarks.dat";
     int cellPixels = 0;  ///< 0 suits it to how much there is to show.
     IVec2 screen{1280, 720};
     Color background{0.99f, 0.93f, 0.83f};
@@ -27,6 +28,9 @@ struct Options {
     bool everyBlendShape = false;
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
+
+    std::vector<std::string> cuts;
+    std::string cutPicture;
 
     std::string actor;
     int frames = 8;

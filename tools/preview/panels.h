@@ -14,6 +14,8 @@ namespace mibbo::preview {
 Panel ShowObjects(const AssetName& asset, const Options& options);
 /// Models or templates in a row, at their true sizes.
 Panel ShowTogether(const std::vector<AssetName>& assets, const Options& options);
+/// A model or template cut in the ways that `Options::cuts` names, each from both sides.
+Panel ShowCuts(const AssetName& asset, const Options& options);
 /// Strips of frames, all from one standpoint.
 Panel ShowClip(const std::string& key, const AssetName& actor, const Options& options);
 Panel ShowEffect(const std::string& key, const Options& options);

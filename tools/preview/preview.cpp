@@ -52,6 +52,11 @@ Options WithDefaults(Options options, std::string_view kind, std::size_t assetCo
     const bool few = assetCount <= 4 && !strip && !options.everyBlendShape;
     if (options.cellPixels == 0) options.cellPixels = few ? 480 : strip ? 246 : 324;
     if (!options.views.empty()) return options;
+    if (!options.cuts.empty()) {
+        // From above on either side, so that the faces of every cut show.
+        options.views = {{35, 25}, {215, 25}};
+        return options;
+    }
     if (options.together || options.everyBlendShape || kind == "effect") {
         options.views = {{0, 8}};
     } else if (few) {
@@ -97,6 +102,7 @@ Panel Show(const AssetName& asset, const Options& options) {
     if (asset.kind == "effect") return ShowEffect(asset.key, options);
     if (asset.kind == "picture") return ShowPicture(asset.key, options);
     if (asset.kind == "sound") return ShowSound(asset.key);
+    if (!options.cuts.empty() && IsObjects(asset)) return ShowCuts(asset, options);
     return ShowObjects(asset, options);
 }
 

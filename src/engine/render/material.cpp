@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <stdexcept>
+
 namespace mibbo {
 namespace {
 
@@ -36,6 +38,7 @@ void Material::Describe(Fields<Material>& fields) {
     fields("twoSided", &Material::twoSided);
     fields("colors", &Material::colors);
     fields("floats", &Material::floats);
+    fields("vectors", &Material::vectors);
 }
 
 Color Material::Shown() const {
@@ -59,6 +62,29 @@ std::optional<float> Material::FindFloat(std::string_view name) const {
 
 void Material::SetFloat(std::string_view name, float value) {
     floats[std::string(name)] = value;
+}
+
+std::optional<Vec4> Material::FindVector(std::string_view name) const {
+    if (name == "_TilingSet") return Vec4{uvScale, 0, 0};
+    if (name == "_Offset") return Vec4{uvOffset, 0, 0};
+    return Find(vectors, name);
+}
+
+void Material::SetVector(std::string_view name, Vec4 value) {
+    if (name == "_TilingSet") {
+        uvScale = Vec2{value};
+    } else if (name == "_Offset") {
+        uvOffset = Vec2{value};
+    } else {
+        vectors[std::string(name)] = value;
+    }
+}
+
+void Material::SetPicture(std::string_view name, Asset<Picture> value) {
+    if (name != "_Texture" && name != "_MainTex") {
+        throw std::invalid_argument(fmt::format("a material has no picture called '{}'", name));
+    }
+    picture = std::move(value);
 }
 
 }  // namespace mibbo

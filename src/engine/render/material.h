@@ -27,6 +27,13 @@ struct Material {
     void SetColor(std::string_view name, Color value);
     std::optional<float> FindFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    /// "_TilingSet" is `uvScale` and "_Offset" is `uvOffset`, from their first two components. Other names
+    /// are only kept.
+    std::optional<Vec4> FindVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vec4 value);
+    /// "_Texture" and "_MainTex" are `picture`, the one picture a material has; any other name throws
+    /// std::invalid_argument.
+    void SetPicture(std::string_view name, Asset<Picture> value);
 
     Color color;
     Color tint;
@@ -48,6 +55,7 @@ struct Material {
 
     std::map<std::string, Color> colors;
     std::map<std::string, float> floats;
+    std::map<std::string, Vec4> vectors;
 };
 
 }  // namespace mibbo

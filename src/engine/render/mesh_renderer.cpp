@@ -14,6 +14,7 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields("model", &MeshRenderer::model);
     fields("node", &MeshRenderer::node);
     fields("made", &MeshRenderer::made);
+    fields("subMeshMaterials", &MeshRenderer::subMeshMaterials);
 }
 
 const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh() const {
@@ -35,6 +36,11 @@ void MeshRenderer::SetModel(Asset<Model> shown) {
 
 void MeshRenderer::ForgetMesh() {
     subMeshPictures.clear();
+}
+
+const Material& MeshRenderer::MaterialOf(std::size_t subMesh) const {
+    return subMesh < subMeshMaterials.size() && subMeshMaterials[subMesh] ? *subMeshMaterials[subMesh]
+                                                                          : material;
 }
 
 void MeshRenderer::Check() const {
@@ -60,7 +66,7 @@ void MeshRenderer::SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span
     const auto add = [&](bool translucent, Pass pass) {
         for (std::size_t i = 0; i < mesh->subMeshes.size(); ++i) {
             if (mesh->subMeshes[i].translucent != translucent) continue;
-            list.Add(MeshDraw{&mesh, i, posed, meshToWorld, &material, PictureOf(i), pass});
+            list.Add(MeshDraw{&mesh, i, posed, meshToWorld, &MaterialOf(i), PictureOf(i), pass});
         }
     };
     if (material.depthOnly) {
@@ -87,7 +93,9 @@ void MeshRenderer::SubmitMesh(DrawList& list, const Mat4& meshToWorld, std::span
 const Picture* MeshRenderer::PictureOf(std::size_t subMesh) {
     const auto hasPicture = [](const SubMesh& part) { return !part.picture.empty(); };
     const SubMesh& part = mesh->subMeshes[subMesh];
-    if (material.picture) {
+    if (const Material& own = MaterialOf(subMesh); &own != &material) {
+        if (own.picture) return own.picture.Get();
+    } else if (material.picture) {
         const bool applies = hasPicture(part) || std::ranges::none_of(mesh->subMeshes, hasPicture);
         return applies ? material.picture.Get() : nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,9 +23,16 @@ public:
     /// Shows the same node of another model, as a close form in place of a far one.
     void SetModel(Asset<Model> shown);
 
+    /// What draws this sub-mesh: its own entry of `subMeshMaterials`, or else `material`.
+    const Material& MaterialOf(std::size_t subMesh) const;
+
     void Check() const override;
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+
+    /// By sub-mesh index. Where one is given, it draws that sub-mesh in place of `material` and its picture
+    /// alone is shown there: a cut face shows its cross-section while the rest keeps the object's look.
+    std::vector<std::optional<Material>> subMeshMaterials;
 
 protected:
     /// Lets go of what was kept of the mesh shown before, as either setter changes it.

@@ -3,7 +3,7 @@
 // What every mini-game repeats, set in content rather than written again:
 //
 //     class Kite final : public shell::Game<Kite> {
-//         Routine PrepareGame() override;   // and PlayIntro, PlayGameCore, PlayOutro
+//         Routine PlayGameCore() override;  // and PrepareGame, PlayIntro and PlayOutro where it has them
 //     };
 //
 // The base logs the game's entry and exit, runs its flow (itself in a scene of its own, or through
@@ -56,6 +56,9 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
+    // A game whose scene lays it out and which begins at once has nothing to prepare or introduce.
+    Routine PrepareGame() override { co_return; }
+    Routine PlayIntro() override { co_return; }
     /// Opens the praise panel, with Replay and Home as its two ways out.
     Routine ShowEnding() override;
     /// Where the child was on leaving.

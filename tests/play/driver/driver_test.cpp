@@ -78,15 +78,69 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
 TEST_F(DriverTest, AMalformedCommandIsRefusedAndPlayGoesOn) {
     Start({"--scene", "Workshop"});
     Do("until idle");
-    for (const char* command :
-         {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap nobody", "tap 1,", "tap \"open", "up",
-          "drag 1 5,5", "until active nobody 0.1", "until maybe x", "resize 0x0", "clock never", "net maybe",
-          "net slow 0", "stats 0", "shot /no/such/folder.png", "tree now"}) {
+    for (const char* command : {"dance",
+                                "wait",
+                                "wait -1",
+                                "wait nan",
+                                "wait 1 2",
+                                "tap nobody",
+                                "tap 1,",
+                                "tap \"open",
+                                "up",
+                                "drag 1 5,5",
+                                "until active nobody 0.1",
+                                "until maybe x",
+                                "resize 0x0",
+                                "clock never",
+                                "net maybe",
+                                "net slow 0",
+                                "stats 0",
+                                "shot /no/such/folder.png",
+                                "tree now",
+                                "face",
+                                "face smile",
+                                "face jaw 2",
+                                "face blink -1",
+                                "face pose 0 0",
+                                "face pose 0 0 0.4 0 90",
+                                "face off now"}) {
         const Json reply = Try(command);
         EXPECT_FALSE(reply["ok"].AsBool()) << command;
         EXPECT_TRUE(reply.Has("error")) << command;
     }
     Do("tap btn_cheer\nuntil sound cheer 1");
+}
+
+TEST_F(DriverTest, AScriptedFaceIsReadBackAsItWasToldStepByStep) {
+    Start({"--scene", "Workshop"});
+    const auto near = [](const Json& value, double expected) {
+        EXPECT_NEAR(value.AsDouble(), expected, 0.01);
+    };
+    // A pose: to the picture's right and a little down, tilted and turned.
+    Json face = Do("face pose 0.05 -0.02 0.4 12 -20")["face"];
+    ASSERT_TRUE(face["present"].AsBool());
+    near(face["position"].At(0), 0.05);
+    near(face["position"].At(1), -0.02);
+    near(face["position"].At(2), 0.4);
+    EXPECT_NEAR(face["roll"].AsDouble(), 12, 0.1);
+    EXPECT_NEAR(face["yaw"].AsDouble(), -20, 0.1);
+    near(face["jaw"], 0);
+
+    // Each step changes only what it names: the pose stays through a wink, an open mouth, and a loss.
+    face = Do("face blink 1 0\nface jaw 0.6")["face"];
+    near(face["blink"].At(0), 1);
+    near(face["blink"].At(1), 0);
+    near(face["jaw"], 0.6);
+    EXPECT_NEAR(face["roll"].AsDouble(), 12, 0.1);
+    EXPECT_FALSE(Do("face lost")["face"]["present"].AsBool());
+    face = Do("face found")["face"];
+    EXPECT_TRUE(face["present"].AsBool());
+    near(face["jaw"], 0.6);
+    near(face["position"].At(2), 0.4);
+
+    EXPECT_TRUE(Do("face off")["face"].IsNull());
+    // A new script starts from a face straight ahead.
+    EXPECT_NEAR(Do("face jaw 0")["face"]["roll"].AsDouble(), 0, 0.1);
 }
 
 TEST_F(DriverTest, SettingsKeepTheirTypesAcrossARestart) {

@@ -1,0 +1,316 @@
+#include "platform/camera/device_camera.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavdevice/avdevice.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <dlfcn.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace mibbo::platform {
+namespace {
+
+void* Open(const char* file) {
+    void* library = dlopen(file, RTLD_LAZY);
+    if (!library) throw std::runtime_error(std::string("cannot load FFmpeg's devices: ") + dlerror());
+    return library;
+}
+
+void* FindFunction(const char* name) {
+    // The versions are those of the headers. A search of one library goes on into those that it needs.
+    static const std::array libraries{Open("libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR)),
+                                      Open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR))};
+    for (void* library : libraries) {
+        if (void* function = dlsym(library, name)) return function;
+    }
+    throw std::runtime_error(std::string("FFmpeg lacks ") + name);
+}
+
+#define MIBBO_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(FindFunction(#name))
+struct Functions {
+    MIBBO_FUNCTION(av_dict_free);
+    MIBBO_FUNCTION(av_dict_set);
+    MIBBO_FUNCTION(av_find_best_stream);
+    MIBBO_FUNCTION(av_find_input_format);
+    MIBBO_FUNCTION(av_frame_alloc);
+    MIBBO_FUNCTION(av_frame_free);
+    MIBBO_FUNCTION(av_log_set_level);
+    MIBBO_FUNCTION(av_packet_alloc);
+    MIBBO_FUNCTION(av_packet_free);
+    MIBBO_FUNCTION(av_packet_unref);
+    MIBBO_FUNCTION(av_read_frame);
+    MIBBO_FUNCTION(av_seek_frame);
+    MIBBO_FUNCTION(av_strerror);
+    MIBBO_FUNCTION(avcodec_alloc_context3);
+    MIBBO_FUNCTION(avcodec_find_decoder);
+    MIBBO_FUNCTION(avcodec_flush_buffers);
+    MIBBO_FUNCTION(avcodec_free_context);
+    MIBBO_FUNCTION(avcodec_open2);
+    MIBBO_FUNCTION(avcodec_parameters_to_context);
+    MIBBO_FUNCTION(avcodec_receive_frame);
+    MIBBO_FUNCTION(avcodec_send_packet);
+    MIBBO_FUNCTION(avdevice_register_all);
+    MIBBO_FUNCTION(avformat_close_input);
+    MIBBO_FUNCTION(avformat_find_stream_info);
+    MIBBO_FUNCTION(avformat_open_input);
+    MIBBO_FUNCTION(sws_freeContext);
+    MIBBO_FUNCTION(sws_getCachedContext);
+    MIBBO_FUNCTION(sws_scale);
+};
+#undef MIBBO_FUNCTION
+
+const Functions& Library() {
+    static const Functions functions = [] {
+        Functions loaded;
+        loaded.av_log_set_level(AV_LOG_ERROR);
+        loaded.avdevice_register_all();
+        return loaded;
+    }();
+    return functions;
+}
+
+int Check(int result, const char* doing) {
+    if (result >= 0) return result;
+    char reason[AV_ERROR_MAX_STRING_SIZE] = {};
+    Library().av_strerror(result, reason, sizeof reason);
+    throw std::runtime_error(std::string(doing) + ": " + reason);
+}
+
+}  // namespace
+
+/// The decoding state. Only one thread decodes at a time: the reader thread, or the caller when following
+/// game time.
+struct DeviceCamera::Reader {
+    std::string input;
+    Settings settings;
+
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    SwsContext* scaler = nullptr;
+    int stream = -1;
+    double timeBase = 0;
+    double firstTime = -1;
+    bool live = false;
+
+    mutable std::mutex mutex;
+    std::atomic<CameraStatus> status{CameraStatus::Starting};
+    std::optional<CameraImage> newest;  // Under the mutex.
+    std::uint64_t serial = 0;
+    // The next picture when following game time, read but not yet due.
+    std::optional<CameraImage> ahead;
+
+    std::jthread thread;
+
+    void OpenInput() {
+        const Functions& ff = Library();
+        const AVInputFormat* inputFormat = nullptr;
+        std::string url = input;
+        AVDictionary* options = nullptr;
+        if (input.starts_with("lavfi:")) {
+            inputFormat = ff.av_find_input_format("lavfi");
+            url = input.substr(6);
+        } else if (input.starts_with("/dev/")) {
+            inputFormat = ff.av_find_input_format("video4linux2");
+            live = true;
+            const std::string size = fmt::format("{}x{}", settings.size.x, settings.size.y);
+            ff.av_dict_set(&options, "video_size", size.c_str(), 0);
+            ff.av_dict_set(&options, "framerate", std::to_string(settings.framesPerSecond).c_str(), 0);
+        }
+        const int opened = ff.avformat_open_input(&format, url.c_str(), inputFormat, &options);
+        ff.av_dict_free(&options);
+        Check(opened, "opening the camera");
+        Check(ff.avformat_find_stream_info(format, nullptr), "reading the camera's streams");
+        stream = Check(ff.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0),
+                       "finding a picture");
+        const AVStream* video = format->streams[stream];
+        timeBase = av_q2d(video->time_base);
+        const AVCodec* decoder = ff.avcodec_find_decoder(video->codecpar->codec_id);
+        if (!decoder) throw std::runtime_error("no decoder for the camera's pictures");
+        codec = ff.avcodec_alloc_context3(decoder);
+        Check(ff.avcodec_parameters_to_context(codec, video->codecpar), "reading the camera's format");
+        Check(ff.avcodec_open2(codec, decoder, nullptr), "opening the camera's decoder");
+        packet = ff.av_packet_alloc();
+        frame = ff.av_frame_alloc();
+    }
+
+    void Close() {
+        const Functions& ff = Library();
+        if (scaler) ff.sws_freeContext(scaler);
+        if (frame) ff.av_frame_free(&frame);
+        if (packet) ff.av_packet_free(&packet);
+        if (codec) ff.avcodec_free_context(&codec);
+        if (format) ff.avformat_close_input(&format);
+    }
+
+    /// The next picture, or nothing at the end of a file or graph that cannot start again.
+    std::optional<CameraImage> Decode() {
+        const Functions& ff = Library();
+        for (int rewinds = 0; rewinds < 2;) {
+            const int received = ff.avcodec_receive_frame(codec, frame);
+            if (received >= 0) return Convert();
+            if (received != AVERROR(EAGAIN)) {
+                if (received != AVERROR_EOF) Check(received, "decoding a picture");
+                // A file or graph plays again from its start, as a camera never ends.
+                if (live || ff.av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return {};
+                ff.avcodec_flush_buffers(codec);
+                ++rewinds;
+                firstTime = -1;
+                continue;
+            }
+            const int read = ff.av_read_frame(format, packet);
+            if (read == AVERROR_EOF) {
+                Check(ff.avcodec_send_packet(codec, nullptr), "ending the pictures");
+                continue;
+            }
+            Check(read, "reading the camera");
+            if (packet->stream_index == stream) {
+                const int sent = ff.avcodec_send_packet(codec, packet);
+                ff.av_packet_unref(packet);
+                Check(sent, "decoding a picture");
+            } else {
+                ff.av_packet_unref(packet);
+            }
+        }
+        return {};
+    }
+
+    CameraImage Convert() {
+        const Functions& ff = Library();
+        const int width = frame->width;
+        const int height = frame->height;
+        scaler =
+            ff.sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width,
+                                    height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler) throw std::runtime_error("cannot convert the camera's pictures");
+        CameraImage image{Bitmap(width, height), 0, ++serial};
+        std::uint8_t* planes[] = {image.pixels.pixels.front().data()};
+        const int strides[] = {width * 4};
+        ff.sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
+        const std::int64_t stamp =
+            frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame->best_effort_timestamp;
+        const double seconds = static_cast<double>(stamp) * timeBase;
+        if (firstTime < 0) firstTime = seconds;
+        image.time = seconds - firstTime;
+        return image;
+    }
+
+    /// The reader thread: keeps the newest picture, paced by the pictures' own times where the input does not
+    /// pace itself.
+    void Serve(const std::stop_token& stop) {
+        const auto start = std::chrono::steady_clock::now();
+        double loopStart = 0;
+        double lastTime = 0;
+        while (!stop.stop_requested()) {
+            std::optional<CameraImage> image;
+            try {
+                image = Decode();
+            } catch (const std::exception& error) {
+                Log::Warning("[Camera] {}: {}", input, error.what());
+            }
+            if (!image) {
+                status = CameraStatus::Failed;
+                return;
+            }
+            if (!live) {
+                if (image->time < lastTime) loopStart += lastTime + 1.0 / settings.framesPerSecond;
+                lastTime = image->time;
+                const auto due = start + std::chrono::duration<double>(loopStart + image->time);
+                std::this_thread::sleep_until(
+                    std::chrono::time_point_cast<std::chrono::steady_clock::duration>(due));
+            }
+            const std::scoped_lock lock(mutex);
+            newest = std::move(image);
+            status = CameraStatus::Running;
+        }
+    }
+};
+
+DeviceCamera::DeviceCamera(std::string input, Settings settings) : reader(std::make_unique<Reader>()) {
+    reader->input = std::move(input);
+    reader->settings = settings;
+    const bool isDevice = reader->input.starts_with("/dev/");
+    if (isDevice && !std::filesystem::exists(reader->input)) {
+        reader->status = CameraStatus::Absent;
+        return;
+    }
+    try {
+        reader->OpenInput();
+    } catch (const std::exception& error) {
+        Log::Warning("[Camera] {}: {}", reader->input, error.what());
+        reader->status = isDevice ? CameraStatus::Absent : CameraStatus::Failed;
+        return;
+    }
+    if (!settings.followGameTime) {
+        reader->thread =
+            std::jthread([serving = reader.get()](const std::stop_token& stop) { serving->Serve(stop); });
+    }
+}
+
+DeviceCamera::~DeviceCamera() {
+    reader->thread = {};
+    reader->Close();
+}
+
+std::optional<CameraImage> DeviceCamera::Newest(std::uint64_t after, IVec2 size, double gameTime) {
+    std::optional<CameraImage> image;
+    if (reader->settings.followGameTime) {
+        const std::scoped_lock lock(reader->mutex);
+        if (reader->status == CameraStatus::Absent || reader->status == CameraStatus::Failed) return {};
+        try {
+            // Every picture that is due by now is read; the last of them is shown.
+            while (true) {
+                if (!reader->ahead) reader->ahead = reader->Decode();
+                if (!reader->ahead) {
+                    reader->status = reader->newest ? reader->status.load() : CameraStatus::Failed;
+                    break;
+                }
+                if (reader->newest && reader->ahead->time > gameTime) break;
+                reader->newest = std::move(reader->ahead);
+                reader->ahead.reset();
+                reader->status = CameraStatus::Running;
+            }
+        } catch (const std::exception& error) {
+            Log::Warning("[Camera] {}: {}", reader->input, error.what());
+            reader->status = CameraStatus::Failed;
+        }
+        if (reader->newest && reader->newest->serial > after) image = reader->newest;
+    } else {
+        const std::scoped_lock lock(reader->mutex);
+        if (reader->newest && reader->newest->serial > after) image = reader->newest;
+    }
+    if (image && size.x > 0 && size.y > 0 &&
+        (size.x != image->pixels.width || size.y != image->pixels.height)) {
+        image->pixels = image->pixels.Resized(size.x, size.y);
+    }
+    return image;
+}
+
+CameraStatus DeviceCamera::Status() const {
+    return reader->status;
+}
+
+IVec2 DeviceCamera::NativeSize() const {
+    const std::scoped_lock lock(reader->mutex);
+    if (!reader->newest) return {0, 0};
+    return {reader->newest->pixels.width, reader->newest->pixels.height};
+}
+
+std::string DeviceCamera::Name() const {
+    return reader->input;
+}
+
+}  // namespace mibbo::platform
