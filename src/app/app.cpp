@@ -11,7 +11,10 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/crypto/encoding.h"
+#include "engine/crypto/secure_random.h"
 #include "engine/net/network.h"
+#include "engine/net/service_key.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/terms.h"
@@ -91,9 +94,14 @@ void App::ConnectService() {
         Network::WatchService(configuration.service);
         return;
     }
+    // Only the app knows it, so no other program on the machine can use the family's service.
+    std::string key = ToBase64Url(SecureRandomBytes(32));
     service = std::make_unique<backend::LocalService>(
-        backend::ServiceOptions{Storage::RootFolder() / "service", Application::RootFolder() / "site"});
+        backend::ServiceOptions{.dataFolder = Storage::RootFolder() / "service",
+                                .siteFolder = Application::RootFolder() / "site",
+                                .key = key});
     configuration.UseService(service->Origin());
+    ServiceKey::Use(service->Origin(), std::move(key));
 }
 
 }  // namespace mibbo::app

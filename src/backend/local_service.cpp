@@ -26,7 +26,9 @@ int64_t RealUnixSeconds() {
 
 struct LocalService::Parts {
     explicit Parts(ServiceOptions options)
-        : state{std::move(options)}, server(AllRoutes(state), state.options.port) {}
+        : state{std::move(options)},
+          server(AllRoutes(state), state.options.port,
+                 {.key = state.options.key, .publicFolder = std::string(kDocumentsPath)}) {}
 
     ServiceState state;
     LoopbackServer server;

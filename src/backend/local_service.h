@@ -26,6 +26,9 @@ struct ServiceOptions final {
     std::filesystem::path versionFile = {};
     /// What tokens and signatures expire by.
     std::function<int64_t()> unixSeconds = RealUnixSeconds;
+    /// When set, only requests that carry it are answered, as ServiceKey sends it, but for the documents
+    /// that a browser is asked to show. Empty lets in any program on this machine.
+    std::string key = {};
 };
 
 /// Answers from construction to destruction.

@@ -1,12 +1,17 @@
 #include "backend/local_service.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include "backend/server/connection.h"
 #include "backend/server/loopback_server.h"
 #include "backend/store/accounts.h"
+#include "backend/store/attempt_limits.h"
+#include "engine/net/service_key.h"
 #include "engine/net/transfer.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/slow_connections.h"
 
 namespace mibbo::backend {
 namespace {
@@ -31,7 +36,8 @@ protected:
         service.reset();
         service.emplace(ServiceOptions{.dataFolder = root / "service",
                                        .siteFolder = root / "site",
-                                       .unixSeconds = [this] { return now.load(); }});
+                                       .unixSeconds = [this] { return now.load(); },
+                                       .key = key});
     }
 
     HttpResponse Ask(HttpRequest request) const {
@@ -56,6 +62,7 @@ protected:
     TemporaryFolder temporary;
     std::filesystem::path root = temporary.path;
     std::atomic<int64_t> now = 1'800'000'000;
+    std::string key;
     std::optional<LocalService> service;
 };
 
@@ -66,10 +73,46 @@ TEST_F(LocalServiceTest, KeepsEventBatchesVerbatimAndWithinBounds) {
     EXPECT_THAT(Post("/auth/visitor", "").body,
                 testing::AllOf(HasSubstr("visitorId"), Not(HasSubstr("errCode"))));
     EXPECT_EQ(Stored("SELECT body FROM history ORDER BY id"), (std::vector<Database::Row>{{batch}, {"[]"}}));
+}
 
-    for (int count = 0; count < 4; ++count)
-        ASSERT_EQ(Post("/track", "[\"" + std::string(3 << 20, 'x') + "\"]").status, 200);
-    EXPECT_EQ(Stored("SELECT id FROM history"), (std::vector<Database::Row>{{"5"}, {"6"}}));
+TEST_F(LocalServiceTest, OneDevicesBatchesCannotPushOutAnothers) {
+    const auto send = [&](const std::string& device, size_t padding = 0) {
+        return Post("/q.php", fmt::format(R"(data={{"id": "{}", "log": [{{"event": "{}"}}]}})", device,
+                                          std::string(padding, 'x')))
+            .status;
+    };
+    const auto kept = [&](const std::string& device) {
+        return Stored("SELECT count(*) FROM history WHERE device = '" + device + "'").at(0).at(0);
+    };
+    EXPECT_EQ(send("child"), 200);
+    for (int batch = 0; batch < 3; ++batch) ASSERT_EQ(send("forger", 3 << 20), 200);
+    EXPECT_EQ(kept("forger"), "1") << "within its own bounds";
+    EXPECT_EQ(kept("child"), "1");
+
+    for (int device = 2; device < 16; ++device) ASSERT_EQ(send(fmt::format("made up {}", device)), 200);
+    EXPECT_EQ(send("one too many"), 503);
+    EXPECT_EQ(send("child"), 200);
+    now += 31 * kDay;
+    EXPECT_EQ(send("child"), 200);
+    EXPECT_EQ(send("one too many"), 200) << "in the place of those silent for a month";
+    EXPECT_EQ(kept("child"), "3");
+    EXPECT_EQ(kept("forger"), "0");
+}
+
+TEST_F(LocalServiceTest, AnOlderDatabaseKeepsItsHistory) {
+    service.reset();
+    fs::create_directories(root / "service");
+    sqlite3* old = nullptr;
+    sqlite3_open((root / "service/service.db").c_str(), &old);
+    sqlite3_exec(
+        old,
+        "CREATE TABLE history (id INTEGER PRIMARY KEY, route TEXT NOT NULL, received INTEGER NOT NULL, "
+        "body TEXT NOT NULL); INSERT INTO history VALUES (1, '/track', 1, '[1]')",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(old);
+    Restart();
+    EXPECT_EQ(Post("/track", "[2]").status, 200);
+    EXPECT_EQ(Stored("SELECT body FROM history ORDER BY id"), (std::vector<Database::Row>{{"[1]"}, {"[2]"}}));
 }
 
 TEST_F(LocalServiceTest, RefusesWhatItShould) {
@@ -110,6 +153,59 @@ TEST_F(LocalServiceTest, RefusesWhatItShould) {
     }
     const int takenPort = Url::Parse(service->Origin())->port;
     EXPECT_THROW(LocalService({.dataFolder = root / "other", .port = takenPort}), std::runtime_error);
+}
+
+TEST_F(LocalServiceTest, WithAKeyItAnswersOnlyThoseWhoCarryIt) {
+    WriteWholeFile(root / "site/page.html", "hello");
+    WriteWholeFile(root / "site/documents/terms.html", "be kind");
+    key = "sesame";
+    Restart();
+    const std::string mum = R"({"email": "mum@example.org", "password": "honey and toast"})";
+    const HttpRequest requests[] = {
+        {.url = "/page.html"},
+        {.url = "/app/version/7_tablet"},
+        {.url = "/api/content/v1/videozone?language=en"},
+        {.url = "/account/signup", .method = "POST", .body = mum},
+        {.url = "/account/login", .method = "POST", .body = mum},
+        {.url = "/q.php", .method = "POST", .body = R"(data={"id": "a", "log": []})"},
+        {.url = "/documents/%2e%2e/page.html"},
+        {.url = "/documents/terms.html", .method = "POST", .body = "[]"},
+    };
+    for (HttpRequest request : requests) {
+        EXPECT_EQ(Ask(request).status, 403) << request.url;
+        request.headers = {{std::string(ServiceKey::kHeader), "sesamE"}};
+        EXPECT_EQ(Ask(request).status, 403) << request.url << " with another key";
+    }
+    EXPECT_EQ(Get("/documents/terms.html").body, "be kind") << "a browser may show the documents";
+
+    ServiceKey::Use(service->Origin(), key);
+    for (const HttpRequest& request : std::span(requests).first(std::size(requests) - 2))
+        EXPECT_EQ(Ask(request).status, 200) << request.url;
+    ServiceKey::Use({}, {});
+    EXPECT_EQ(Stored("SELECT count(*) FROM accounts"), (std::vector<Database::Row>{{"1"}}));
+}
+
+TEST_F(LocalServiceTest, SlowConnectionsAreClosedAndHoldNoWorkerFromOthers) {
+    WriteWholeFile(root / "site/page.html", "hello");
+    const auto awaitClosed = [](const SlowConnections& slow, int count) {
+        const auto limit = Connection::Clock::now() + Connection::kRequestTime + std::chrono::seconds(5);
+        while (slow.Closed() < count && Connection::Clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return slow.Closed();
+    };
+    {
+        const SlowConnections alone(service->Origin(), 1);
+        EXPECT_GE(awaitClosed(alone, 1), 1) << "with no one else waiting";
+    }
+
+    const int count = LoopbackServer::kWorkerCount + 2;
+    const SlowConnections slow(service->Origin(), count);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    TransferControl control;
+    const auto asked = Connection::Clock::now();
+    EXPECT_EQ(Transfer({.url = service->Origin() + "/page.html"}, control).body, "hello");
+    EXPECT_LT(Connection::Clock::now() - asked, Connection::kRequestTime) << "without waiting for the slow";
+    EXPECT_GE(awaitClosed(slow, count), count);
 }
 
 TEST_F(LocalServiceTest, ServesRanges) {
@@ -171,6 +267,42 @@ TEST_F(LocalServiceTest, AccountsOutlastARestartAndTokensExpire) {
     }
 }
 
+TEST_F(LocalServiceTest, EachFailedSignInPastTheFirstFewMakesTheNextWaitLonger) {
+    const auto logIn = [&](const std::string& email, const std::string& password) {
+        return Post("/account/login", Json(Json::Object{{"email", email}, {"password", password}}).Dump());
+    };
+    Call("/account/signup", {{"email", "mum@example.org"}, {"password", "honey and toast"}});
+    for (int failure = 0; failure < AttemptLimits::kFreeFailuresOfAnAddress; ++failure)
+        EXPECT_EQ(logIn("mum@example.org", "honey and jam").status, 401);
+    EXPECT_EQ(logIn("mum@example.org", "honey and toast").status, 200)
+        << "a parent who mistypes is not slowed";
+
+    std::vector<std::string> waits;
+    for (int failure = 0; failure < 6; ++failure) {
+        const HttpResponse refused = logIn("MUM@example.org", "honey and jam");
+        EXPECT_THAT(refused.body, HasSubstr("wrong_credentials"));
+        waits.push_back(refused.Header("retry-after"));
+        if (failure < 5 && !waits.back().empty()) now += std::stoll(waits.back());
+    }
+    EXPECT_THAT(waits, testing::ElementsAre("", "", "", "2", "4", "8"));
+    const HttpResponse early = logIn("mum@example.org", "honey and toast");
+    EXPECT_EQ(early.status, 429) << "not even the right password is tried";
+    EXPECT_THAT(early.body, HasSubstr("too_many_attempts"));
+    now += 8;
+    EXPECT_EQ(logIn("mum@example.org", "honey and toast").status, 200);
+
+    // One caller trying many addresses, as a sign-up tells which are taken.
+    Restart();
+    for (int address = 0; address < AttemptLimits::kFreeFailuresOfACaller; ++address)
+        EXPECT_EQ(logIn(fmt::format("{}@example.org", address), "honey and jam").status, 401);
+    EXPECT_EQ(
+        Call("/account/signup", {{"email", "mum@example.org"}, {"password", "honey and jam"}})["errMsg"],
+        "email_taken");
+    EXPECT_EQ(logIn("dad@example.org", "honey and jam").status, 429);
+    now += 2;
+    EXPECT_EQ(logIn("dad@example.org", "honey and jam").status, 401);
+}
+
 TEST_F(LocalServiceTest, ADamagedDatabaseIsSetAside) {
     WriteWholeFile(root / "service/service.db", std::string(5000, '?'));
     EXPECT_EQ(Post("/track", "[]").status, 200);
@@ -192,7 +324,7 @@ TEST_F(LocalServiceTest, TheCatalogueSpeaksFiveLanguages) {
     const Json reply = Json::Parse(Get("/api/content/v1/object-linked-content").body);
     for (const Json& entry : reply["data"].Items())
         linked += entry["objectKey"].AsString() + ":" + entry["language"].AsString() + " ";
-    EXPECT_EQ(linked, "soap:ko soap:en soap:ja soap:pt soap:es ");
+    EXPECT_EQ(linked, "soap:en soap:ko soap:ja soap:es soap:pt ");
 }
 
 TEST_F(LocalServiceTest, AStreamOpensOnlyToItsOwnCookieForThirtyDays) {

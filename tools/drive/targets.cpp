@@ -11,12 +11,20 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/touch/touch_reciever.h"
+#include "rooms/touch/common_touch_manager.h"
 
 namespace mibbo::drive {
 namespace {
 
 Rect WholeScreen() {
     return Rect::FromCorners(Vec2(0), Screen::Size());
+}
+
+/// A touch lands on a whole pixel, so the far edges are off the screen.
+bool IsOnScreen(Vec2 point) {
+    const Vec2 size = Screen::Size();
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
 }
 
 /// The part of the screen that a box in the world covers.
@@ -44,34 +52,31 @@ std::vector<Vec2> PointsIn(const Rect& area) {
     return points;
 }
 
-bool IsFirstAlong(const Ray& ray, const ColliderBase& collider) {
+/// Whether a touch along the ray is taken by the collider. The frontmost flat collider takes it; in the world
+/// it passes through what lets a tap go on, as the rooms' dispatcher casts it, and the games' dispatchers
+/// give it to the first receiver.
+bool TakesTouch(const Ray& ray, const ColliderBase& collider) {
     if (dynamic_cast<const Collider2D*>(&collider)) {
         const auto hits = Physics2D::AlongRay(ray);
         return !hits.empty() && &hits.front()->Object() == &collider.Object();
     }
-    const std::optional<RayHit> hit = Physics::Raycast(ray);
-    return hit && &hit->Object() == &collider.Object();
-}
-
-bool IsAnywhereAlong(const Ray& ray, const ColliderBase& collider) {
-    const auto isIt = [&](const ColliderBase* other) { return other == &collider; };
-    return std::ranges::any_of(Physics::RaycastAll(ray), isIt,
-                               [](const RayHit& hit) { return hit.collider.Get(); }) ||
-           std::ranges::any_of(Physics2D::AlongRay(ray), isIt, &Ref<Collider2D>::Get);
+    for (const RayHit& hit : rooms::CommonTouchManager::HitsAlong(ray)) {
+        if (&hit.Object() == &collider.Object()) return true;
+        if (rooms::CommonTouchManager::StopsTap(hit.Object()) ||
+            hit.Object().Find<framework::TouchReceiverBase>())
+            return false;
+    }
+    return false;
 }
 
 std::optional<Target> Reach(const ColliderBase& collider) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !collider.IsRunning()) return std::nullopt;
     const Rect area = AreaOf(collider.WorldBounds(), *camera);
-    const std::vector<Vec2> points = PointsIn(area);
-    // Taps pass through colliders that do not answer them, so one that is wholly behind another still counts.
-    for (const auto isHit : {IsFirstAlong, IsAnywhereAlong}) {
-        for (const Vec2& point : points) {
-            if (isHit(camera->ScreenToRay(point), collider) && !Pointers::TopmostAt(point)) {
-                return Target{collider.Object(), point, area.Size(), false};
-            }
-        }
+    for (const Vec2& point : PointsIn(area)) {
+        if (IsOnScreen(point) && !Pointers::TopmostAt(point) &&
+            TakesTouch(camera->ScreenToRay(point), collider))
+            return Target{collider.Object(), point, area.Size(), false};
     }
     return std::nullopt;
 }

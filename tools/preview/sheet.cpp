@@ -1,5 +1,6 @@
 #include "preview/sheet.h"
 
+#include "engine/core/palette.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
 
@@ -11,8 +12,8 @@ constexpr int kLabelHeight = 22;
 constexpr int kEmPixels = 15;
 constexpr int kCellGap = 2;
 constexpr int kPanelGap = 10;
-constexpr Pixel kPaper{255, 255, 255, 255};
-constexpr Pixel kInk{74, 44, 42, 255};
+const Pixel kPaper = ToPixel(Palette::kWhite);
+const Pixel kInk = ToPixel(Palette::kInk);
 
 Bitmap Label(const std::string& text) {
     constexpr int kBaseline = 16;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
+#include "engine/core/palette.h"
 #include "preview/panels.h"
 
 namespace mibbo::preview {
@@ -29,13 +30,13 @@ void DrawWave(Bitmap& plot, int x, std::span<const float> slice) {
     const auto rowOf = [](float sample) { return static_cast<int>((1 - sample) / 2 * (kWaveHeight - 1)); };
     const bool clips = std::max(high, -low) > 0.99f;
     for (int y = rowOf(high); y <= rowOf(low); ++y) {
-        plot.At(x, y) = clips ? Pixel{242, 60, 50, 255} : Pixel{53, 184, 178, 255};
+        plot.At(x, y) = clips ? Pixel{242, 60, 50, 255} : ToPixel(Palette::kTeal);
     }
 }
 
 Pixel Heat(float level) {
     static const std::array<Color, 4> kRamp{
-        {{0.09f, 0.05f, 0.18f}, {0.45f, 0.2f, 0.62f}, {0.95f, 0.41f, 0.37f}, {1, 0.95f, 0.6f}}};
+        {{0.09f, 0.05f, 0.18f}, {0.45f, 0.2f, 0.62f}, Palette::kCoral, {1, 0.95f, 0.6f}}};
     const float along = Clamp01(level) * 2.999f;
     const auto step = static_cast<std::size_t>(along);
     return ToPixel(Lerp(kRamp[step], kRamp[step + 1], along - static_cast<float>(step)));
@@ -67,7 +68,7 @@ Panel ShowSound(const std::string& key) {
     const Asset<Sound> sound = Assets::Load<Sound>(key);
     const int width = sound->Length() > 8 ? 1314 : 324;
     const std::vector<float> samples = ReadMono(sound);
-    Bitmap plot(width, kWaveHeight + kSpectrumHeight, {255, 246, 230, 255});
+    Bitmap plot(width, kWaveHeight + kSpectrumHeight, ToPixel(Palette::kCream));
     for (int x = 0; x < width; ++x) {
         const std::ptrdiff_t from = std::ssize(samples) * x / width;
         const std::ptrdiff_t to = std::ssize(samples) * (x + 1) / width;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "backend/routes/routes.h"
 #include "backend/store/accounts.h"
@@ -35,13 +36,33 @@ Json Describe(const Account& account) {
         {"user_id", account.id}, {"email", account.email}, {"created", account.createdUnixSeconds}};
 }
 
-Reply SessionOr(const std::optional<Session>& session, int status, std::string_view reason) {
-    if (!session) return Reply::Refusal(status, reason);
-    Json reply = Describe(session->account);
-    reply.Set("access_token", session->accessToken);
-    reply.Set("refresh_token", session->refreshToken);
+/// With the seconds to wait before the next attempt, if there are any.
+Reply Refusal(int status, std::string_view reason, int64_t waitSeconds) {
+    Reply reply = Reply::Refusal(status, reason);
+    if (waitSeconds > 0) reply.headers.emplace_back("Retry-After", std::to_string(waitSeconds));
+    return reply;
+}
+
+Reply Opened(const Session& session) {
+    Json reply = Describe(session.account);
+    reply.Set("access_token", session.accessToken);
+    reply.Set("refresh_token", session.refreshToken);
     reply.Set("expires_in", Accounts::kAccessSeconds);
     return Reply::OfJson(reply);
+}
+
+/// Opens a session for `email` under the limits: refused while a wait lasts, and counted when it fails.
+Reply Attempt(AttemptLimits& attempts, const Request& request, const std::string& email, int64_t now,
+              const std::function<std::optional<Session>()>& open, int status, std::string_view reason) {
+    if (const int64_t wait = attempts.SecondsToWait(email, request.caller, now))
+        return Refusal(429, "too_many_attempts", wait);
+    const std::optional<Session> session = open();
+    if (!session) {
+        attempts.Failed(email, request.caller, now);
+        return Refusal(status, reason, attempts.SecondsToWait(email, request.caller, now));
+    }
+    attempts.Succeeded(email);
+    return Opened(*session);
 }
 
 }  // namespace
@@ -50,19 +71,25 @@ void AddAccountRoutes(Router& router, ServiceState& state) {
     const Accounts accounts(state.database);
     const auto now = state.options.unixSeconds;
 
-    router.Post("/account/signup", [=](const Request& request) {
+    AttemptLimits& attempts = state.attempts;
+
+    // A taken address counts as a failure, since the answer tells whoever asks that it has an account.
+    router.Post("/account/signup", [=, &attempts](const Request& request) {
         const std::string email = Field(request, "email");
         const std::string password = Field(request, "password");
         if (!IsEmail(email)) return Reply::Refusal(400, "invalid_email");
         if (!IsAcceptablePassword(password)) return Reply::Refusal(400, "invalid_password");
-        return SessionOr(accounts.SignUp(email, password, now()), 409, "email_taken");
+        const auto signUp = [&] { return accounts.SignUp(email, password, now()); };
+        return Attempt(attempts, request, email, now(), signUp, 409, "email_taken");
     });
-    router.Post("/account/login", [=](const Request& request) {
-        return SessionOr(accounts.LogIn(Field(request, "email"), Field(request, "password"), now()), 401,
-                         "wrong_credentials");
+    router.Post("/account/login", [=, &attempts](const Request& request) {
+        const std::string email = Field(request, "email");
+        const auto logIn = [&] { return accounts.LogIn(email, Field(request, "password"), now()); };
+        return Attempt(attempts, request, email, now(), logIn, 401, "wrong_credentials");
     });
     router.Post("/account/refresh", [=](const Request& request) {
-        return SessionOr(accounts.Refresh(Field(request, "refresh_token"), now()), 401, "invalid_token");
+        const std::optional<Session> session = accounts.Refresh(Field(request, "refresh_token"), now());
+        return session ? Opened(*session) : Reply::Refusal(401, "invalid_token");
     });
     router.Post("/account/logout", [=](const Request& request) {
         accounts.LogOut(Field(request, "refresh_token"));

@@ -1,16 +1,15 @@
 #include <algorithm>
-#include <array>
 
 #include "backend/routes/routes.h"
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/replace_all.h"
 #include "engine/storage/files.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::backend {
 namespace {
 
-constexpr std::array<std::string_view, 5> kLanguages = {"ko", "en", "ja", "pt", "es"};
 constexpr int64_t kGrantSeconds = 30 * 24 * 60 * 60;
 
 /// Turns the entries of the site's catalogue file into the records that the app reads, in one language.
@@ -46,7 +45,7 @@ public:
 
 private:
     std::string Text(const Json& value) const {
-        if (value.IsObject()) return value[language].StringOr(value["en"].StringOr());
+        if (value.IsObject()) return value[language].StringOr(value[Terms::kEnglish.code].StringOr());
         return ReplaceAll(value.StringOr(), "{language}", language);
     }
 
@@ -111,6 +110,12 @@ Json ReadCatalogue(const ServiceState& state) {
     return Json::Parse(ReadWholeFile(state.options.siteFolder / "video/catalogue.json").value_or("{}"));
 }
 
+/// The films are made in these, and so is the catalogue.
+bool HasCatalogue(std::string_view language) {
+    const auto found = std::ranges::find(Terms::kLanguages, language, &Terms::LanguageInfo::code);
+    return found != Terms::kLanguages.end() && found->required;
+}
+
 Reply Success(Json data) {
     return Reply::OfJson(Json::Object{{"success", true}, {"data", std::move(data)}, {"message", ""}});
 }
@@ -120,7 +125,7 @@ Reply Success(Json data) {
 void AddCatalogueRoutes(Router& router, ServiceState& state) {
     router.Get("/api/content/v1/videozone", [&state](const Request& request) {
         const std::string language = ValueOf(request.query, "language");
-        if (std::ranges::count(kLanguages, language) == 0) {
+        if (!HasCatalogue(language)) {
             return Reply::OfJson(
                 Json::Object{{"success", false}, {"message", "There is no catalogue in this language."}});
         }
@@ -129,8 +134,9 @@ void AddCatalogueRoutes(Router& router, ServiceState& state) {
     router.Get("/api/content/v1/object-linked-content", [&state](const Request& request) {
         const Json catalogue = ReadCatalogue(state);
         Json::Array records;
-        for (const std::string_view language : kLanguages) {
-            const RecordWriter writer(state, request, language);
+        for (const Terms::LanguageInfo& language : Terms::kLanguages) {
+            if (!language.required) continue;
+            const RecordWriter writer(state, request, language.code);
             for (const Json& series : catalogue["series"].Items())
                 writer.AppendObjectLinked(series["episodes"], records);
             writer.AppendObjectLinked(catalogue["singles"], records);

@@ -5,24 +5,68 @@
 
 #include <fstream>
 
+#include "backend/server/connection.h"
+#include "backend/server/workers.h"
+#include "engine/crypto/digest.h"
+#include "engine/net/service_key.h"
+
 namespace mibbo::backend {
 namespace {
 
-constexpr size_t kWorkerCount = 6;
 constexpr size_t kMostPathBytes = 1024;
 constexpr size_t kChunkBytes = 64 << 10;
+
+/// The connection that this worker serves.
+thread_local Connection* serving = nullptr;
+
+void RequestArrived() {
+    if (serving) serving->RequestArrived();
+}
+
+/// The library's server, but each connection is read and written through a Connection, and answers one
+/// request.
+class ConnectionServer final : public httplib::Server {
+public:
+    explicit ConnectionServer(const Demand& demand) : demand(demand) {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(socket, demand);
+        serving = &connection;
+        bool closed = false;
+        const bool answered = process_request(connection, true, closed, nullptr);
+        serving = nullptr;
+        return answered;
+    }
+
+    const Demand& demand;
+};
 
 Request Translate(const httplib::Request& request) {
     return {.method = request.method == "HEAD" ? "GET" : request.method,
             .origin = "http://" + request.get_header_value("Host"),
             .path = request.path,
+            .caller = request.remote_addr,
             .query = {request.params.begin(), request.params.end()},
             .authorization = request.get_header_value("Authorization"),
             .cookie = request.get_header_value("Cookie"),
             .body = {}};
 }
 
-std::optional<Reply> RefusalAtTheDoor(const httplib::Request& request) {
+bool IsAdmitted(const httplib::Request& request, const Admission& admission) {
+    if (admission.key.empty()) return true;
+    // Only in plain spelling, so that no detour leads out of the folder.
+    if (request.method != "POST" && !admission.publicFolder.empty() &&
+        request.path.starts_with(admission.publicFolder) && request.path.find("/.") == std::string::npos) {
+        return true;
+    }
+    const std::string key(ServiceKey::kHeader);
+    return request.has_header(key.c_str()) &&
+           SecretsEqual(request.get_header_value(key.c_str()), admission.key);
+}
+
+std::optional<Reply> RefusalAtTheDoor(const httplib::Request& request, const Admission& admission) {
+    if (!IsAdmitted(request, admission)) return Reply::Refusal(403, "not_admitted");
     const std::string host = request.get_header_value("Host");
     const std::optional<Url> named = Url::Parse("http://" + host);
     if (!named || !named->IsLoopback() || named->Origin() != "http://" + host)
@@ -75,6 +119,7 @@ void Send(const Reply& reply, const httplib::Request& request, httplib::Response
     const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
     response.status = reply.status;
     response.set_header("X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     if (reply.file.empty()) {
         response.set_content(reply.body, reply.contentType);
     } else {
@@ -92,17 +137,23 @@ Reply AnswerPost(const Router& router, const httplib::Request& source, const htt
         if (!tooLong) request.body.append(data, size);
         return !tooLong;
     });
+    RequestArrived();
     if (tooLong) return Reply::Refusal(413, "body_too_long");
     return whole ? router.Answer(request) : Reply::Refusal(400, "body_cut_short");
 }
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Router routes, int wantedPort)
-    : router(std::move(routes)), server(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(Router routes, int wantedPort, Admission door)
+    : router(std::move(routes)),
+      admission(std::move(door)),
+      demand(std::make_unique<Demand>()),
+      server(std::make_unique<ConnectionServer>(*demand)) {
     using Outcome = httplib::Server::HandlerResponse;
     server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const std::optional<Reply> refusal = RefusalAtTheDoor(request);
+        // A POST's body is still to come, and is read by the route.
+        if (request.method != "POST") RequestArrived();
+        const std::optional<Reply> refusal = RefusalAtTheDoor(request, admission);
         if (!refusal && request.method == "POST") return Outcome::Unhandled;
         Send(refusal ? *refusal : router.Answer(Translate(request)), request, response);
         return Outcome::Handled;
@@ -111,12 +162,9 @@ LoopbackServer::LoopbackServer(Router routes, int wantedPort)
                               const httplib::ContentReader& read) {
         Send(AnswerPost(router, request, read), request, response);
     });
-    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+    server->new_task_queue = [this] { return new Workers(kWorkerCount, *demand); };
     server->set_payload_max_length(kMostBodyBytes);
     server->set_tcp_nodelay(true);
-    // An idle connection would hold a worker, and hold up the exit.
-    server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(2);
 
     // The library's own options would let a second process share the port unnoticed.
     const auto socket = std::make_shared<socket_t>();
@@ -140,6 +188,8 @@ LoopbackServer::LoopbackServer(Router routes, int wantedPort)
 }
 
 LoopbackServer::~LoopbackServer() {
+    // Connections that are still sending or taking their reply would hold up the exit.
+    demand->closing = true;
     server->stop();
     listener.join();
 }

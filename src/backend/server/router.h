@@ -18,6 +18,7 @@ struct Request final {
     std::string method;  ///< HEAD arrives as GET.
     std::string origin;  ///< The service as the client named it: `http://127.0.0.1:8080`.
     std::string path;    ///< Unescaped.
+    std::string caller;  ///< The address that the connection comes from.
     NamedValues query;
     std::string authorization;
     std::string cookie;
@@ -32,6 +33,7 @@ struct Reply final {
     int status = 200;
     std::string contentType = "text/plain";
     std::string body = {};
+    NamedValues headers = {};
     /// Sent in place of the body, whole or by range.
     std::filesystem::path file = {};
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/storage/files.h"
 
@@ -23,6 +24,28 @@ constexpr const char* kSchema = R"(
         access_expires INTEGER NOT NULL, account INTEGER NOT NULL REFERENCES accounts);
     CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
+
+/// Each takes a file from the version that is its place in the list to the next. A new file is made at
+/// version 0 by the schema above, and goes through them all.
+constexpr const char* kUpgrades[] = {
+    R"(ALTER TABLE history ADD COLUMN device TEXT NOT NULL DEFAULT '';
+       CREATE INDEX history_of_device ON history (device, id);)",
+};
+
+int Upgrade(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &statement, nullptr);
+    const int version =
+        result == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    for (int step = version; result == SQLITE_OK && step < std::ssize(kUpgrades); ++step) {
+        const std::string script = std::string("BEGIN; ") + kUpgrades[step] +
+                                   "; PRAGMA user_version = " + std::to_string(step + 1) + "; COMMIT;";
+        result = sqlite3_exec(connection, script.c_str(), nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -49,6 +72,7 @@ int Database::Open() {
     if (!std::filesystem::exists(file)) WriteWholeFile(file, "", FileAccess::OwnerOnly);
     int result = sqlite3_open(file.c_str(), &connection);
     if (result == SQLITE_OK) result = sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = Upgrade(connection);
     if (result != SQLITE_OK) Close();
     return result;
 }
@@ -65,8 +89,9 @@ int Database::Run(std::string_view sql, std::initializer_list<Value> values, std
     int position = 0;
     for (const Value& value : values) {
         if (const auto* text = std::get_if<std::string_view>(&value)) {
-            sqlite3_bind_text(statement, ++position, text->data(), static_cast<int>(text->size()),
-                              SQLITE_STATIC);
+            // An empty view may point nowhere, which SQLite would take for NULL.
+            sqlite3_bind_text(statement, ++position, text->empty() ? "" : text->data(),
+                              static_cast<int>(text->size()), SQLITE_STATIC);
         } else {
             sqlite3_bind_int64(statement, ++position, std::get<int64_t>(value));
         }

@@ -7,14 +7,16 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/image.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "shell/common/common_constant.h"
 #include "shell/common/common_utilities.h"
 
 namespace mibbo::characters {
 namespace {
 
 constexpr std::string_view kFingerGuideKey = "fingerguide";
-constexpr std::array kRoomsThatObeyTheLock{"LivingRoom_Space_Scene", "Yard_Space_Scene",
-                                           "BabyRoom_Space_Scene", "BathRoom_Space_Scene"};
+constexpr std::array kRoomsThatObeyTheLock{
+    shell::CommonConstant::LivingRoomScene, shell::CommonConstant::YardScene,
+    shell::CommonConstant::BabyRoomScene, shell::CommonConstant::BathRoomScene};
 // The knob reaches the end of its travel a little before the finger reaches the rim.
 constexpr float kDeflectionPerWidth = 2.5f;
 

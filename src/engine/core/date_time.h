@@ -108,7 +108,7 @@ public:
     ///     dd d      day             mm m   minute            K              Z, +09:00, or nothing if plain
     ///     MMM ddd   short names     ss s   second
     ///
-    /// Names are in the language (en, ko, ja, zh, es, pt), else in English.
+    /// Names are in the language, one of Terms::kLanguages, else in English.
     std::string Format(std::string_view pattern, std::string_view language = "en") const;
     /// Nothing unless the whole text fits the pattern. A text with an offset comes back as local time.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern,

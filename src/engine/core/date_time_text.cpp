@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/text/terms.h"
 
 namespace mibbo {
 namespace {
@@ -36,6 +37,8 @@ constexpr Conventions kConventions[] = {
      {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"}},
 };
 // clang-format on
+static_assert(Terms::AreAll(kConventions, &Conventions::language),
+              "every language of Terms::kLanguages needs its date texts here, once");
 
 const Conventions& ConventionsOf(std::string_view language) {
     const auto* found = std::ranges::find(kConventions, language, &Conventions::language);

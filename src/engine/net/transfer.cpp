@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/net/network.h"
+#include "engine/net/service_key.h"
 #include "engine/storage/files.h"
 
 namespace mibbo {
@@ -93,7 +94,10 @@ private:
         }
         // Without this, a large body waits a second for a go-ahead that many servers never give.
         headers.reset(curl_slist_append(nullptr, "Expect:"));
-        for (const auto& [name, value] : request.headers)
+        NamedValues lines = request.headers;
+        // For each hop, so that the key stays with its own origin.
+        std::ranges::move(ServiceKey::HeadersFor(request.url), std::back_inserter(lines));
+        for (const auto& [name, value] : lines)
             curl_slist_append(headers.get(), (name + ": " + value).c_str());
         Set(CURLOPT_HTTPHEADER, headers.get());
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/palette.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -62,7 +63,7 @@ public:
     float depth = 0;  ///< Cameras draw by rising depth.
     LayerMask cullingMask;
     Clear clear = Clear::Color;
-    Color background{1, 0.965f, 0.902f};
+    Color background = Palette::kCream;
     Rect viewport{0, 0, 1, 1};
 
     /// Half of the width and height that it sees, that far away.

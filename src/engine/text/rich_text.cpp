@@ -2,18 +2,20 @@
 
 #include <charconv>
 
+#include "engine/core/palette.h"
 #include "engine/text/utf8.h"
 
 namespace mibbo {
 namespace {
 
 std::optional<Color> ParseColor(std::string_view text) {
-    constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-        {"red", "#e8443a"},    {"green", "#4aa52e"}, {"blue", "#2f8fe0"},
-        {"yellow", "#ffd54f"}, {"white", "#ffffff"}, {"black", "#000000"},
+    static const std::pair<std::string_view, Color> kNamed[] = {
+        {"red", *Color::FromHex("#e8443a")},  {"green", *Color::FromHex("#4aa52e")},
+        {"blue", *Color::FromHex("#2f8fe0")}, {"yellow", Palette::kSun},
+        {"white", Palette::kWhite},           {"black", Palette::kBlack},
     };
-    for (const auto& [name, hex] : kNamed) {
-        if (text == name) return Color::FromHex(hex);
+    for (const auto& [name, color] : kNamed) {
+        if (text == name) return color;
     }
     return Color::FromHex(text);
 }

@@ -9,7 +9,6 @@ namespace mibbo {
 namespace {
 
 constexpr std::string_view kStoredLanguageKey = "TermsLanguage";
-constexpr const Terms::LanguageInfo& kEnglish = Terms::kLanguages[0];
 
 struct TermTable final : AssetData {
     static constexpr std::string_view kKind = Terms::kAssetName;
@@ -25,7 +24,7 @@ struct TermTable final : AssetData {
 
 struct State {
     Asset<TermTable> table;
-    const Terms::LanguageInfo* device = &kEnglish;
+    const Terms::LanguageInfo* device = &Terms::kEnglish;
     const Terms::LanguageInfo* chosen = nullptr;
     bool hasReadChoice = false;
 };

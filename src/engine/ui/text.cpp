@@ -7,7 +7,6 @@
 namespace mibbo {
 namespace {
 
-constexpr Color kInk{0.29f, 0.173f, 0.165f};
 /// Larger glyphs are stretched, so that one cannot fill a page of the atlas.
 constexpr float kLargestEmPixels = 320;
 
@@ -17,7 +16,7 @@ MIBBO_REGISTER(Text);
 MIBBO_REGISTER(LocalizedText);
 
 Text::Text() {
-    color = kInk;
+    color = Palette::kInk;
     takesTouches = false;
 }
 

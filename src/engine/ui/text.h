@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/palette.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
@@ -39,7 +40,7 @@ public:
     float outline = 0;
     Color outlineColor = kWhite;
     Vec2 shadow{0};
-    Color shadowColor{0.36f, 0.25f, 0.48f, 0.35f};
+    Color shadowColor = Palette::kShade.WithAlpha(0.35f);
 
 private:
     struct Setting {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/net/service_key.h"
+
 namespace mibbo {
 namespace {
 
@@ -53,7 +55,7 @@ Demuxer::Demuxer(VideoOrigin from, const std::atomic<bool>& cancelled)
 }
 
 void Demuxer::Open() {
-    const std::string headers = JoinHeaders(origin.headers);
+    headers = JoinHeaders(origin.headers);
     AVFormatContext* opening = Library().avformat_alloc_context();
     opening->opaque = this;
     openNormally = std::exchange(opening->io_open, OpenAddress);
@@ -71,7 +73,6 @@ void Demuxer::Open() {
     AVDictionary* options = nullptr;
     Library().av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls,crypto", 0);
     Library().av_dict_set(&options, "format_whitelist", "hls,mpegts,mov,aac,mp3,webvtt", 0);
-    if (!headers.empty()) Library().av_dict_set(&options, "headers", headers.c_str(), 0);
     // A connection that is kept alive fetches segments without passing through `OpenAddress`.
     Library().av_dict_set(&options, "http_persistent", "0", 0);
     Library().av_dict_set(&options, "http_multiple", "0", 0);
@@ -150,7 +151,15 @@ int Demuxer::OpenAddress(AVFormatContext* format, AVIOContext** io, const char* 
     std::string_view address = url;
     if (address.starts_with("crypto+")) address.remove_prefix(std::size("crypto"));
     if (!IsWebAddress(address)) return self.fetchError = AVERROR_PROTOCOL_NOT_FOUND;
-    if (options) Library().av_dict_set(options, "tls_verify", "1", 0);
+    if (options) {
+        Library().av_dict_set(options, "tls_verify", "1", 0);
+        // Set for each address, where FFmpeg would give every segment the headers of the playlist, and so
+        // hand the service's key to any host that a playlist names.
+        std::string headers = self.headers;
+        for (const auto& [name, value] : ServiceKey::HeadersFor(address))
+            headers += name + ": " + value + "\r\n";
+        Library().av_dict_set(options, "headers", headers.empty() ? nullptr : headers.c_str(), 0);
+    }
     const int result = self.openNormally(format, io, url, flags, options);
     self.fetchError = std::min(result, 0);
     return result;

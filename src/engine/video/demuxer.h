@@ -34,6 +34,8 @@ private:
     static std::int64_t SeekBytes(void* self, std::int64_t offset, int whence);
 
     VideoOrigin origin;
+    /// The origin's headers, one a line, for every address that the stream opens.
+    std::string headers;
     const std::atomic<bool>& cancelled;
     std::int64_t bytePosition = 0;
     int fetchError = 0;

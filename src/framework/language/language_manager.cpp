@@ -1,14 +1,25 @@
 #include "framework/language/language_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::framework {
 namespace {
 
 constexpr int kNotChosen = -999;
+
+using enum SystemLanguage;
+// In the order in which a list of them shows them.
+constexpr std::array kUsable{Korean, English, Spanish, Portuguese, Japanese};
+constexpr std::array kUsableWithChinese{Korean, English, Spanish, Portuguese, Chinese, Japanese};
+static_assert(Terms::AreRequired(kUsable, LanguageCode::GetCode),
+              "the content languages are the required languages of Terms::kLanguages");
+static_assert(Terms::AreAll(kUsableWithChinese, LanguageCode::GetCode),
+              "with Chinese, the content languages are all the languages of Terms::kLanguages");
 
 SystemLanguage Store(SystemLanguage language) {
     StoredSettings::SetInt(kContentsLanguageKey, static_cast<int>(language));
@@ -23,9 +34,8 @@ RunState<std::optional<SystemLanguage>> LanguageManager<kWithChinese>::contentsl
 
 template <bool kWithChinese>
 std::vector<SystemLanguage> LanguageManager<kWithChinese>::UsableLanguages() {
-    using enum SystemLanguage;
-    if (kWithChinese) return {Korean, English, Spanish, Portuguese, Chinese, Japanese};
-    return {Korean, English, Spanish, Portuguese, Japanese};
+    if (kWithChinese) return {kUsableWithChinese.begin(), kUsableWithChinese.end()};
+    return {kUsable.begin(), kUsable.end()};
 }
 
 template <bool kWithChinese>

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::framework {
 namespace {
@@ -19,6 +20,11 @@ void PlayerLanguageSetting::Describe(Fields<PlayerLanguageSetting>& fields) {
     fields("usableLanguages", &PlayerLanguageSetting::usableLanguages);
 }
 MIBBO_REGISTER(PlayerLanguageSetting);
+
+void PlayerLanguageSetting::Check() const {
+    if (!Terms::AreRequired(usableLanguages, LanguageCode::GetCode))
+        throw DataError("the usable languages must be the required languages of the terms, each once");
+}
 
 Asset<PlayerLanguageSetting> PlayerLanguageSetting::Instance() {
     if (!*instance) *instance = Assets::Load<PlayerLanguageSetting>("PlayerLanguageSetting");

@@ -11,6 +11,8 @@ namespace mibbo::framework {
 class PlayerLanguageSetting final : public Table {
 public:
     static void Describe(Fields<PlayerLanguageSetting>& fields);
+    /// The usable languages are the required ones of the app's terms, in the order in which they are offered.
+    void Check() const override;
 
     /// Empty, with an error logged, when the table is missing.
     static Asset<PlayerLanguageSetting> Instance();

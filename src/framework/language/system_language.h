@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/enum_names.h"
@@ -66,8 +68,16 @@ SystemLanguage DeviceLanguage();
 
 namespace LanguageCode {
 
+inline constexpr std::array<std::string_view, static_cast<int>(SystemLanguage::Unknown) + 1> kCodes{
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr",
+    "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
+    "ru", "en", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "en", "en"};
+
 /// Two letters; "en" for Unknown and for a number that names no language.
-std::string_view GetCode(SystemLanguage language);
+constexpr std::string_view GetCode(SystemLanguage language) {
+    const auto index = static_cast<std::size_t>(language);
+    return index < kCodes.size() ? kCodes[index] : "en";
+}
 
 }  // namespace LanguageCode
 

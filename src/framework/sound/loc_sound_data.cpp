@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/text/terms.h"
 #include "framework/language/language_manager.h"
 
 void mibbo::Codec<mibbo::framework::SpokenLine>::Read(framework::SpokenLine& line, const Json& data,
@@ -9,12 +10,11 @@ void mibbo::Codec<mibbo::framework::SpokenLine>::Read(framework::SpokenLine& lin
     line = {};
     if (data.IsNull()) return;
     const std::string stem = reader.ReadKeyStem(AssetKind::Of<Sound>(), data, "_en");
-    for (const framework::SystemLanguage language : framework::OrvLanguageManager::UsableLanguages()) {
-        const std::string code(framework::LanguageCode::GetCode(language));
-        Json key = stem + '_' + code;
+    for (const Terms::LanguageInfo& language : Terms::kLanguages) {
+        Json key = fmt::format("{}_{}", stem, language.code);
         key.SetWhere(data.Where());
-        if (code == "zh" && !Assets::Exists<Sound>(key.AsString())) continue;
-        Codec<Asset<Sound>>::Read(line.clipsByCode[code], key, reader);
+        if (!language.required && !Assets::Exists<Sound>(key.AsString())) continue;
+        Codec<Asset<Sound>>::Read(line.clipsByCode[std::string(language.code)], key, reader);
     }
 }
 
@@ -27,7 +27,7 @@ namespace mibbo::framework {
 
 Asset<Sound> SpokenLine::In(SystemLanguage language) const {
     auto found = clipsByCode.find(LanguageCode::GetCode(language));
-    if (found == clipsByCode.end()) found = clipsByCode.find("en");
+    if (found == clipsByCode.end()) found = clipsByCode.find(Terms::kEnglish.code);
     return found != clipsByCode.end() ? found->second : nullptr;
 }
 

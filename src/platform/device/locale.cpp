@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <utility>
 
 #include "engine/core/frame.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::platform::Locale {
 namespace {
@@ -49,13 +49,8 @@ const std::string& Country() {
 }
 
 std::string_view LanguageName() {
-    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"en", "English"}, {"ko", "Korean"},     {"ja", "Japanese"},
-        {"es", "Spanish"}, {"pt", "Portuguese"}, {"zh", "Chinese"}};
-    for (const auto& [code, name] : kNames) {
-        if (code == language) return name;
-    }
-    return "Unknown";
+    const auto found = std::ranges::find(Terms::kLanguages, language, &Terms::LanguageInfo::code);
+    return found != Terms::kLanguages.end() ? found->name : "Unknown";
 }
 
 }  // namespace mibbo::platform::Locale

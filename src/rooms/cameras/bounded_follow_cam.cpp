@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/scenes.h"
+#include "shell/common/common_constant.h"
 
 namespace mibbo::rooms {
 
@@ -23,7 +24,8 @@ BoundedFollowCam::AspectRatioType BoundedFollowCam::GetAspectRatioType() {
 }
 
 bool BoundedFollowCam::IsInHallway() {
-    return Scenes::CurrentName() == "Hallway_Space_Scene" || Scenes::CurrentName() == "HallWay_Space_Scene";
+    return Scenes::CurrentName() == shell::CommonConstant::HallwayScene ||
+           Scenes::CurrentName() == "HallWay_Space_Scene";
 }
 
 void BoundedFollowCam::MeasureOffset() {

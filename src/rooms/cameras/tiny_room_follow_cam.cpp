@@ -1,6 +1,7 @@
 #include "rooms/cameras/tiny_room_follow_cam.h"
 
 #include "engine/scene/scenes.h"
+#include "shell/common/common_constant.h"
 
 namespace mibbo::rooms {
 namespace {
@@ -15,7 +16,7 @@ constexpr BoundsByAspect kBathroomBounds{
 constexpr Vec3 kBabyRoomOffset{0, 6.05f, -18.63f};
 
 bool IsInBabyRoom() {
-    return Scenes::CurrentName() == "BabyRoom_Space_Scene";
+    return Scenes::CurrentName() == shell::CommonConstant::BabyRoomScene;
 }
 
 }  // namespace
@@ -40,10 +41,11 @@ void TinyRoomFollowCam::ResetInitialPosition() {
 }
 
 void TinyRoomFollowCam::SetLimit() {
-    const BoundsByAspect& bounds = IsInHallway()                                     ? kHallwayBounds
-                                   : IsInBabyRoom()                                  ? kBabyRoomBounds
-                                   : Scenes::CurrentName() == "BathRoom_Space_Scene" ? kBathroomBounds
-                                                                                     : kKitchenBounds;
+    const BoundsByAspect& bounds = IsInHallway()    ? kHallwayBounds
+                                   : IsInBabyRoom() ? kBabyRoomBounds
+                                   : Scenes::CurrentName() == shell::CommonConstant::BathRoomScene
+                                       ? kBathroomBounds
+                                       : kKitchenBounds;
     if (limitX) TakeXBounds(bounds);
     if (limitZ) TakeZBounds(bounds);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/sound/orv_sound_manager.h"
 #include "rooms/portals/leave_room.h"
+#include "shell/common/common_constant.h"
 #include "shell/content/content_resource_manager.h"
 
 namespace mibbo::rooms {
@@ -14,7 +15,7 @@ MIBBO_REGISTER(LockCanvas);
 void LockCanvas::OnStart() {
     homeBtn->onClick.Connect(this, [] {
         framework::OrvSoundManager::Instance()->StopBGM();
-        LeaveFor("LivingRoom_Space_Scene");
+        LeaveFor(shell::CommonConstant::LivingRoomScene);
     });
 }
 

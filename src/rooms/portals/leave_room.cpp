@@ -53,7 +53,7 @@ bool LeaveForGame(const std::string& dataKey) {
         return false;
     }
     if (!dataKey.empty()) shell::GameDataKey::DataKey = dataKey;
-    return LeaveFor("GamePlayer");
+    return LeaveFor(shell::CommonConstant::GamePlayerScene);
 }
 
 bool LeaveForCamera() {

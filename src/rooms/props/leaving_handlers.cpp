@@ -2,11 +2,12 @@
 
 #include "rooms/entries/object_linked_video.h"
 #include "rooms/portals/leave_room.h"
+#include "shell/common/common_constant.h"
 
 namespace mibbo::rooms {
 
 void ActivityToothEffectHandler::Handle(CommonTouchableSystem&) {
-    LeaveFor("BathRoom_Ingame_Brush_Scene");
+    LeaveFor(shell::CommonConstant::BrushGameScene);
 }
 
 void ActivityShowerEffectHandler::Handle(CommonTouchableSystem&) {
@@ -14,7 +15,7 @@ void ActivityShowerEffectHandler::Handle(CommonTouchableSystem&) {
 }
 
 void PortalTouch::Handle(CommonTouchableSystem&) {
-    LeaveFor("Hallway_Space_Scene");
+    LeaveFor(shell::CommonConstant::HallwayScene);
 }
 
 void GameHandler::Handle(CommonTouchableSystem& ctx) {

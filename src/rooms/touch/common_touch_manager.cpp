@@ -13,16 +13,16 @@ namespace {
 
 constexpr float kReach = 100;
 
-/// False when the tap goes on to what lies behind.
-bool Offer(const SceneObject& object) {
+/// Hands the tap to what the object has for it.
+void Offer(const SceneObject& object) {
     if (object.Tag() == "Player") {
         Log::Info("[TouchManager] Hit Player. Skipping and continuing.");
-        return false;
+        return;
     }
     if (Portal* portal = object.Find<Portal>()) {
         Log::Info("[TouchManager] Portal detected on: {}", object.Name());
         portal->TakeTap(Vec3(0));
-        return true;
+        return;
     }
     if (PlayerReturnPosition* returnPoint = object.Find<PlayerReturnPosition>()) {
         Log::Info("[TouchManager] PlayerReturnPosition detected on: {}", object.Name());
@@ -31,17 +31,12 @@ bool Offer(const SceneObject& object) {
     if (CommonTouchableSystem* prop = object.Find<CommonTouchableSystem>()) {
         Log::Info("[TouchManager] Touchable detected on: {}", object.Name());
         prop->OnTouch();
-        return true;
-    }
-    if (TouchableEffectSystem* prop = object.Find<TouchableEffectSystem>()) {
+    } else if (TouchableEffectSystem* prop = object.Find<TouchableEffectSystem>()) {
         Log::Info("[TouchManager] touchEffect detected on: {}", object.Name());
         prop->OnTouch();
-        return true;
+    } else if (!CommonTouchManager::StopsTap(object)) {
+        Log::Info("[TouchManager] Non-touchable hit: {}, continuing search.", object.Name());
     }
-    // These answer the tap by other means, and a door behind them must not take it as well.
-    if (object.Find<ITouchable>() || object.Tag() == "StopsTaps") return true;
-    Log::Info("[TouchManager] Non-touchable hit: {}, continuing search.", object.Name());
-    return false;
 }
 
 }  // namespace
@@ -56,12 +51,23 @@ void CommonTouchManager::OnUpdate() {
 
 void CommonTouchManager::CheckTouch(Vec2 screenPosition) {
     if (Pointers::IsOverInterface() || !mainCamera) return;
-    const QueryFilter filter{.layers = LayerMask::Except({"SpawnPoint"})};
-    for (const RayHit& hit : Physics::RaycastAll(mainCamera->ScreenToRay(screenPosition), kReach, filter)) {
+    for (const RayHit& hit : HitsAlong(mainCamera->ScreenToRay(screenPosition))) {
         Log::Info("[TouchManager] Raycast hit: {} at ({:.2f}, {:.2f}, {:.2f})", hit.Object().Name(),
                   hit.point.x, hit.point.y, hit.point.z);
-        if (Offer(hit.Object())) return;
+        Offer(hit.Object());
+        if (StopsTap(hit.Object())) return;
     }
+}
+
+std::vector<RayHit> CommonTouchManager::HitsAlong(const Ray& ray) {
+    return Physics::RaycastAll(ray, kReach, {.layers = LayerMask::Except({"SpawnPoint"})});
+}
+
+bool CommonTouchManager::StopsTap(const SceneObject& object) {
+    if (object.Tag() == "Player") return false;
+    // Those that answer it by other means stop it too, so that a door behind them does not take it as well.
+    return object.Find<Portal>() || object.Find<CommonTouchableSystem>() ||
+           object.Find<TouchableEffectSystem>() || object.Find<ITouchable>() || object.Tag() == "StopsTaps";
 }
 
 }  // namespace mibbo::rooms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace mibbo::rooms {
@@ -10,6 +11,11 @@ namespace mibbo::rooms {
 class CommonTouchManager final : public Component {
 public:
     void CheckTouch(Vec2 screenPosition);
+
+    /// What a tap along the ray meets, nearest first.
+    static std::vector<RayHit> HitsAlong(const Ray& ray);
+    /// Whether a tap that meets the object ends there, rather than going on to what lies behind it.
+    static bool StopsTap(const SceneObject& object);
 
 private:
     void OnStart() override { mainCamera = Camera::Main(); }

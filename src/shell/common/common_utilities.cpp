@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/terms.h"
 #include "engine/ui/pointers.h"
 #include "shell/common/shell_analytics.h"
 
@@ -19,7 +20,10 @@ bool isMonitoring = false;
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kLanguages{"en", "es", "ja", "ko", "pt"};
+/// The title's voices are authored in this order.
+constexpr std::array<std::string_view, 5> kTitleVoiceLanguages{"en", "es", "ja", "ko", "pt"};
+static_assert(Terms::AreRequired(kTitleVoiceLanguages),
+              "the title needs a voice in every required language of Terms::kLanguages");
 
 const FrameHook kReset{Phase::Shutdown, [] {
                            canTouch = TouchLock();
@@ -82,12 +86,12 @@ int GetSpaceIndex(std::string_view str) {
 }
 
 int GetLanguageIndex(std::string_view language) {
-    const auto found = std::ranges::find(kLanguages, language);
-    return found == kLanguages.end() ? 0 : static_cast<int>(found - kLanguages.begin());
+    const auto found = std::ranges::find(kTitleVoiceLanguages, language);
+    return found == kTitleVoiceLanguages.end() ? 0 : static_cast<int>(found - kTitleVoiceLanguages.begin());
 }
 
 bool IsValidLanguage(std::string_view language) {
-    return std::ranges::find(kLanguages, language) != kLanguages.end();
+    return std::ranges::find(kTitleVoiceLanguages, language) != kTitleVoiceLanguages.end();
 }
 
 void RecursiveChangeLayer(SceneObject& obj, int layer) {

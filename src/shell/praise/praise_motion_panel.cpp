@@ -1,6 +1,9 @@
 #include "shell/praise/praise_motion_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
+#include "engine/text/terms.h"
 #include "framework/language/language_manager.h"
 #include "framework/sound/orv_sound_manager.h"
 #include "services/ads/ads_manager.h"
@@ -8,8 +11,12 @@
 namespace mibbo::shell {
 namespace {
 
+/// These have two praises to choose from.
+constexpr std::string_view kTwoVoices[] = {"en", "es", "ko"};
+static_assert(Terms::AreLanguages(kTwoVoices));
+
 const char* PickVoice(const std::string& code) {
-    if (code != "en" && code != "es" && code != "ko") return "01.ending";
+    if (std::ranges::count(kTwoVoices, code) == 0) return "01.ending";
     return Random::Game().Range(0, 2) == 0 ? "01.ending pemi" : "01.ending tasq";
 }
 
@@ -67,13 +74,18 @@ Routine PraiseMotionPanel::Praise(float autoCloseSeconds) {
 }
 
 void PraiseMotionPanel::ShowLanguageAnimation(const std::string& code) const {
-    const std::pair<std::string_view, Ref<SceneObject>> animations[] = {{"ko", ani_prize_ko},
-                                                                        {"en", ani_prize_en},
-                                                                        {"es", ani_prize_es},
-                                                                        {"ja", ani_prize_ja},
-                                                                        {"pt", ani_prize_pt}};
+    using Self = PraiseMotionPanel;
+    constexpr std::pair<std::string_view, Ref<SceneObject> Self::*> kAnimations[] = {
+        {"ko", &Self::ani_prize_ko},
+        {"en", &Self::ani_prize_en},
+        {"es", &Self::ani_prize_es},
+        {"ja", &Self::ani_prize_ja},
+        {"pt", &Self::ani_prize_pt}};
+    static_assert(Terms::AreRequired(kAnimations, [](const auto& row) { return row.first; }),
+                  "the praise needs an animation in every required language of Terms::kLanguages");
     Ref<SceneObject> chosen = ani_prize_en;
-    for (const auto& [language, animation] : animations) {
+    for (const auto& [language, field] : kAnimations) {
+        const Ref<SceneObject>& animation = this->*field;
         if (!animation) continue;
         animation->SetActive(false);
         if (language == code) chosen = animation;

@@ -1,10 +1,13 @@
 #include "shell/title/intro_script.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/text/terms.h"
 #include "engine/ui/image.h"
 #include "engine/video/video_player.h"
 #include "framework/language/system_language.h"
@@ -24,11 +27,25 @@ void SetBackground(Color color) {
     if (const Ref<Camera> camera = Camera::Main()) camera->background = color;
 }
 
-std::string_view LanguageFolder(IntroScript::Language language) {
+/// The film is made in these; the others see the English one.
+constexpr std::string_view kFilmLanguages[] = {"ko", "zh", "en"};
+static_assert(Terms::AreLanguages(kFilmLanguages));
+
+std::string_view CodeOf(IntroScript::Language language) {
     using enum IntroScript::Language;
-    if (language == Chinese || language == ChineseSimplified || language == ChineseTraditional)
-        return "res-zh";
-    return language == Korean ? "res-ko" : "res-en";
+    switch (language) {
+        case Chinese:
+        case ChineseSimplified:
+        case ChineseTraditional: return "zh";
+        case Japanese: return "ja";
+        case Korean: return "ko";
+        case English: break;
+    }
+    return Terms::kEnglish.code;
+}
+
+std::string LanguageFolder(std::string_view code) {
+    return fmt::format("res-{}", std::ranges::count(kFilmLanguages, code) > 0 ? code : Terms::kEnglish.code);
 }
 
 }  // namespace
@@ -110,11 +127,9 @@ std::string IntroScript::GetVideoPath() const {
                        LanguageFolder(VideoLanguage()), shape);
 }
 
-IntroScript::Language IntroScript::VideoLanguage() const {
-    if (languageUsage == LanguageUsage::UseDefaltLanguage) return defaltLanguage;
-    const std::string_view code = framework::LanguageCode::GetCode(framework::DeviceLanguage());
-    if (code == "zh") return Language::Chinese;
-    return code == "ko" ? Language::Korean : Language::English;
+std::string_view IntroScript::VideoLanguage() const {
+    if (languageUsage == LanguageUsage::UseDefaltLanguage) return CodeOf(defaltLanguage);
+    return framework::LanguageCode::GetCode(framework::DeviceLanguage());
 }
 
 }  // namespace mibbo::shell

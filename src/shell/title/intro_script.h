@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
@@ -31,7 +32,8 @@ private:
 
     Routine InitializeIntro();
     Routine PlayVideo();
-    Language VideoLanguage() const;
+    /// The code of the language in which the film is wanted.
+    std::string_view VideoLanguage() const;
 
     bool skipIntro = false;
     LanguageUsage languageUsage = LanguageUsage::UseSystemLanguage;

@@ -7,7 +7,6 @@
 namespace mibbo::video {
 namespace {
 
-constexpr char kFallbackLanguage[] = "ko";
 constexpr double kSettleSeconds = 0.5;
 constexpr double kBackgroundDelaySeconds = 2;
 constexpr double kBackgroundPauseSeconds = 0.5;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/scene/component.h"
+#include "video/catalogue/catalogue_languages.h"
 #include "video/catalogue/video_records.h"
 
 namespace mibbo::video {
@@ -54,7 +55,7 @@ private:
 
     std::map<std::string, std::shared_ptr<const VideoZoneData>> languageDataCache;
     std::map<std::string, FilmsByKey> objectLinkedCache;
-    std::string currentLanguage = "ko";
+    std::string currentLanguage = kFallbackLanguage;
     std::set<std::string> loadingLanguages;
 };
 

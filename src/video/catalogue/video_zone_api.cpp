@@ -15,7 +15,8 @@ constexpr std::uint64_t kMostReplyBytes = 4 << 20;
 }  // namespace
 
 std::string SupportedOrEnglish(std::string_view languageCode) {
-    return std::string(std::ranges::count(SUPPORTED_LANGUAGES, languageCode) > 0 ? languageCode : "en");
+    return std::string(std::ranges::count(SUPPORTED_LANGUAGES, languageCode) > 0 ? languageCode
+                                                                                 : Terms::kEnglish.code);
 }
 
 std::string VideoZoneAPIUrl::GetBaseUrl() {

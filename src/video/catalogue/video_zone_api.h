@@ -1,15 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/net/http.h"
+#include "video/catalogue/catalogue_languages.h"
 
 namespace mibbo::video {
-
-/// The languages that have a catalogue, in the order in which they are fetched ahead.
-inline constexpr std::array<std::string_view, 5> SUPPORTED_LANGUAGES = {"ko", "en", "ja", "pt", "es"};
 
 /// The code itself if it has a catalogue, or else "en".
 std::string SupportedOrEnglish(std::string_view languageCode);

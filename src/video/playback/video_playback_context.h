@@ -5,6 +5,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
+#include "video/catalogue/catalogue_languages.h"
 #include "video/playback/signed_address.h"
 
 namespace mibbo::video {
@@ -36,9 +37,9 @@ public:
     void SetupSpaceSingleVideo(VideoPlaylistItem video, std::string returnScene);
     /// The start index is clamped into the playlist.
     void SetupVideoZonePlaylist(Items playlist, int startIndex, std::string returnScene,
-                                std::string languageCode = "ko");
+                                std::string languageCode = kFallbackLanguage);
     void SetupEpisodePlaylist(Items playlist, int startIndex, int seriesId, std::string returnScene,
-                              std::string languageCode = "ko");
+                              std::string languageCode = kFallbackLanguage);
 
     /// Both wrap around. False, with nothing changed, unless there are at least two entries.
     bool GoToNext() { return Move(1); }

@@ -1,5 +1,7 @@
 #include "video/zone/video_zone_ui_panel.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "framework/language/language_manager.h"
 #include "services/analytics/firebase_analytics_manager.h"
@@ -11,7 +13,7 @@ namespace mibbo::video {
 namespace {
 
 struct State {
-    std::string languageCode = "ko";
+    std::string languageCode = kFallbackLanguage;
 };
 
 RunState<State> state;
@@ -121,11 +123,16 @@ void VideoZoneUIPanel::ChangeLanguage(const std::string& languageCode) {
 }
 
 Button& VideoZoneUIPanel::ButtonOf(std::string_view languageCode) const {
-    if (languageCode == "en") return *btnEnglish;
-    if (languageCode == "ja") return *btnJapanese;
-    if (languageCode == "es") return *btnSpanish;
-    if (languageCode == "pt") return *btnPortuguese;
-    return *btnKorean;
+    using Self = VideoZoneUIPanel;
+    constexpr std::pair<std::string_view, Ref<Button> Self::*> kButtons[] = {{"ko", &Self::btnKorean},
+                                                                             {"en", &Self::btnEnglish},
+                                                                             {"ja", &Self::btnJapanese},
+                                                                             {"es", &Self::btnSpanish},
+                                                                             {"pt", &Self::btnPortuguese}};
+    static_assert(Terms::AreRequired(kButtons, [](const auto& row) { return row.first; }),
+                  "the video zone needs a button for each language that has a catalogue");
+    const auto found = std::ranges::find(kButtons, languageCode, [](const auto& row) { return row.first; });
+    return *(this->*(found != std::end(kButtons) ? found->second : &Self::btnKorean));
 }
 
 void VideoZoneUIPanel::ShowCurrentLanguage() {

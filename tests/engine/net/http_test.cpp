@@ -9,6 +9,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/trace.h"
 #include "engine/net/network.h"
+#include "engine/net/service_key.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -27,6 +28,9 @@ protected:
         });
         server.Get("/cookie", [](const Request& request, Response& response) {
             response.body = request.get_header_value("Cookie");
+        });
+        server.Get("/key", [](const Request& request, Response& response) {
+            response.body = request.get_header_value(std::string(ServiceKey::kHeader).c_str());
         });
         server.Get("/go", [](const Request& request, Response& response) {
             response.set_redirect(request.get_param_value("to"));
@@ -114,6 +118,19 @@ TEST_F(HttpTest, HeadersFollowARedirectOnlyWithinTheirOrigin) {
     };
     EXPECT_EQ(cookieSeenAt("/cookie"), "secret");
     EXPECT_EQ(cookieSeenAt("http://localhost:" + port + "/cookie"), "");
+}
+
+TEST_F(HttpTest, TheServiceKeyGoesOnlyToItsOwnOrigin) {
+    const auto keySeenAt = [&](const std::string& url) { return Await(Http::Get(url)).body; };
+    const std::string elsewhere = "http://localhost:" + port + "/key";
+    EXPECT_EQ(keySeenAt(origin + "/key"), "");
+    ServiceKey::Use(origin, "sesame");
+    EXPECT_EQ(keySeenAt(origin + "/key"), "sesame");
+    EXPECT_EQ(keySeenAt(origin + "/go?to=/key"), "sesame");
+    EXPECT_EQ(keySeenAt(elsewhere), "");
+    EXPECT_EQ(keySeenAt(origin + "/go?to=" + elsewhere), "");
+    ServiceKey::Use(origin, "");
+    EXPECT_EQ(keySeenAt(origin + "/key"), "");
 }
 
 TEST_F(HttpTest, AFailedDownloadLeavesTheFileAsItWas) {

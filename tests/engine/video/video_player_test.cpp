@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <future>
+#include <map>
+#include <set>
 
+#include "engine/net/service_key.h"
 #include "support/engine_test.h"
 #include "support/media.h"
 
@@ -28,6 +32,11 @@ protected:
         server.set_mount_point("/", folder.path);
         server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             if (request.path == "/silent.m3u8") testEnded.wait();
+            {
+                const std::scoped_lock lock(mutex);
+                keysSeen[request.get_header_value("Host").starts_with("localhost")].insert(
+                    request.get_header_value(std::string(ServiceKey::kHeader).c_str()));
+            }
             if (request.get_header_value("Cookie") == "key=1")
                 return httplib::Server::HandlerResponse::Unhandled;
             response.status = 403;
@@ -69,6 +78,9 @@ protected:
     std::string origin;
     VideoPlayer& player = SceneObject::Create("screen").Add<VideoPlayer>();
     std::vector<VideoEvent> events;
+    std::mutex mutex;
+    /// By whether the request was for localhost rather than 127.0.0.1.
+    std::map<bool, std::set<std::string>> keysSeen;
 };
 
 class EveryOrigin : public VideoTest, public testing::WithParamInterface<std::string> {
@@ -172,6 +184,27 @@ TEST_F(VideoTest, RefusesWhatItMustNotOrCannotOpen) {
         Step();
         EXPECT_THAT(TakeEvents(), ElementsAre(Failed)) << url;
     }
+}
+
+TEST_F(VideoTest, TheServiceKeyReachesEveryPartOfItsOwnStreamAndNoOtherHost) {
+    MakeStream();
+    std::ifstream playlist(folder.path / "film.m3u8");
+    std::ofstream elsewhere(folder.path / "elsewhere.m3u8");
+    const std::string otherOrigin = "http://localhost:" + std::to_string(Url::Parse(origin)->port) + "/";
+    for (std::string line; std::getline(playlist, line);)
+        elsewhere << (line.ends_with(".ts") ? otherOrigin + line : line) << '\n';
+    elsewhere.close();
+
+    ServiceKey::Use(origin.substr(0, origin.size() - 1), "sesame");
+    for (const char* name : {"film.m3u8", "elsewhere.m3u8"}) {
+        SetStream(name);
+        player.Play();
+        RunFor(7);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Prepared, Started, Ended)) << name << ": " << player.Error();
+    }
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(keysSeen[false], std::set<std::string>{"sesame"});
+    EXPECT_EQ(keysSeen[true], std::set<std::string>{""});
 }
 
 TEST_F(VideoTest, GivesUpOnAServerThatNeverAnswers) {

@@ -48,6 +48,21 @@ TEST_F(SettingsTest, AParentChangesTheLanguageSignsUpAndIsStillSignedInAfterARes
     Do("tap btn_close\n until gone popup_title");
 }
 
+TEST_F(SettingsTest, GuessingAPasswordSoonMeansWaiting) {
+    ReachGate();
+    PassGate();
+    Do("tap btn_login\n wait 0.4\n type mum@example.org\n key tab");
+    std::vector<std::string> problems;
+    for (const char* guess : {"porridge", "pancakes", "honeypot", "marmalade", "crumpets"}) {
+        Do(fmt::format("tap input_password\n type {}\n tap btn_ok\n until active txt_problem 600\n wait 0.5",
+                       guess));
+        problems.push_back(TextOf("txt_problem"));
+    }
+    EXPECT_THAT(problems,
+                ElementsAre(HasSubstr("is wrong"), HasSubstr("is wrong"), HasSubstr("is wrong"),
+                            HasSubstr("is wrong"), "Too many tries. Please wait a little and try again."));
+}
+
 TEST_F(SettingsTest, AParentSignsUpByTouchAlone) {
     ReachGate();
     PassGate();

@@ -24,6 +24,41 @@ TEST_F(DriverTest, ATouchReachesAnimationSoundAndText) {
     EXPECT_THAT(targets, testing::IsSupersetOf({"btn_cheer ui", "bear world"}));
 }
 
+// At the hallway's left end the living room's door is a sliver at the edge, behind the sunflowers.
+TEST_F(DriverTest, EachWorldTargetIsWhereATapReachesIt) {
+    const auto walkToTheHallwaysLeftEnd = [&] {
+        Start({"--scene", "BathRoom_Space_Scene"});
+        Do("until idle\ntap door_hallway\nuntil scene Hallway_Space_Scene\nuntil idle\ndown Joystick\nmove "
+           "43,591 0.05");
+        for (int step = 0; Position("Player_mibbo").x > 5.2f; ++step) {
+            ASSERT_LT(step, 60) << "he never reached the left end";
+            Do("wait 0.1");
+        }
+        Do("up\nwait 0.3");
+    };
+    walkToTheHallwaysLeftEnd();
+    std::vector<std::string> names;
+    const Json reply = Do("targets");
+    for (const Json& target : reply["targets"].Items())
+        if (target["kind"].AsString() == "world") names.push_back(target["name"].AsString());
+    ASSERT_THAT(names, testing::IsSupersetOf({"door_babyroom", "pr_hallway_plants_v02", "pr_hallway_clock"}));
+
+    // A door takes him to its room; a prop that waits plays its own clip.
+    const std::string idle = Json("idle").Dump();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Json object = Get(name);
+        if (const Json portal = object["fields"]["Portal"]; !portal.IsNull()) {
+            Do("tap " + name + "\nuntil scene " + portal["sceneName"].AsString() + " 3");
+            walkToTheHallwaysLeftEnd();
+        } else if (object["state"].Dump() == idle) {
+            Do("tap " + name + "\nwait 0.2");
+            EXPECT_NE(Get(name)["state"].Dump(), idle);
+            Do("until idle");
+        }
+    }
+}
+
 TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
     const auto run = [&] {
         const TemporaryFolder data;

@@ -3,9 +3,11 @@
 #include <atomic>
 
 #include "backend/local_service.h"
+#include "backend/server/loopback_server.h"
 #include "engine/render/bitmap.h"
 #include "support/media.h"
 #include "support/playthrough.h"
+#include "support/slow_connections.h"
 
 namespace mibbo {
 namespace {
@@ -147,6 +149,15 @@ TEST_F(VideoZonePlay, ACutStreamAnExpiredSignatureAndAStoppedServiceAllLeaveAWay
     EXPECT_FALSE(IsActive("VideoItem_21"));
     EXPECT_FALSE(IsActive("loading"));
     Do("tap btn_home\nuntil gone btn_language 1");
+}
+
+TEST_F(VideoZonePlay, TheListOpensWhileSlowConnectionsHoldOn) {
+    Enter(kLivingRoom);
+    const SlowConnections slow(service->Origin(), backend::LoopbackServer::kWorkerCount + 2);
+    OpenZone();
+    Do("until active SeriesItem_1 10");
+    EXPECT_EQ(TextOf("SeriesItem_1/top/frame/title"), "Ducks");
+    EXPECT_THAT(TracedNames("http"), Contains(EndsWith("/picture.png")));
 }
 
 using ShippedFilms = Playthrough;

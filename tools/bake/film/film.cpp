@@ -1,11 +1,21 @@
 #include "bake/film/film.h"
 
 #include "bake/staging.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::bake {
 namespace {
 
 constexpr std::string_view kLanguageMark = "{language}";
+
+/// English first, as the mouths follow the first.
+std::vector<std::string> RequiredLanguages() {
+    std::vector<std::string> codes;
+    for (const Terms::LanguageInfo& language : Terms::kLanguages) {
+        if (language.required) codes.emplace_back(language.code);
+    }
+    return codes;
+}
 
 IVec2 ReadSize(const Json& node) {
     const IVec2 size{ReadOr(node, Vec2{960, 540})};
@@ -29,7 +39,7 @@ Film::Film(const Json& node) : written(&node) {
     seconds = Require(node, "seconds").AsFloat();
     if (seconds < 0.1f || seconds > 300)
         throw Refusal(node["seconds"], "a film lasts from 0.1 to 300 seconds");
-    languages = ReadOr(node["languages"], std::vector<std::string>{"en", "ko", "ja", "es", "pt"});
+    languages = ReadOr(node["languages"], RequiredLanguages());
     if (languages.empty()) throw Refusal(node["languages"], "a film needs a language");
 
     if (node.Has("stream"))

@@ -9,6 +9,7 @@
 #include "bake/process.h"
 #include "bake/sound/mastering.h"
 #include "bake/sound/named.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::bake {
 namespace {
@@ -16,14 +17,20 @@ namespace {
 constexpr int kVoiceRateHz = 24000;
 constexpr double kEspeakWordsPerMinute = 160;
 
+/// English is Festival's.
 constexpr Named<std::string_view> kEspeakVoices[] = {
     {"ko", "ko"}, {"ja", "ja"}, {"es", "es-419"}, {"pt", "pt-br"}, {"zh", "cmn-latn-pinyin"}};
+static_assert(Terms::AreLanguages(kEspeakVoices, &Named<std::string_view>::name) &&
+                  std::size(kEspeakVoices) + 1 == Terms::kLanguages.size() &&
+                  std::ranges::none_of(kEspeakVoices,
+                                       [](const auto& voice) { return voice.name == Terms::kEnglish.code; }),
+              "every language of Terms::kLanguages but English needs a voice here");
 
 /// Speech is made slower than wanted and then played faster. That shortens the throat along with
 /// raising the pitch, which is what makes a child's voice of a grown-up's.
 double PlaybackSpeed(std::string_view language, const Speaker& speaker) {
     // espeak-ng sets its own pitch, and turns shrill if its throat is shortened as much.
-    return SemitonesToRatio(speaker.pitchSemitones * (language == "en" ? 1 : 0.35));
+    return SemitonesToRatio(speaker.pitchSemitones * (language == Terms::kEnglish.code ? 1 : 0.35));
 }
 
 std::string WaveName(size_t index) {
@@ -46,7 +53,7 @@ void RunFestival(std::span<const Utterance> utterances, const std::filesystem::p
         script += fmt::format(
             "(set! hts_engine_params (cons '(\"-r\" {:.4f}) usual))\n"
             "(utt.save.wave (SynthText {}) \"{}\" 'riff)\n",
-            speaker.pace / PlaybackSpeed("en", speaker), QuoteForScheme(text), WaveName(i));
+            speaker.pace / PlaybackSpeed(Terms::kEnglish.code, speaker), QuoteForScheme(text), WaveName(i));
     }
     WriteOutputFile(folder / "lines.scm", script);
     RunProgram({"festival", "--heap", "1000000", "--batch", "lines.scm"}, folder);
@@ -74,7 +81,7 @@ void CheckSpeakable(std::string_view language, std::string_view text) {
     };
     if (!hasByte('0', '9') && !hasByte('A', 'Z') && !hasByte('a', 'z') && !hasByte(0x80, 0xff))
         throw std::invalid_argument("the line has nothing to say");
-    if (language == "en" && hasByte(0x80, 0xff))
+    if (language == Terms::kEnglish.code && hasByte(0x80, 0xff))
         throw std::invalid_argument("write English lines in plain ASCII, quotes and dashes too");
     // In UTF-8, the Han characters are those that start with these bytes.
     if (hasByte(0xe4, 0xe9))
@@ -85,7 +92,7 @@ void CheckSpeakable(std::string_view language, std::string_view text) {
 
 std::vector<Wave> Speak(std::string_view language, std::span<const Utterance> utterances,
                         const std::filesystem::path& folder) {
-    if (language == "en")
+    if (language == Terms::kEnglish.code)
         RunFestival(utterances, folder);
     else
         RunEspeak(language, utterances, folder);

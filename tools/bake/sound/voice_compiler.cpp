@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "bake/compiler.h"
 #include "bake/sound/mastering.h"
 #include "bake/sound/reading.h"
 #include "bake/sound/recording.h"
 #include "bake/sound/speech.h"
+#include "engine/text/terms.h"
 
 namespace mibbo::bake {
 namespace {
 
 constexpr std::string_view kSpeakersPath = "sounds/speakers.yaml";
-constexpr std::string_view kLanguages[] = {"en", "ko", "ja", "es", "pt", "zh"};
-constexpr std::string_view kOptionalLanguage = "zh";
 /// Enough to spread the start of the synthesiser, and few enough that one edit is baked at once.
 constexpr size_t kLinesPerBatch = 24;
 
@@ -26,14 +26,17 @@ struct Take {
 };
 
 void CheckLine(const Json& line) {
-    CheckKeys(line, {"en", "ko", "ja", "es", "pt", "zh", "speaker", "pitch", "pace", "only"});
+    std::vector<std::string_view> keys;
+    for (const Terms::LanguageInfo& language : Terms::kLanguages) keys.push_back(language.code);
+    keys.insert(keys.end(), {"speaker", "pitch", "pace", "only"});
+    CheckKeys(line, keys);
     const Json* only = line.Find("only");
     if (only) Require(line, WordsOf(*only));
-    for (const std::string_view language : kLanguages) {
-        if (const Json* text = line.Find(language))
-            ReadWords(*text, [&](const std::string& words) { CheckSpeakable(language, words); });
-        else if (!only && language != kOptionalLanguage)
-            throw Refusal(line, fmt::format("the line is missing in '{}'", language));
+    for (const Terms::LanguageInfo& language : Terms::kLanguages) {
+        if (const Json* text = line.Find(language.code))
+            ReadWords(*text, [&](const std::string& words) { CheckSpeakable(language.code, words); });
+        else if (!only && language.required)
+            throw Refusal(line, fmt::format("the line is missing in '{}'", language.code));
     }
 }
 
@@ -88,7 +91,8 @@ public:
                 continue;
             }
             const Json* ownSpeaker = line.Find("speaker");
-            for (const std::string_view language : kLanguages) {
+            for (const std::string_view language :
+                 Terms::kLanguages | std::views::transform(&Terms::LanguageInfo::code)) {
                 if (!line.Find(language)) continue;
                 std::vector<Take>& batch = batches[language];
                 batch.push_back({{kSoundKind, source.KeyOf(fmt::format("{}_{}", name, language))},
