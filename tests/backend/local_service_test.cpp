@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <future>
+#include <map>
+
 #include "backend/server/connection.h"
 #include "backend/server/loopback_server.h"
 #include "backend/store/accounts.h"
@@ -301,6 +304,20 @@ TEST_F(LocalServiceTest, EachFailedSignInPastTheFirstFewMakesTheNextWaitLonger) 
     EXPECT_EQ(logIn("dad@example.org", "honey and jam").status, 429);
     now += 2;
     EXPECT_EQ(logIn("dad@example.org", "honey and jam").status, 401);
+}
+
+TEST_F(LocalServiceTest, SignInsSentSideBySideGetNoMoreTriesThanOneAfterAnother) {
+    Call("/account/signup", {{"email", "mum@example.org"}, {"password", "honey and toast"}});
+    const std::string wrong = R"({"email": "mum@example.org", "password": "honey and jam"})";
+    std::vector<std::future<int>> answers;
+    for (size_t attempt = 0; attempt < 2 * LoopbackServer::kWorkerCount; ++attempt)
+        answers.push_back(
+            std::async(std::launch::async, [&] { return Post("/account/login", wrong).status; }));
+    std::map<int, int> statuses;
+    for (std::future<int>& answer : answers) ++statuses[answer.get()];
+    // The failure past the free ones is tried, and sets the wait.
+    const int tried = AttemptLimits::kFreeFailuresOfAnAddress + 1;
+    EXPECT_EQ(statuses, (std::map<int, int>{{401, tried}, {429, static_cast<int>(answers.size()) - tried}}));
 }
 
 TEST_F(LocalServiceTest, ADamagedDatabaseIsSetAside) {

@@ -54,14 +54,11 @@ Reply Opened(const Session& session) {
 /// Opens a session for `email` under the limits: refused while a wait lasts, and counted when it fails.
 Reply Attempt(AttemptLimits& attempts, const Request& request, const std::string& email, int64_t now,
               const std::function<std::optional<Session>()>& open, int status, std::string_view reason) {
-    if (const int64_t wait = attempts.SecondsToWait(email, request.caller, now))
+    if (const int64_t wait = attempts.Begin(email, request.caller, now))
         return Refusal(429, "too_many_attempts", wait);
     const std::optional<Session> session = open();
-    if (!session) {
-        attempts.Failed(email, request.caller, now);
-        return Refusal(status, reason, attempts.SecondsToWait(email, request.caller, now));
-    }
-    attempts.Succeeded(email);
+    if (!session) return Refusal(status, reason, attempts.SecondsToWait(email, request.caller, now));
+    attempts.Succeeded(email, request.caller);
     return Opened(*session);
 }
 

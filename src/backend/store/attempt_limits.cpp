@@ -28,15 +28,22 @@ int64_t AttemptLimits::SecondsToWait(std::string_view address, std::string_view 
                     WaitAfter(CallerKey(caller), kFreeFailuresOfACaller, now));
 }
 
-void AttemptLimits::Failed(std::string_view address, std::string_view caller, int64_t now) {
+int64_t AttemptLimits::Begin(std::string_view address, std::string_view caller, int64_t now) {
     const std::scoped_lock lock(mutex);
+    const int64_t wait = std::max(WaitAfter(AddressKey(address), kFreeFailuresOfAnAddress, now),
+                                  WaitAfter(CallerKey(caller), kFreeFailuresOfACaller, now));
+    if (wait > 0) return wait;
     Count(AddressKey(address), now);
     Count(CallerKey(caller), now);
+    return 0;
 }
 
-void AttemptLimits::Succeeded(std::string_view address) {
+void AttemptLimits::Succeeded(std::string_view address, std::string_view caller) {
     const std::scoped_lock lock(mutex);
     failures.erase(AddressKey(address));
+    if (const auto found = failures.find(CallerKey(caller));
+        found != failures.end() && --found->second.count <= 0)
+        failures.erase(found);
 }
 
 int64_t AttemptLimits::WaitAfter(const std::string& key, int freeFailures, int64_t now) const {

@@ -21,9 +21,11 @@ public:
 
     /// Seconds before `address` may be tried from `caller`; 0 when it may now.
     int64_t SecondsToWait(std::string_view address, std::string_view caller, int64_t now) const;
-    void Failed(std::string_view address, std::string_view caller, int64_t now);
-    /// Its owner knows the address again. The caller's failures stand.
-    void Succeeded(std::string_view address);
+    /// Seconds to wait, as SecondsToWait, or 0 when the attempt may go ahead, and it then counts as failed
+    /// until it Succeeded. Counted at once, so that attempts made side by side cannot all pass one check.
+    int64_t Begin(std::string_view address, std::string_view caller, int64_t now);
+    /// Its owner knows the address again, which forgets its failures. Of the caller's, only this attempt's.
+    void Succeeded(std::string_view address, std::string_view caller);
 
 private:
     struct Failures {

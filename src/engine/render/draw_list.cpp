@@ -18,6 +18,7 @@ namespace {
 constexpr std::uint8_t kSpriteMaskBit = 0x80;
 constexpr std::size_t kMaxNestedMasks = 7;
 constexpr int kLastSolidQueue = 2500;
+constexpr int kSpriteMaskQueue = std::numeric_limits<int>::min();
 
 /// Light that is added is a premultiplied colour that covers nothing, so one blend serves both.
 Pixel ForBlending(Pixel color, Blend blend) {
@@ -151,7 +152,43 @@ void DrawList::Add(const Batch& batch, std::span<const FlatVertex> newVertices,
 
 void DrawList::AddQuads(const Batch& batch, std::span<const FlatVertex> newVertices) {
     NoteTexelSizes(batch.texture, newVertices);
+    if (!groups.empty() && Covers(batch, newVertices)) groups.back().coversView = true;
     Add(batch, newVertices, QuadIndices(newVertices.size()));
+}
+
+// Only a white texture is known to be opaque everywhere, and only an upright quad is easily seen to
+// reach every corner of the view.
+bool DrawList::Covers(const Batch& batch, std::span<const FlatVertex> quads) const {
+    if (view.camera || batch.texture || batch.blend != Blend::Alpha || batch.clip ||
+        batch.spriteMasking != Masking::None || !masks.empty()) {
+        return false;
+    }
+    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+        const auto corners = quads.subspan(first, 4);
+        for (const FlatVertex& corner : corners) {
+            const Vec4 clip = view.worldToClip * Vec4(corner.position, 1);
+            low = glm::min(low, Vec2(clip) / clip.w);
+            high = glm::max(high, Vec2(clip) / clip.w);
+        }
+        const bool opaque =
+            std::ranges::all_of(corners, [](const FlatVertex& corner) { return corner.color[3] == 255; });
+        const bool upright = std::ranges::all_of(corners, [&](const FlatVertex& corner) {
+            const Vec4 clip = view.worldToClip * Vec4(corner.position, 1);
+            const Vec2 point = Vec2(clip) / clip.w;
+            return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
+        });
+        if (opaque && upright && glm::all(glm::lessThanEqual(low, Vec2{-1})) &&
+            glm::all(glm::greaterThanEqual(high, Vec2{1}))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DrawList::CoversView() const {
+    return std::ranges::any_of(groups, &Group::coversView);
 }
 
 void DrawList::Add(const MeshDraw& draw) {
@@ -218,7 +255,7 @@ void DrawList::PopMask() {
 
 void DrawList::AddSpriteMask(const Texture* texture, std::span<const FlatVertex> quads, float alphaCutoff) {
     NoteTexelSizes(texture, quads);
-    Begin(std::numeric_limits<int>::min(), 0);
+    Begin(kSpriteMaskQueue, 0);
     FlatState state;
     state.texture = texture;
     state.stencil = {kSpriteMaskBit, kSpriteMaskBit, true, alphaCutoff};
@@ -229,6 +266,14 @@ std::span<const DrawList::Step> DrawList::Finish() {
     std::ranges::stable_sort(groups, {}, [](const Group& group) {
         return std::tuple{group.queue, group.order, !group.spansView, group.distanceKey};
     });
+    // Sprite masks come first, and what they mark is read after the cover too.
+    if (const auto last = std::ranges::find_if(groups.rbegin(), groups.rend(), &Group::coversView);
+        last != groups.rend()) {
+        const auto cover = std::prev(last.base());
+        groups.erase(std::remove_if(groups.begin(), cover,
+                                    [](const Group& group) { return group.queue != kSpriteMaskQueue; }),
+                     cover);
+    }
     steps.clear();
     sortedIndices.clear();
     std::optional<std::size_t> lastLargeSolid;

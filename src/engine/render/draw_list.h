@@ -5,6 +5,9 @@
 // than half the view's height at its depth, as a room's walls and floor do, goes first within its
 // queue and order; within a group things are drawn as they were added. Neighbours with equal `Batch`
 // settings share a draw call, whichever drawable they came from.
+//
+// In a view without a camera, as the overlay, a plain opaque quad over the whole view hides what is drawn
+// before it: those groups are left out, and the cameras beneath need not be drawn at all.
 #pragma once
 
 #include <array>
@@ -159,7 +162,12 @@ public:
         bool endsLargeSolids = false;
     };
 
-    /// Sorts and merges what was added. Valid, with the two lists below, until the next change.
+    /// Whether a group of a view without a camera holds a quad of a plain, opaque colour over the whole
+    /// view, which nothing clips or masks.
+    bool CoversView() const;
+
+    /// Sorts and merges what was added, leaving out what the last quad that covers the view hides. Valid,
+    /// with the two lists below, until the next change.
     std::span<const Step> Finish();
     /// With their colours premultiplied.
     std::span<const FlatVertex> Vertices() const { return vertices; }
@@ -180,9 +188,11 @@ private:
         std::size_t firstEntry = 0;
         std::size_t endEntry = 0;
         bool spansView = false;
+        bool coversView = false;
     };
 
     void NoteTexelSizes(const Texture* texture, std::span<const FlatVertex> quads) const;
+    bool Covers(const Batch& batch, std::span<const FlatVertex> quads) const;
     FlatState StateOf(const Batch& batch) const;
     Entry Store(const FlatState& state, Blend blend, std::span<const FlatVertex> newVertices,
                 std::span<const std::uint32_t> newIndices);

@@ -27,6 +27,7 @@ struct Device {
     gl::Surface frame;
     gl::Surface smoothFrame;
     gl::Surface sketch;  // Lends depth and samples to cameras that draw into textures.
+    DrawList overlay;    // Gathered before the cameras draw, as it may hide them.
 };
 
 // Never destroyed at exit, when the driver may already be gone.
@@ -49,8 +50,7 @@ Rect AreaOf(const gl::Surface& surface) {
     return Rect::FromCorners(Vec2{0}, Vec2(surface.Width(), surface.Height()));
 }
 
-void DrawView(const View& view, DrawStats& stats) {
-    DrawList& list = device->list;
+void Gather(DrawList& list, const View& view) {
     list.Reset(view);
     for (Drawable* drawable : Drawable::All()) {
         Faults::Guard([drawable] { return drawable->Object().Path(); },
@@ -58,7 +58,11 @@ void DrawView(const View& view, DrawStats& stats) {
                           if (drawable->ShowsIn(view)) drawable->Submit(list);
                       });
     }
-    device->painter.Draw(list, SceneLight::Current(), stats);
+}
+
+void DrawView(const View& view, DrawStats& stats) {
+    Gather(device->list, view);
+    device->painter.Draw(device->list, SceneLight::Current(), stats);
 }
 
 void DrawIntoTarget(const Camera& camera, Edges edges, DrawStats& stats) {
@@ -123,6 +127,9 @@ DrawStats Graphics::DrawFrame(Edges edges) {
     // but their backgrounds, as behind the first screen, smoothing would change no pixel: it is not
     // worth a surface four times the size, and a resolve that a software rasteriser must first compile.
     const IVec2 size = glm::max(Screen::Size(), 1);
+    // A screen that covers the whole view, as the terms and the shelf do, hides every camera.
+    Gather(device->overlay, View::OfPixels(Vec2{size}));
+    if (device->overlay.CoversView()) onScreen.clear();
     const gl::Surface& frame = Sized(device->frame, size, Edges::Plain, edges == Edges::Plain);
     stats.showsScene = ShowsAnything(onScreen);
     const bool smooth = edges == Edges::Smooth && stats.showsScene;
@@ -138,7 +145,7 @@ DrawStats Graphics::DrawFrame(Edges edges) {
     if (smooth) world.CopyTo(frame);
 
     painter.Open(frame, AreaOf(frame), std::nullopt);
-    DrawView(View::OfPixels(Vec2{size}), stats);
+    painter.Draw(device->overlay, SceneLight::Current(), stats);
     return stats;
 }
 

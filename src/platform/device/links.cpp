@@ -43,7 +43,7 @@ Future<bool> OpenAndConfirm(std::string_view url) {
     const Promise<bool> answer;
     if (!IsWebScheme(SafeSchemeOf(url))) {
         Log::Warning("[Links] Refused to open {}", Json(url).Dump());
-        answer.Succeed(false);
+        answer.Fail("refused");
         return answer.GetFuture();
     }
     Trace::Record("open", url);

@@ -13,6 +13,7 @@ namespace mibbo::platform::Links {
 bool Open(std::string_view url);
 
 /// The same, and later whether anything took the link: a computer may have no browser to show a page with.
+/// It fails at once when the link is refused.
 Future<bool> OpenAndConfirm(std::string_view url);
 
 /// Whether some app would take the link, which Open may still refuse. Without a desktop, only web links

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "platform/device/links.h"
-#include "services/account/membership_manager.h"
+#include "services/account/link_behind_gate.h"
 #include "services/events/event_popup_condition_checker.h"
 
 namespace mibbo::services {
@@ -93,9 +93,8 @@ void EventPopupModule::OpenLink(const EventPopupInfo& event) const {
     // The link comes from a server and leads out of the app, so a grown-up lets it go, as with the
     // settings' links. Only a web link leaves: an app's own scheme is not handed to the opener.
     Log::Info("[EventPopup] bindURL{}", event.Url());
-    MembershipManager::ShowKidsLock([self = shared_from_this(), event](const BooleanResultData& gate) {
-        if (gate.Result() && platform::Links::Open(event.Url())) self->m_patcherEventActionOk(event, "url");
-    });
+    OpenLinkBehindGate(event.Url(),
+                       [self = shared_from_this(), event] { self->m_patcherEventActionOk(event, "url"); });
 }
 
 void EventPopupModule::SaveHistory(bool isOK) const {

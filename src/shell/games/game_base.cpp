@@ -81,9 +81,12 @@ void GameBase::HomeButton() {
 }
 
 void GameBase::ReplayButton() {
-    replaying = true;
-    if (IsHosted()) return GamePlayer::Instance()->RestartGame();
-    TransitionManager::Instance()->LoadLevel(Scenes::CurrentName());
+    if (IsHosted()) {
+        replaying = true;
+        return GamePlayer::Instance()->RestartGame();
+    }
+    // A load already under way, as after Home, refuses this one: then the game is leaving, not replaying.
+    if (TransitionManager::Instance()->LoadLevel(Scenes::CurrentName())) replaying = true;
 }
 
 }  // namespace mibbo::shell

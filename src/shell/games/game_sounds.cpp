@@ -62,6 +62,7 @@ void GameSounds::KeepPlaying(std::string_view name) {
 }
 
 void GameSounds::StartLoop(std::string_view name) {
+    if (silenced) return;
     const Ref<AudioSource> source = owner.Object().Get<AudioSource>();
     if (!source) {
         Faults::Report(fmt::format("{} has no AudioSource for the loop '{}'", owner.Object().Path(), name));
@@ -99,6 +100,8 @@ Until GameSounds::Ended(std::string_view name) const {
 void GameSounds::Silence() {
     silenced = true;
     for (const Waiting& start : waiting) start.wait.Stop();
+    // A tool held at Home would drone on through the ad step.
+    StopLoop();
     OrvSoundManager::Instance()->StopBGM();
 }
 

@@ -40,7 +40,7 @@ public:
     /// Waits until nothing that it started under this name sounds, nor is about to.
     Until Ended(std::string_view name) const;
 
-    /// For Home: stops the music, and starts nothing more, whether asked now or already waiting.
+    /// For Home: stops the music and the loop, and starts nothing more, whether asked now or already waiting.
     void Silence();
     bool IsSilenced() const { return silenced; }
     /// Stops all that it started. The owner calls it as it goes.

@@ -56,7 +56,7 @@ void TitleScene::LocalizeTitle() {
         m_imgTitle->GetRect().SetAnchoredPosition(m_padTitlePosition);
     }
     const auto logo = m_titleAtlas.find("title_" + OrvLanguageManager::CurrentCode());
-    if (logo != m_titleAtlas.end()) m_imgTitle->picture = logo->second;
+    if (logo != m_titleAtlas.end()) m_imgTitle->picture = Assets::Load<Picture>(logo->second);
 }
 
 void TitleScene::OnStart() {

@@ -35,8 +35,9 @@ private:
     void OnMoreApps();
 
     Ref<SceneObject> m_DownloadManagerObj;
-    /// By "title_" and a language code.
-    std::map<std::string, Asset<Picture>> m_titleAtlas;
+    /// Keys of the logos, by "title_" and a language code. Only the one shown is loaded: each is some
+    /// megabytes, and the rest would stay in memory as long as the title.
+    std::map<std::string, std::string> m_titleAtlas;
     Ref<Image> m_imgTitle;
     Ref<Button> m_btnPlay;
     Ref<Button> m_btnMoreApps;

@@ -398,6 +398,55 @@ TEST_F(Drawing, OverlayMasksNestInvertAndLeaveNothingBehind) {
     EXPECT_EQ(At(2, 2), kDark);
 }
 
+// Neither the camera nor the overlay's earlier group is drawn under the cover; the group after it is.
+TEST_F(Drawing, APlainOpaqueQuadOverTheWholeOverlayHidesWhatComesBeforeIt) {
+    static constexpr Rect kAll{0, 0, 100, 100};
+    Add<MeshRenderer>({0, 0, 0}, kRed);
+    auto& overlay = SceneObject::Create("overlay").Add<Overlay>();
+    overlay.submit = [](DrawList& list) {
+        list.Begin(kTransparentQueue, 2);
+        list.AddQuads({}, Quad({50, 50, 50, 50}, kGreen));
+        list.Begin(kTransparentQueue, 1);
+        list.AddQuads({}, Quad({-10, -10, 120, 120}, kBlue));
+        list.Begin(kTransparentQueue, 0);
+        list.AddQuads({}, Quad(kAll, kGreen));
+    };
+    EXPECT_EQ(Draw().triangles, 4);
+    EXPECT_EQ(At(-2, -2), kBlue);
+    EXPECT_EQ(At(2, 2), kGreen);
+
+    const Asset<Picture> picture = White();
+    struct Case {
+        const char* what;
+        Batch batch;
+        Rect rect;
+        Pixel color;
+        bool masked = false;
+    };
+    const Pixel almost{0, 0, 255, 254};
+    for (const auto& [what, batch, rect, color, masked] : {
+             Case{"see-through", {}, kAll, almost},
+             Case{"short of an edge", {}, {0, 0, 100, 99}, kBlue},
+             Case{"clipped", {.clip = Rect{0, 0, 50, 50}}, kAll, kBlue},
+             Case{"of a picture", {.texture = picture->texture.get()}, kAll, kBlue},
+             Case{"added light", {.blend = Blend::Additive}, kAll, kBlue},
+             Case{"masked", {}, kAll, kBlue, true},
+         }) {
+        DrawList list;
+        list.Reset(View::OfPixels({100, 100}));
+        list.Begin(kTransparentQueue, 0);
+        if (masked) list.PushMask({}, Quad({0, 0, 50, 50}), kQuadCorners);
+        list.AddQuads(batch, Quad(rect, color));
+        EXPECT_FALSE(list.CoversView()) << what;
+    }
+    // A camera's view is left to its depth.
+    DrawList list;
+    list.Reset(camera.CurrentView());
+    list.Begin(kTransparentQueue, 0);
+    list.AddQuads({}, Quad({-100, -100, 200, 200}, kBlue));
+    EXPECT_FALSE(list.CoversView());
+}
+
 // Each quad lands a texel of the page on 0.3 of a pixel across, and on more along: the finest level goes
 // unread, the next is read. In the last view the camera has half of the screen, and only the height of
 // what it sees is set, so that its pixels, not the screen's, must give the width.

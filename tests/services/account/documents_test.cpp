@@ -2,34 +2,14 @@
 
 #include "engine/text/terms.h"
 #include "engine/ui/text.h"
-#include "platform/desktop/desktop.h"
 #include "platform/overlay/dialogs.h"
 #include "services/account/settings/velmora_vid_wrapper.h"
 #include "support/app_test.h"
+#include "support/computer.h"
 #include "support/parental_gate.h"
 
 namespace mibbo::services {
 namespace {
-
-/// A computer whose opener starts, and then finds a browser or does not.
-class Computer final : public platform::Desktop {
-public:
-    explicit Computer(bool hasBrowser) : hasBrowser(hasBrowser) {}
-
-    Future<bool> Open(const std::string&) override {
-        return Jobs::Run([shows = hasBrowser] { return shows; });
-    }
-    Future<bool> HasHandlerFor(const std::string&) override {
-        return Jobs::Run([] { return true; });
-    }
-    Future<> Notify(const std::string&, const std::string&) override {
-        return Jobs::Run([] {});
-    }
-    void KeepAwake(bool) override {}
-
-private:
-    bool hasBrowser;
-};
 
 class DocumentsTest : public AppTest {
 protected:

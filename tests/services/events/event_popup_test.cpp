@@ -5,6 +5,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/terms.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/configuration.h"
 #include "platform/device/locale.h"
@@ -16,6 +17,7 @@
 #include "services/version_file/velmora_patcher_local_file_manager.h"
 #include "services/version_file/velmora_patcher_module.h"
 #include "support/app_test.h"
+#include "support/computer.h"
 #include "support/parental_gate.h"
 
 namespace mibbo::services {
@@ -184,6 +186,23 @@ TEST_F(EventPopupTest, OkOpensOnlyAWebLinkAndOnlyPastTheGate) {
     ASSERT_TRUE(AnswerGate());
     EXPECT_THAT(TakeTraced("open"), ElementsAre("https://example.org/"));
     EXPECT_THAT(reports, ElementsAre("a ok", "a url"));
+}
+
+TEST_F(EventPopupTest, WithNoBrowserTheGrownUpIsToldAndNoLinkCountsAsOpened) {
+    for (const bool hasBrowser : {true, false}) {
+        SCOPED_TRACE(hasBrowser);
+        platform::Desktop::Connect(std::make_unique<Computer>(hasBrowser));
+        const std::string id = hasBrowser ? "browser" : "none";
+        Show({Event(id)});
+        pressOk();
+        ASSERT_TRUE(AnswerGate());
+        RunFor(0.5);
+        const platform::Dialog* told = platform::Dialogs::Current();
+        ASSERT_EQ(told != nullptr, !hasBrowser);
+        if (told) EXPECT_EQ(told->message, Terms::Translate("link_not_shown"));
+        if (hasBrowser) EXPECT_THAT(reports, ElementsAre(id + " ok", id + " url"));
+        if (!hasBrowser) EXPECT_THAT(reports, ElementsAre(id + " ok"));
+    }
 }
 
 TEST_F(EventPopupTest, UnsafeAndOwnLinksNeverReachTheOpener) {

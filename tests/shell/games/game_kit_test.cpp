@@ -66,7 +66,9 @@ TEST_F(GameKitTest, OneInstanceOfAKindFromItsCreationToItsEndWithItsEntryAndExit
 }
 
 TEST_F(GameKitTest, DelayedSoundsCanBeStoppedAndNothingStartsAfterSilence) {
-    GameSounds& sounds = AddKite().sounds;
+    Kite& kite = AddKite();
+    GameSounds& sounds = kite.sounds;
+    const Ref<AudioSource> loop = &kite.Object().Add<AudioSource>();
     EXPECT_FLOAT_EQ(sounds.Play("speech", 1), 5);
     sounds.Play("blip", 0.5f);
     sounds.Stop("blip");
@@ -74,13 +76,19 @@ TEST_F(GameKitTest, DelayedSoundsCanBeStoppedAndNothingStartsAfterSilence) {
     EXPECT_THAT(Heard(), ElementsAre("speech"));
 
     sounds.Play("blip", 0.5f);
+    sounds.StartLoop("speech");
+    ASSERT_TRUE(loop->IsPlaying());
+    EXPECT_THAT(Heard(), ElementsAre("speech"));
     sounds.Silence();
+    EXPECT_FALSE(loop->IsPlaying()) << "a tool's loop stops at Home";
     sounds.Play("blip");
     sounds.PlayMusic("tune");
+    sounds.StartLoop("speech");
     RunFor(1);
     EXPECT_THAT(Heard(), IsEmpty());
     const Ref<AudioSource> music = framework::OrvSoundManager::Instance()->GetBGMAudioSource();
     EXPECT_FALSE(music && music->IsPlaying());
+    EXPECT_FALSE(loop->IsPlaying());
 }
 
 TEST_F(GameKitTest, ARubbingSoundWaitsForItsEndAndAWaitEndsWithTheLastCopy) {

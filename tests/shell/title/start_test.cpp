@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "engine/assets/assets.h"
+#include "engine/assets/bundle_store.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 #include "platform/device/device.h"
@@ -36,6 +42,45 @@ protected:
         return RunUntil([] { return Scenes::CurrentName() == "Title_Scene"; }, seconds);
     }
 };
+
+/// The baked content, noting every picture that is loaded.
+class WatchedStore final : public BundleStore {
+public:
+    WatchedStore() : BundleStore(Application::RootFolder(), "") {}
+
+    void OnLoad(const AssetName& asset) override {
+        const std::scoped_lock lock(noting);
+        if (asset.kind == "picture") pictures.insert(asset.key);
+    }
+
+    /// Those named "title_" and a language code.
+    std::vector<std::string> Logos() {
+        const std::scoped_lock lock(noting);
+        std::vector<std::string> logos;
+        std::ranges::copy_if(pictures, std::back_inserter(logos), [](const std::string& key) {
+            const auto name = key.rfind("/title_");
+            return name != std::string::npos && key.size() - name == 9;
+        });
+        return logos;
+    }
+
+private:
+    std::mutex noting;
+    std::set<std::string> pictures;
+};
+
+// English is the logo that the scene names, which the others replace.
+TEST_F(Intro, TheTitleLoadsTheLogoOfItsLanguageAndNoOther) {
+    const auto store = std::make_shared<WatchedStore>();
+    SwapAssetStore(store);
+    platform::Locale::Set("ko_KR");
+    Scenes::Load("Title_Scene");
+    ASSERT_TRUE(ReachesTitleWithin(10));
+    EXPECT_THAT(store->Logos(),
+                testing::ElementsAre(testing::EndsWith("/title_en"), testing::EndsWith("/title_ko")));
+    EXPECT_THAT(Scenes::Find("logo")->Get<Image>()->picture->key, testing::EndsWith("/title_ko"));
+    SwapAssetStore(nullptr);
+}
 
 TEST_F(Intro, ChoosesAnExistingClipByScreenAndLanguage) {
     const struct {

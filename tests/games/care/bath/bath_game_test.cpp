@@ -378,6 +378,15 @@ TEST_F(BathGame, NoSoundOutlastsItsRoom) {
     EXPECT_THAT(Sounds(), Not(Contains("dry room bgm")));
 }
 
+TEST_F(BathGame, ReplayPressedOnTheWayHomeLeavesAndSaysSo) {
+    Enter();
+    TakeTraced("event");
+    Tap("HomeButton");
+    Game().ReplayButton();
+    AwaitScene("BathRoom_Space_Scene");
+    EXPECT_THAT(TakeTraced("event"), Contains("exit_game"));
+}
+
 TEST_F(BathGame, AMisspeltSoundInItsContentIsAFaultThatNamesIt) {
     Enter();
     const std::string toy = Shows("toy_boat") ? "toy_boat" : Shows("toy_crab") ? "toy_crab" : "toy_seal";
