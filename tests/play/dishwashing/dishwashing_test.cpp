@@ -134,6 +134,22 @@ TEST_P(DishwashingPlayOnScreen, FromTheSinkToThePraiseThenAgainAndHome) {
     EXPECT_THAT(GameEvents(), ElementsAre("game_complete dishwash", "exit_game dishwash_exit ending"));
 }
 
+TEST_F(DishwashingPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_Washing", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    Enter(kKitchen, {"--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
+    for (const std::string button : {"btn_tablet", "btn_game", "btn_dishwashing"})
+        Do("tap " + button + "\nwait 0.8");
+    AwaitScene(kGame);
+    PlayToPraise();
+
+    // The visitors speak in the child's language.
+    EXPECT_THAT(soundsHeard, Contains(testing::MatchesRegex("dish_[1-6].*_ko")));
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DishwashingPlayOnScreen,
                          testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
