@@ -150,6 +150,13 @@ TEST_F(DishwashingPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
         Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
+TEST_F(DishwashingPlay, RandomFingersBreakNothing) {
+    for (const char* seed : {"1", "2"}) {
+        Enter(kGame, {"--seed", seed});
+        Do("monkey 40");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DishwashingPlayOnScreen,
                          testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
