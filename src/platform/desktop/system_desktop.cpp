@@ -118,7 +118,14 @@ public:
             none.Succeed(false);
             return none.GetFuture();
         }
-        return Jobs::Run([child = *opener] { return AwaitOpener(child); });
+        // The wait may take seconds, so it has a thread of its own rather than one of the pool's, which loads
+        // and requests share.
+        const Promise<bool> taken;
+        std::thread([child = *opener, taken, ticket = Jobs::Ticket()] {
+            const bool tookIt = AwaitOpener(child);
+            ticket.Finish([taken, tookIt] { taken.Succeed(tookIt); });
+        }).detach();
+        return taken.GetFuture();
     }
 
     Future<bool> HasHandlerFor(const std::string& scheme) override {
