@@ -99,7 +99,11 @@ public:
     explicit Pipeline(VideoOrigin origin) {
         // Where frames wait for the video, a slow loading of FFmpeg must not use up their patience.
         if (Jobs::Patience().count() > 0) ffmpeg::Library();
-        fetcher = std::thread([this, origin = std::move(origin), first = stretch] { Fetch(origin, first); });
+        // The stretch is moved into the call, not kept in the closure, which the thread holds until it
+        // ends: all that was read before the first seek would stay with it.
+        fetcher = std::thread([this, origin = std::move(origin), first = stretch]() mutable {
+            Fetch(origin, std::move(first));
+        });
     }
 
     ~Pipeline() {
