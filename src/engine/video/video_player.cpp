@@ -39,6 +39,7 @@ const FrameHook kSing{Phase::EndOfFrame, VideoPlayerLoop::Sing, 100};
 
 void VideoPlayer::Describe(Fields<VideoPlayer>& fields) {
     fields("clip", &VideoPlayer::clip);
+    fields("stills", &VideoPlayer::stills);
     fields("volume", &VideoPlayer::volume);
     fields("mute", &VideoPlayer::mute);
     fields.Call("Play", &VideoPlayer::Play);
@@ -65,7 +66,8 @@ void VideoPlayer::Prepare() {
     error.clear();
     VideoOrigin origin{nullptr, url, headers};
     if (clip) origin.bytes = {clip.Shared(), &clip->bytes};
-    stream = std::make_shared<VideoStream>(std::move(origin));
+    stream = std::make_shared<VideoStream>(
+        std::move(origin), stills ? VideoStream::Reading::Stills : VideoStream::Reading::Film);
 }
 
 void VideoPlayer::Play() {

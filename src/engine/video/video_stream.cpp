@@ -15,15 +15,23 @@ namespace {
 
 using ffmpeg::Owned;
 
-constexpr double kFetchAheadSeconds = 12;
 constexpr std::size_t kMostWaitingPackets = 2000;
-constexpr std::size_t kPicturesAhead = 6;
 constexpr double kSoundAheadSeconds = 0.1;
 /// A video that ends this much before its stated length was cut.
 constexpr double kLengthSlackSeconds = 1;
 constexpr double kTimestampSlackSeconds = 0.001;
 constexpr std::int64_t kSoundSlackFrames = AudioDevice::kRateHz / 25;
 constexpr std::int64_t kMostSoundFrames = AudioDevice::kRateHz * 60;
+
+struct Ahead {
+    double fetchSeconds;
+    /// A picture is known to be the one to show only once a later one has come.
+    std::size_t pictures;
+};
+
+Ahead AheadFor(VideoStream::Reading reading) {
+    return reading == VideoStream::Reading::Film ? Ahead{12, 6} : Ahead{1, 2};
+}
 
 std::int64_t SoundFrameAt(double seconds) {
     return std::llround(seconds * AudioDevice::kRateHz);
@@ -37,8 +45,9 @@ struct Stretch {
         std::vector<std::uint8_t> pixels;
     };
 
-    explicit Stretch(double from)
-        : fromSeconds(from),
+    Stretch(double from, Ahead ahead)
+        : ahead(ahead),
+          fromSeconds(from),
           playheadSeconds(from),
           fetchedSeconds(from),
           firstSoundFrame(SoundFrameAt(from)) {}
@@ -65,7 +74,7 @@ struct Stretch {
 
     bool WantsPackets() const {
         if (fetchedAll) return false;
-        return packets.empty() || (fetchedSeconds < playheadSeconds + kFetchAheadSeconds &&
+        return packets.empty() || (fetchedSeconds < playheadSeconds + ahead.fetchSeconds &&
                                    packets.size() < kMostWaitingPackets);
     }
 
@@ -76,9 +85,10 @@ struct Stretch {
     }
 
     bool CanDecode() const {
-        return !decodedAll && pictures.size() < kPicturesAhead && (fetchedAll || !packets.empty());
+        return !decodedAll && pictures.size() < ahead.pictures && (fetchedAll || !packets.empty());
     }
 
+    const Ahead ahead;
     const double fromSeconds;
     double playheadSeconds;
     double fetchedSeconds;
@@ -96,10 +106,14 @@ struct Stretch {
 
 class VideoStream::Pipeline final {
 public:
-    explicit Pipeline(VideoOrigin origin) {
+    Pipeline(VideoOrigin origin, Reading reading) : reading(reading) {
         // Where frames wait for the video, a slow loading of FFmpeg must not use up their patience.
         if (Jobs::Patience().count() > 0) ffmpeg::Library();
-        fetcher = std::thread([this, origin = std::move(origin), first = stretch] { Fetch(origin, first); });
+        // The stretch is moved into the call, not kept in the closure, which the thread holds until it
+        // ends: all that was read before the first seek would stay with it.
+        fetcher = std::thread([this, origin = std::move(origin), first = stretch]() mutable {
+            Fetch(origin, std::move(first));
+        });
     }
 
     ~Pipeline() {
@@ -118,7 +132,8 @@ public:
     // The mutex guards these and every stretch.
     std::mutex mutex;
     std::condition_variable changed;
-    std::shared_ptr<Stretch> stretch = std::make_shared<Stretch>(0);
+    const Reading reading;
+    std::shared_ptr<Stretch> stretch = std::make_shared<Stretch>(0, AheadFor(reading));
     VideoInfo info;
     std::string fatalError;
 
@@ -133,8 +148,12 @@ private:
     void Fetch(const VideoOrigin& origin, std::shared_ptr<Stretch> last) try {
         Demuxer demuxer(origin, cancelled);
         std::optional<TrackDecoder> sound;
-        if (demuxer.Sound()) sound.emplace(*demuxer.Sound(), demuxer.StartSeconds());
-        Change([&] { info = demuxer.Info(); });
+        if (demuxer.Sound() && reading == Reading::Film)
+            sound.emplace(*demuxer.Sound(), demuxer.StartSeconds());
+        Change([&] {
+            info = demuxer.Info();
+            info.hasSound = sound.has_value();
+        });
         painter =
             std::thread(&Pipeline::Paint, this, TrackDecoder(demuxer.Pictures(), demuxer.StartSeconds()));
 
@@ -229,7 +248,8 @@ private:
     std::thread painter;
 };
 
-VideoStream::VideoStream(VideoOrigin origin) : pipeline(std::make_unique<Pipeline>(std::move(origin))) {}
+VideoStream::VideoStream(VideoOrigin origin, Reading reading)
+    : pipeline(std::make_unique<Pipeline>(std::move(origin), reading)) {}
 
 VideoStream::~VideoStream() = default;
 
@@ -266,7 +286,8 @@ VideoStream::Progress VideoStream::Advance(double seconds, std::chrono::millisec
 }
 
 void VideoStream::Seek(double seconds) {
-    pipeline->Change([&] { pipeline->stretch = std::make_shared<Stretch>(seconds); });
+    pipeline->Change(
+        [&] { pipeline->stretch = std::make_shared<Stretch>(seconds, AheadFor(pipeline->reading)); });
 }
 
 VideoInfo VideoStream::Info() const {

@@ -39,7 +39,14 @@ public:
         std::vector<std::uint8_t> picture;
     };
 
-    explicit VideoStream(VideoOrigin origin);
+    /// How far it reads and decodes ahead of the picture asked for.
+    enum class Reading {
+        Film,
+        /// Single pictures, as a timeline's preview shows them: no sound, and little past the picture.
+        Stills,
+    };
+
+    explicit VideoStream(VideoOrigin origin, Reading reading = Reading::Film);
     ~VideoStream();
 
     /// Moves on to `seconds`. A failure is told only once all that came before it has been shown.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <future>
@@ -24,6 +25,12 @@ constexpr const char* kFilm =
     "-f lavfi -i 'nullsrc=s=100x50:r=10:d=6,geq=20+3*N:128:128' "
     "-f lavfi -i \"aevalsrc='0.5*sin(2000*t)*between(t,3,3.3)':s=48000:d=6\" "
     "-c:v libx264 -pix_fmt yuv420p -crf 5 -g 20 -sc_threshold 0 -c:a aac";
+
+/// What the program holds from the allocator.
+double HeldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 class VideoTest : public EngineTest {
 protected:
@@ -135,6 +142,18 @@ TEST_P(EveryOrigin, PlaysPausesAndSeeksInStepWithTheGame) {
     EXPECT_TRUE(player.HasEnded()) << player.Error();
 }
 
+TEST_P(EveryOrigin, StillsShowThePictureSoughtWithoutSound) {
+    player.stills = true;
+    player.Prepare();
+    RunFor(0.5);
+    EXPECT_FALSE(player.Info().hasSound) << player.Error();
+    for (const double seconds : {5.35, 2.0, 0.0, 3.95}) {
+        player.Seek(seconds);
+        Step();
+        EXPECT_EQ(Picture(), int(seconds * 10)) << player.Error();
+    }
+}
+
 TEST_P(EveryOrigin, SoundsWithItsPictureAlsoAfterASeek) {
     AudioDevice::OpenLoopback();
     player.volume = 0.5f;
@@ -150,6 +169,44 @@ TEST_P(EveryOrigin, SoundsWithItsPictureAlsoAfterASeek) {
         player.Seek(2.5);
         player.Play();
     }
+}
+
+TEST_F(VideoTest, ASeekLetsGoOfAllThatWasReadBeforeItAndStillsReadLittle) {
+    // Pictures of a megabyte each, so that what the video reads ahead stands out from the rest of the heap.
+    const auto clip =
+        VideoClip::Decode({"long", MakeMedia("-f lavfi -i nullsrc=s=640x400:r=10:d=40 -f lavfi -i sine=d=40 "
+                                             "-c:v libx264 -preset ultrafast -g 20 -pix_fmt yuv420p -c:a aac",
+                                             folder.path / "long.mp4")});
+    // Once it has read as far ahead as it may, and decoded what pictures it keeps ready.
+    const auto settledHeld = [&] {
+        for (int tries = 0;
+             tries < 500 && player.BufferedUntil() < player.Position() + (player.stills ? 0.9 : 11.9);
+             ++tries) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return HeldMegabytes();
+    };
+    const double unopened = HeldMegabytes();
+    std::map<bool, double> held;
+    for (const bool stills : {false, true}) {
+        player.SetClip(clip);
+        player.stills = stills;
+        player.Prepare();
+        Step();
+        ASSERT_TRUE(player.IsPrepared()) << player.Error();
+        const double opened = settledHeld();
+        for (const double seconds : {10.0, 20.0}) {
+            player.Seek(seconds);
+            Step();
+            EXPECT_EQ(player.Error(), "");
+        }
+        held[stills] = settledHeld() - unopened;
+        EXPECT_LT(held[stills], opened - unopened + 2) << "stills " << stills;
+    }
+    // Four pictures fewer, of a megabyte each, and less read ahead.
+    EXPECT_LT(held[true], held[false] - 2.5);
 }
 
 TEST_F(VideoTest, AStreamThatIsCutPlaysWhatCameAndThenFails) {
