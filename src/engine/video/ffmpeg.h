@@ -1,6 +1,7 @@
-// FFmpeg's functions, and its types with owners. Only for this folder's .cpp files and the headers private
-// to them. FFmpeg is loaded by the first video: it brings over a hundred libraries with it, which would
-// otherwise take most of the time before the window opens.
+// FFmpeg's functions, and its types with owners. Only for the .cpp files of this folder and of the camera
+// reader (platform/camera), and the headers private to them. FFmpeg is loaded by the first video or camera:
+// it brings over a hundred libraries with it, which would otherwise take most of the time before the window
+// opens.
 #pragma once
 
 extern "C" {
@@ -25,6 +26,7 @@ struct Functions {
     MIBBO_FUNCTION(av_dict_free);
     MIBBO_FUNCTION(av_dict_set);
     MIBBO_FUNCTION(av_find_best_stream);
+    MIBBO_FUNCTION(av_find_input_format);
     MIBBO_FUNCTION(av_frame_alloc);
     MIBBO_FUNCTION(av_frame_free);
     MIBBO_FUNCTION(av_free);
@@ -33,6 +35,7 @@ struct Functions {
     MIBBO_FUNCTION(av_malloc);
     MIBBO_FUNCTION(av_packet_alloc);
     MIBBO_FUNCTION(av_packet_free);
+    MIBBO_FUNCTION(av_packet_unref);
     MIBBO_FUNCTION(av_read_frame);
     MIBBO_FUNCTION(av_seek_frame);
     MIBBO_FUNCTION(av_strerror);
@@ -64,6 +67,11 @@ struct Functions {
 
 /// Loads FFmpeg if need be, on any thread. Throws when it is not installed.
 const Functions& Library();
+
+/// Loads FFmpeg's devices if need be, on any thread, and makes them known to av_find_input_format and
+/// avformat_open_input. Only a camera needs them: a video never loads them. Throws when they are not
+/// installed.
+void LoadDevices();
 
 struct Free {
     void operator()(AVFormatContext* format) const { Library().avformat_close_input(&format); }

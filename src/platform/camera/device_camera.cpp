@@ -1,13 +1,5 @@
 #include "platform/camera/device_camera.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -18,74 +10,22 @@ extern "C" {
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/video/ffmpeg.h"
 
 namespace mibbo::platform {
 namespace {
 
-void* Open(const char* file) {
-    void* library = dlopen(file, RTLD_LAZY);
-    if (!library) throw std::runtime_error(std::string("cannot load FFmpeg's devices: ") + dlerror());
-    return library;
-}
+using ffmpeg::Check;
 
-void* FindFunction(const char* name) {
-    // The versions are those of the headers. A search of one library goes on into those that it needs.
-    static const std::array libraries{Open("libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR)),
-                                      Open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR))};
-    for (void* library : libraries) {
-        if (void* function = dlsym(library, name)) return function;
-    }
-    throw std::runtime_error(std::string("FFmpeg lacks ") + name);
-}
-
-#define MIBBO_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(FindFunction(#name))
-struct Functions {
-    MIBBO_FUNCTION(av_dict_free);
-    MIBBO_FUNCTION(av_dict_set);
-    MIBBO_FUNCTION(av_find_best_stream);
-    MIBBO_FUNCTION(av_find_input_format);
-    MIBBO_FUNCTION(av_frame_alloc);
-    MIBBO_FUNCTION(av_frame_free);
-    MIBBO_FUNCTION(av_log_set_level);
-    MIBBO_FUNCTION(av_packet_alloc);
-    MIBBO_FUNCTION(av_packet_free);
-    MIBBO_FUNCTION(av_packet_unref);
-    MIBBO_FUNCTION(av_read_frame);
-    MIBBO_FUNCTION(av_seek_frame);
-    MIBBO_FUNCTION(av_strerror);
-    MIBBO_FUNCTION(avcodec_alloc_context3);
-    MIBBO_FUNCTION(avcodec_find_decoder);
-    MIBBO_FUNCTION(avcodec_flush_buffers);
-    MIBBO_FUNCTION(avcodec_free_context);
-    MIBBO_FUNCTION(avcodec_open2);
-    MIBBO_FUNCTION(avcodec_parameters_to_context);
-    MIBBO_FUNCTION(avcodec_receive_frame);
-    MIBBO_FUNCTION(avcodec_send_packet);
-    MIBBO_FUNCTION(avdevice_register_all);
-    MIBBO_FUNCTION(avformat_close_input);
-    MIBBO_FUNCTION(avformat_find_stream_info);
-    MIBBO_FUNCTION(avformat_open_input);
-    MIBBO_FUNCTION(sws_freeContext);
-    MIBBO_FUNCTION(sws_getCachedContext);
-    MIBBO_FUNCTION(sws_scale);
-};
-#undef MIBBO_FUNCTION
-
-const Functions& Library() {
-    static const Functions functions = [] {
-        Functions loaded;
+/// FFmpeg with its devices, which the first camera loads; from then on FFmpeg prints only its errors.
+const ffmpeg::Functions& Library() {
+    static const ffmpeg::Functions& functions = []() -> const ffmpeg::Functions& {
+        const ffmpeg::Functions& loaded = ffmpeg::Library();
         loaded.av_log_set_level(AV_LOG_ERROR);
-        loaded.avdevice_register_all();
+        ffmpeg::LoadDevices();
         return loaded;
     }();
     return functions;
-}
-
-int Check(int result, const char* doing) {
-    if (result >= 0) return result;
-    char reason[AV_ERROR_MAX_STRING_SIZE] = {};
-    Library().av_strerror(result, reason, sizeof reason);
-    throw std::runtime_error(std::string(doing) + ": " + reason);
 }
 
 }  // namespace
@@ -116,7 +56,7 @@ struct DeviceCamera::Reader {
     std::jthread thread;
 
     void OpenInput() {
-        const Functions& ff = Library();
+        const ffmpeg::Functions& ff = Library();
         const AVInputFormat* inputFormat = nullptr;
         std::string url = input;
         AVDictionary* options = nullptr;
@@ -148,7 +88,7 @@ struct DeviceCamera::Reader {
     }
 
     void Close() {
-        const Functions& ff = Library();
+        const ffmpeg::Functions& ff = Library();
         if (scaler) ff.sws_freeContext(scaler);
         if (frame) ff.av_frame_free(&frame);
         if (packet) ff.av_packet_free(&packet);
@@ -158,7 +98,7 @@ struct DeviceCamera::Reader {
 
     /// The next picture, or nothing at the end of a file or graph that cannot start again.
     std::optional<CameraImage> Decode() {
-        const Functions& ff = Library();
+        const ffmpeg::Functions& ff = Library();
         for (int rewinds = 0; rewinds < 2;) {
             const int received = ff.avcodec_receive_frame(codec, frame);
             if (received >= 0) return Convert();
@@ -189,7 +129,7 @@ struct DeviceCamera::Reader {
     }
 
     CameraImage Convert() {
-        const Functions& ff = Library();
+        const ffmpeg::Functions& ff = Library();
         const int width = frame->width;
         const int height = frame->height;
         scaler =
