@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <malloc.h>
 
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <map>
@@ -30,6 +31,17 @@ constexpr const char* kFilm =
 double HeldMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// Whether the allocator says what it holds, as the sanitizers' allocator does not.
+bool HeapIsMeasured() {
+    constexpr std::size_t kBytes = 8 << 20;
+    const double before = HeldMegabytes();
+    const auto block = std::make_unique<char[]>(kBytes);
+    std::memset(block.get(), 1, kBytes);
+    // So that the compiler keeps the block.
+    asm volatile("" : : "r"(block.get()) : "memory");
+    return HeldMegabytes() - before > 7;
 }
 
 class VideoTest : public EngineTest {
@@ -172,6 +184,7 @@ TEST_P(EveryOrigin, SoundsWithItsPictureAlsoAfterASeek) {
 }
 
 TEST_F(VideoTest, ASeekLetsGoOfAllThatWasReadBeforeItAndStillsReadLittle) {
+    if (!HeapIsMeasured()) GTEST_SKIP() << "this allocator does not say what it holds";
     // Pictures of a megabyte each, so that what the video reads ahead stands out from the rest of the heap.
     const auto clip =
         VideoClip::Decode({"long", MakeMedia("-f lavfi -i nullsrc=s=640x400:r=10:d=40 -f lavfi -i sine=d=40 "
