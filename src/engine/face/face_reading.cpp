@@ -62,7 +62,7 @@ FaceReading ReadFace(const FaceLandmarks& face, const CameraLens& lens, const Fa
         centre = (leftEye + rightEye) / 2.f;
         reading.leftEyeRatio = EyeRatio(face, 36);
         reading.rightEyeRatio = EyeRatio(face, 42);
-        reading.jawOpen = std::clamp(MouthRatio(face) / 0.5f, 0.f, 1.f);
+        reading.jawOpen = std::clamp(MouthRatio(face) / kWideOpenMouthRatio, 0.f, 1.f);
     }
     reading.position = {(centre.x - middle.x) * depth / lens.focalPixels,
                         (middle.y - centre.y) * depth / lens.focalPixels, depth};

@@ -47,6 +47,8 @@ struct FaceScale {
 float EyeRatio(const FaceLandmarks& face, int firstPoint);
 /// Inner lips' height over their width.
 float MouthRatio(const FaceLandmarks& face);
+/// The MouthRatio of a mouth opened wide, which reads as a jaw wholly open.
+inline constexpr float kWideOpenMouthRatio = 0.5f;
 
 /// Follows how open the eyes are, as faces and cameras differ: an eye that is shut against its own
 /// running baseline counts as a blink.

@@ -15,8 +15,6 @@ constexpr float kChinDrop = 1.75f;
 constexpr float kEyeHalfWidth = 0.225f;
 constexpr float kMouthY = 1.2f;
 constexpr float kInnerLipsHalfWidth = 0.35f;
-// MouthRatio reads a wide-open mouth as half as high as it is wide.
-constexpr float kWideOpenRatio = 0.5f;
 
 /// An eye's six points about its centre, from its corner on the picture's left, upper lid first.
 void PlaceEye(FaceLandmarks& face, int first, float centreX, float ratio) {
@@ -35,7 +33,7 @@ void PlaceEye(FaceLandmarks& face, int first, float centreX, float ratio) {
 
 void PlaceMouth(FaceLandmarks& face, float open) {
     auto& p = face.points;
-    const float gap = open * kWideOpenRatio * 2 * kInnerLipsHalfWidth;
+    const float gap = open * kWideOpenMouthRatio * 2 * kInnerLipsHalfWidth;
     // The outer lips: corners 48 and 54, the upper lip 49-53 left to right, the lower 55-59 right to left.
     p[48] = {-0.45f, kMouthY};
     p[54] = {0.45f, kMouthY};
