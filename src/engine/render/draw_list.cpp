@@ -167,16 +167,16 @@ bool DrawList::Covers(const Batch& batch, std::span<const FlatVertex> quads) con
         Vec2 low{std::numeric_limits<float>::max()};
         Vec2 high{std::numeric_limits<float>::lowest()};
         const auto corners = quads.subspan(first, 4);
-        for (const FlatVertex& corner : corners) {
-            const Vec4 clip = view.worldToClip * Vec4(corner.position, 1);
-            low = glm::min(low, Vec2(clip) / clip.w);
-            high = glm::max(high, Vec2(clip) / clip.w);
+        std::array<Vec2, 4> points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec4 clip = view.worldToClip * Vec4(corners[i].position, 1);
+            points[i] = Vec2(clip) / clip.w;
+            low = glm::min(low, points[i]);
+            high = glm::max(high, points[i]);
         }
         const bool opaque =
             std::ranges::all_of(corners, [](const FlatVertex& corner) { return corner.color[3] == 255; });
-        const bool upright = std::ranges::all_of(corners, [&](const FlatVertex& corner) {
-            const Vec4 clip = view.worldToClip * Vec4(corner.position, 1);
-            const Vec2 point = Vec2(clip) / clip.w;
+        const bool upright = std::ranges::all_of(points, [&](Vec2 point) {
             return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
         });
         if (opaque && upright && glm::all(glm::lessThanEqual(low, Vec2{-1})) &&
