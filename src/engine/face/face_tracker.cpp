@@ -54,7 +54,7 @@ struct FaceTracker::Shared {
             waiting.reset();
             lock.unlock();
 
-            FaceTrackerResult result = Track(job.picture);
+            FaceTrackerResult result = Track(std::move(job.picture));
             lock.lock();
             latest = std::move(result);
             lock.unlock();
@@ -64,7 +64,11 @@ struct FaceTracker::Shared {
         finder.reset();
     }
 
-    FaceTrackerResult Track(const CameraImage& picture) {
+    FaceTrackerResult Track(CameraImage picture) {
+        // Here rather than on the main thread, and only for the pictures that are read.
+        const IVec2 size = settings.detectionSize;
+        if (picture.pixels.width != size.x || picture.pixels.height != size.y)
+            picture.pixels = picture.pixels.Resized(size.x, size.y);
         FaceTrackerResult result{
             picture.serial, picture.time, {picture.pixels.width, picture.pixels.height}, {}};
         std::optional<Rect> follow;
@@ -138,11 +142,6 @@ void FaceTracker::Submit(CameraImage picture) {
         return;
     }
     shared->lastTakenTime = picture.time;
-    if (picture.pixels.width != shared->settings.detectionSize.x ||
-        picture.pixels.height != shared->settings.detectionSize.y) {
-        picture.pixels =
-            picture.pixels.Resized(shared->settings.detectionSize.x, shared->settings.detectionSize.y);
-    }
     const Jobs::Ticket ticket;
     const std::scoped_lock lock(shared->mutex);
     if (shared->waiting) shared->waiting->ticket.Finish(nullptr);
