@@ -32,6 +32,31 @@ constexpr std::array kMappings{
     Mapping{Mesh::EyeBrow, MibboFaceController::eb_midup_l_01, {"brows_up"}, 1},
 };
 
+struct IdleWeight {
+    Mesh mesh;
+    int index;
+    float weight;
+};
+
+// His waiting face, with the mouth open for the brush; the same shapes at 0 are his plain face.
+constexpr std::array kIdleFace{
+    IdleWeight{Mesh::Face, MibboFaceController::e_io_blink_00, 14},
+    IdleWeight{Mesh::Face, MibboFaceController::m_open_00, 80},
+    IdleWeight{Mesh::Face, MibboFaceController::m_i_00, 100},
+    IdleWeight{Mesh::Face, MibboFaceController::m_opensad_00, 12},
+    IdleWeight{Mesh::Face, MibboFaceController::m_frown_00, 23},
+    IdleWeight{Mesh::Face, MibboFaceController::m_moveup_00, 44},
+    IdleWeight{Mesh::Face, MibboFaceController::m_moveR_00, 0},
+    IdleWeight{Mesh::Face, MibboFaceController::m_moveL_00, 0},
+    IdleWeight{Mesh::Face, MibboFaceController::e_winkR_00, 0},
+    IdleWeight{Mesh::Face, MibboFaceController::e_winkL_00, 0},
+    IdleWeight{Mesh::Gum, MibboFaceController::m_open_02, 100},
+    IdleWeight{Mesh::Tongue, MibboFaceController::m_open_01, 100},
+    IdleWeight{Mesh::Tongue, MibboFaceController::m_a_01, 100},
+    IdleWeight{Mesh::EyeBrow, MibboFaceController::eb_midup_r_01, 35},
+    IdleWeight{Mesh::EyeBrow, MibboFaceController::eb_midup_l_01, 33},
+};
+
 }  // namespace
 
 MIBBO_REGISTER(MibboFaceController);
@@ -81,29 +106,11 @@ void MibboFaceController::ObserveBrushPosition(float x, float y) {
 }
 
 void MibboFaceController::SetZuvFaceIdle() {
-    Set(Mesh::Face, e_io_blink_00, 14);
-    Set(Mesh::Face, m_open_00, 80);
-    Set(Mesh::Face, m_i_00, 100);
-    Set(Mesh::Face, m_opensad_00, 12);
-    Set(Mesh::Face, m_frown_00, 23);
-    Set(Mesh::Face, m_moveup_00, 44);
-    for (const int index : {m_moveR_00, m_moveL_00, e_winkR_00, e_winkL_00}) Set(Mesh::Face, index, 0);
-    Set(Mesh::Gum, m_open_02, 100);
-    Set(Mesh::Tongue, m_open_01, 100);
-    Set(Mesh::Tongue, m_a_01, 100);
-    Set(Mesh::EyeBrow, eb_midup_r_01, 35);
-    Set(Mesh::EyeBrow, eb_midup_l_01, 33);
+    for (const IdleWeight& shape : kIdleFace) Set(shape.mesh, shape.index, shape.weight);
 }
 
 void MibboFaceController::InitializeZuvFace() {
-    for (const int index : {e_io_blink_00, m_open_00, m_i_00, m_opensad_00, m_frown_00, m_moveup_00,
-                            m_moveR_00, m_moveL_00, e_winkR_00, e_winkL_00})
-        Set(Mesh::Face, index, 0);
-    Set(Mesh::Gum, m_open_02, 0);
-    Set(Mesh::Tongue, m_open_01, 0);
-    Set(Mesh::Tongue, m_a_01, 0);
-    Set(Mesh::EyeBrow, eb_midup_r_01, 0);
-    Set(Mesh::EyeBrow, eb_midup_l_01, 0);
+    for (const IdleWeight& shape : kIdleFace) Set(shape.mesh, shape.index, 0);
 }
 
 void MibboFaceController::OnUpdate() {
