@@ -38,6 +38,16 @@ protected:
         Spawn(options);
     }
 
+    /// Starts the app in `scene` and lets it settle.
+    void Enter(const std::string& scene, std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--scene", scene});
+        Start(options);
+        Do("until idle");
+    }
+
+    /// Waits for `scene` to open and settle.
+    void AwaitScene(const std::string& scene) { Do("until scene " + scene + "\nuntil idle"); }
+
     /// Runs commands, one a line, and answers with the last reply.
     Json Do(const std::string& commands) {
         Json reply;

@@ -16,13 +16,11 @@ const std::string kBathroom = "BathRoom_Space_Scene";
 /// Each step of the game is a function that plays it and waits for the next.
 class BathPlay : public Playthrough {
 protected:
+    /// As one who has had all the login rewards.
     void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--scene", scene, "--pref", "EndedLoginRewardKey=1"});
-        Start(options);
-        Do("until idle");
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1"});
+        Playthrough::Enter(scene, std::move(options));
     }
-
-    void AwaitScene(const std::string& scene) { Do("until scene " + scene + "\nuntil idle"); }
 
     /// A point given in shares of the screen, from its top left.
     std::string At(float x, float y) const {

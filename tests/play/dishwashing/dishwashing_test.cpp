@@ -16,13 +16,11 @@ const std::string kKitchen = "Kitchen_Space_Scene";
 /// Each step of a dish is a function that plays it by touch and waits for the next.
 class DishwashingPlay : public Playthrough {
 protected:
+    /// As one who has had all the login rewards.
     void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--scene", scene, "--pref", "EndedLoginRewardKey=1"});
-        Start(options);
-        Do("until idle");
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1"});
+        Playthrough::Enter(scene, std::move(options));
     }
-
-    void AwaitScene(const std::string& scene) { Do("until scene " + scene + "\nuntil idle"); }
 
     /// The visitor comes in and hands the dish over; the faucet head may then be pulled out.
     void AwaitDish() {

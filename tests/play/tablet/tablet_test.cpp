@@ -12,12 +12,6 @@ constexpr char kLivingRoom[] = "LivingRoom_Space_Scene";
 
 class TabletPlay : public Playthrough {
 protected:
-    void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--scene", scene});
-        Start(options);
-        Do("until idle");
-    }
-
     /// Taps each in turn, and lets it arrive.
     void Open(std::initializer_list<std::string> targets) {
         for (const std::string& target : targets) Do("tap " + target + "\nwait 0.8\nuntil idle");

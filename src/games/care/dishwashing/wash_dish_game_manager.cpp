@@ -185,9 +185,4 @@ void WashDishGameManager::StopLoop(std::string_view name) {
     loopName = {};
 }
 
-float WashDishGameManager::LoopVolume() const {
-    const Ref<AudioSource> source = Object().Get<AudioSource>();
-    return source && !loopName.empty() ? source->volume : 0;
-}
-
 }  // namespace mibbo::games::dishwashing

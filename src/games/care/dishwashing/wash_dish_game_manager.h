@@ -74,9 +74,6 @@ public:
     void StopBubbleLoop() { StopLoop(WashDishSoundDataManager::BUBBLE); }
     /// One of the four closing lines; answers with its length, 0 if none played.
     float PlayEndingSound();
-    /// The loop that sounds now, if any, and how loud.
-    std::string_view LoopPlaying() const { return loopName; }
-    float LoopVolume() const;
 
     void Check() const override;
 
@@ -124,6 +121,7 @@ private:
     /// The pause after the closing line, before the praise.
     float endingPauseSeconds = 0.5f;
 
+    /// Water or bubbles, whichever loops now; empty when neither does.
     std::string_view loopName;
     bool isEnding = false;
 };
