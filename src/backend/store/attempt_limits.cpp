@@ -24,15 +24,12 @@ std::string CallerKey(std::string_view caller) {
 
 int64_t AttemptLimits::SecondsToWait(std::string_view address, std::string_view caller, int64_t now) const {
     const std::scoped_lock lock(mutex);
-    return std::max(WaitAfter(AddressKey(address), kFreeFailuresOfAnAddress, now),
-                    WaitAfter(CallerKey(caller), kFreeFailuresOfACaller, now));
+    return WaitOf(address, caller, now);
 }
 
 int64_t AttemptLimits::Begin(std::string_view address, std::string_view caller, int64_t now) {
     const std::scoped_lock lock(mutex);
-    const int64_t wait = std::max(WaitAfter(AddressKey(address), kFreeFailuresOfAnAddress, now),
-                                  WaitAfter(CallerKey(caller), kFreeFailuresOfACaller, now));
-    if (wait > 0) return wait;
+    if (const int64_t wait = WaitOf(address, caller, now); wait > 0) return wait;
     Count(AddressKey(address), now);
     Count(CallerKey(caller), now);
     return 0;
@@ -44,6 +41,11 @@ void AttemptLimits::Succeeded(std::string_view address, std::string_view caller)
     if (const auto found = failures.find(CallerKey(caller));
         found != failures.end() && --found->second.count <= 0)
         failures.erase(found);
+}
+
+int64_t AttemptLimits::WaitOf(std::string_view address, std::string_view caller, int64_t now) const {
+    return std::max(WaitAfter(AddressKey(address), kFreeFailuresOfAnAddress, now),
+                    WaitAfter(CallerKey(caller), kFreeFailuresOfACaller, now));
 }
 
 int64_t AttemptLimits::WaitAfter(const std::string& key, int freeFailures, int64_t now) const {

@@ -33,6 +33,8 @@ private:
         int64_t lastUnixSeconds = 0;
     };
 
+    /// The longer of the address's wait and the caller's. The mutex is held.
+    int64_t WaitOf(std::string_view address, std::string_view caller, int64_t now) const;
     int64_t WaitAfter(const std::string& key, int freeFailures, int64_t now) const;
     void Count(const std::string& key, int64_t now);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
-#include "platform/device/links.h"
 #include "services/account/link_behind_gate.h"
 #include "services/events/event_popup_condition_checker.h"
 
