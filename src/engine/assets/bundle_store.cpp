@@ -7,6 +7,7 @@
 
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/key_index.h"
+#include "engine/core/application.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/crypto/digest.h"
@@ -95,6 +96,8 @@ BundleStore::BundleStore(const fs::path& root, fs::path cache)
 
 std::optional<std::string> BundleStore::Find(std::string_view kind, std::string_view tail,
                                              std::string_view folder) {
+    // A game being made may ship with its scene, but only a developer can open it until it is playable.
+    if (!Application::IsDeveloperMode() && IsUnbuilt(tail)) return std::nullopt;
     return Current()->keys.Find(kind, tail, folder);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/data_file.h"
 #include "engine/assets/manifest.h"
+#include "engine/core/application.h"
 #include "engine/crypto/digest.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
@@ -134,6 +135,20 @@ TEST_F(BundlesTest, LoadsOnlyWhatWasDownloadedAndThenNeedsNoNetwork) {
     EXPECT_EQ(Missing("room"), manifest.bundles[1].size);
     EXPECT_TRUE(Bundles::ClearAll());
     EXPECT_EQ(Missing("room"), both);
+}
+
+TEST_F(BundlesTest, WhatIsListedAsUnbuiltIsFoundOnlyByADeveloper) {
+    Manifest shipped;
+    shipped.unbuilt = {"toys"};
+    WriteWholeFile(root.path / "share/mibbo" / Manifest::kFileName, shipped.ToText());
+    Restart();
+    ASSERT_TRUE(Preload().Succeeded());
+    EXPECT_FALSE(Assets::Exists("data", "toys"));
+    EXPECT_EQ(Load("room").Value()->bytes, "a sofa");
+
+    Application::SetDeveloperMode(true);
+    EXPECT_TRUE(Assets::Exists("data", "toys"));
+    EXPECT_EQ(Load("toys").Value()->bytes, "a duck");
 }
 
 // What a start reads ahead stands only for the folders that it was read from; one left unused is let go.
