@@ -127,6 +127,26 @@ TEST_F(GameKitTest, WhatAGameStartedStopsWithItAndAMissingNameIsAFault) {
     EXPECT_EQ(sounding(), 0);
 }
 
+TEST_F(GameKitTest, TheLoopIsKnownByNameAndTurnedDownItRunsOnSilently) {
+    Kite& kite = AddKite();
+    GameSounds& sounds = kite.sounds;
+    const Ref<AudioSource> loop = &kite.Object().Add<AudioSource>();
+    loop->loop = true;
+    EXPECT_FALSE(sounds.IsLooping("speech"));
+    sounds.StartLoop("speech");
+    EXPECT_TRUE(sounds.IsLooping("speech"));
+    EXPECT_FALSE(sounds.IsLooping("blip"));
+    RunFor(1);
+    sounds.SetLoopVolume(0);
+    RunFor(1);
+    EXPECT_TRUE(sounds.IsLooping("speech")) << "a loop turned down still counts";
+    EXPECT_NEAR(loop->Position(), 2, 0.05) << "and runs on, to take up where it was";
+    sounds.SetLoopVolume(3);
+    EXPECT_FLOAT_EQ(loop->volume, 1);
+    sounds.StopLoop();
+    EXPECT_FALSE(sounds.IsLooping("speech"));
+}
+
 TEST_F(GameKitTest, TheHintShowsAtOnceAndAgainAfterTheWaitSinceItWasPutOffByAToolOrAFinger) {
     Kite& kite = AddKite();
     IdleHint hint;
