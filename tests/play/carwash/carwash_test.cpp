@@ -15,9 +15,9 @@ const std::string kYard = "Yard_Space_Scene";
 /// Each station is a function that plays it by touch and waits for the next.
 class CarwashPlay : public Playthrough {
 protected:
-    /// As a developer, while the game is unfinished, and as one who has had all the login rewards.
+    /// As one who has had all the login rewards.
     void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--developer", "--pref", "EndedLoginRewardKey=1"});
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1"});
         Playthrough::Enter(scene, std::move(options));
     }
 
@@ -144,6 +144,22 @@ TEST_P(CarwashPlayOnScreen, FromTheYardsToyCarToThePraiseThenAgainAndHome) {
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CarwashPlayOnScreen,
                          testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
+
+TEST_F(CarwashPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_ToycarWash", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    Enter("LivingRoom_Space_Scene",
+          {"--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
+    for (const std::string button : {"btn_tablet", "btn_game", "btn_carwash"})
+        Do("tap " + button + "\nwait 0.8");
+    AwaitScene(kGame);
+    PlayToPraise(4);
+
+    EXPECT_THAT(TracedNames("sound"), testing::Contains("voice3_ko"));
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
+}
 
 TEST_F(CarwashPlay, RandomFingersBreakNothing) {
     for (const char* seed : {"1", "2"}) {

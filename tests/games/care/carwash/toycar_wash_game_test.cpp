@@ -26,7 +26,6 @@ protected:
     void Enter(IVec2 size = {1280, 720}) {
         options.scene = ToycarWashGameNames::SCENE_NAME;
         options.size = size;
-        options.developer = true;
         Launch();
         StoredSettings::SetInt("EndedLoginRewardKey", 1);
         app->Start();
@@ -143,12 +142,13 @@ TEST_F(ToycarWashGame, ThePickedCarIsTheOneTouchedThoughOtherCollidersLieInFront
 TEST_F(ToycarWashGame, TheWashedCarTurnsCleanUnderTheFoamAndShinesAtTheEnd) {
     Enter();
     PickAndFoam();
-    const Color muddy = BodyColour("car_3/model");
-    EXPECT_EQ(BodyColour("wash_car/car"), muddy);
+    const Material muddy = Find("car_3/model").Child(1).Child(3).Get<Renderer>()->material;
+    EXPECT_EQ(BodyColour("wash_car/car"), muddy.color);
     Tap("lever");
     Scrub();
     const Material& clean = Find("wash_car/car").Child(1).Child(3).Get<Renderer>()->material;
-    EXPECT_TRUE(clean.picture) << "the mud is gone";
+    EXPECT_NE(clean.picture, muddy.picture) << "the mud is gone";
+    EXPECT_EQ(clean.color, muddy.color);
     EXPECT_EQ(Find("ending_car").Child(1).Child(3).Get<Renderer>()->material.picture, clean.picture);
     EXPECT_EQ(Find("wash_car/car").Child(1).Child(1).Child(0).Get<Renderer>()->material.picture,
               clean.picture)
