@@ -154,7 +154,7 @@ Routine ToycarWashDryStation::AnimProgressCor() {
     Game().PlaySound(DRY);
     _toycarAnimator->PlayFromStart(CH_CAR_FLOAT);
     co_await Seconds{drySeconds};
-    co_await Game().NextStepMoveCor();
+    Game().NextStepMove();
 }
 
 Routine ToycarWashPolishStation::EntranceCarCor() {

@@ -261,6 +261,11 @@ TEST_F(ToycarWashGame, HomeAtEachStationLogsItsStepAndSilencesTheWash) {
     Enter();
     leave("step1_select");
     Enter();
+    RunFor(0.5);
+    Tap("car_1");
+    AwaitTask();
+    leave("step2_applybubble");
+    Enter();
     PickAndFoam();
     leave("step3_bubble");
     Enter();
@@ -273,6 +278,16 @@ TEST_F(ToycarWashGame, HomeAtEachStationLogsItsStepAndSilencesTheWash) {
     Rinse();
     Rub("big_brush", 2);
     leave("step5_mop");
+    Enter();
+    PickAndFoam();
+    Scrub();
+    Rinse();
+    Rub("big_brush", 7);
+    ASSERT_TRUE(RunUntil([] { return Shows("dry_station"); }));
+    AwaitTask();
+    Tap("lever");
+    RunFor(1);
+    leave("step6_dry");
 }
 
 TEST_F(ToycarWashGame, ASoundThatTheTableLacksPlaysNothingAndAnswersNothing) {
