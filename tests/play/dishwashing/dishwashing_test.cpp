@@ -137,8 +137,9 @@ TEST_F(DishwashingPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
         "rewardClaimed": false, "activeMissions":
         [{"missionId": "game_Washing", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
     Enter(kKitchen, {"--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
-    for (const std::string button : {"btn_tablet", "btn_game", "btn_dishwashing"})
-        Do("tap " + button + "\nwait 0.8");
+    Do("tap btn_tablet\nwait 0.8\ntap btn_game\nwait 0.8");
+    // The list of games is swiped along until the dish washing is in view.
+    Do("drag 0.6 900,420 250,420\nwait 1\ntap btn_dishwashing");
     AwaitScene(kGame);
     PlayToPraise();
 

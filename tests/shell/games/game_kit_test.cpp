@@ -110,6 +110,17 @@ TEST_F(GameKitTest, ARubbingSoundWaitsForItsEndAndAWaitEndsWithTheLastCopy) {
     EXPECT_FALSE(waiting.IsRunning());
 }
 
+TEST_F(GameKitTest, TwoRubbingSoundsKeepTheirOwnTime) {
+    Kite& kite = AddKite();
+    GameSounds& sounds = kite.sounds;
+    for (int frame = 0; frame < 15; ++frame) {
+        sounds.KeepPlaying("blip");
+        sounds.KeepPlaying("speech");
+        Step();
+    }
+    EXPECT_THAT(Heard(), ElementsAre("blip", "speech", "blip")) << "the long one holds back only itself";
+}
+
 TEST_F(GameKitTest, WhatAGameStartedStopsWithItAndAMissingNameIsAFault) {
     Kite& kite = AddKite();
     kite.sounds.Play("speech");
