@@ -28,8 +28,12 @@ Ref<TempLanguageSystem> TempLanguageSystem::Instance() {
 void TempLanguageSystem::OnCreate() {
     if (*instance) {
         // The one that lasts outlives the scene that its dropdown was in, so a scene opened again hands it
-        // the new dropdown.
-        if (languageDropdown) (*instance)->Attach(languageDropdown);
+        // the new dropdown, once that scene has been built.
+        if (languageDropdown) {
+            (*instance)->StartAfter(0, [lasting = *instance, dropdown = languageDropdown] {
+                if (dropdown) lasting->Attach(dropdown);
+            });
+        }
         Object().Destroy();
         return;
     }
