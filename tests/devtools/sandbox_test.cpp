@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "characters/prototype/character_movement.h"
 #include "devtools/devtools_fixture.h"
 #include "devtools/overlay/dev_ui.h"
 #include "devtools/overlay/temp_language_system.h"
+#include "devtools/shop/camera_rig.h"
 #include "devtools/shop/player_bank.h"
 #include "devtools/shop/transaction_manager.h"
 #include "devtools/shop/ui_controller.h"
 #include "devtools/testing/ads_test.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/text_field.h"
 
@@ -165,6 +168,30 @@ TEST_F(Sandbox, TheShopsCoinsTimerAndQueue) {
         const Vec3 expected = counter.Position() + counter.Forward() * 2.f * static_cast<float>(place + 1);
         EXPECT_NEAR(glm::distance(queue[place], expected), 0, 1e-4) << place;
     }
+}
+
+TEST_F(Sandbox, AnOpenMenuTakesTheKeeperAndTheCameraRigOutOfThePlayersHands) {
+    const auto& keeper = *Find("shop_keeper").Get<characters::CharacterMovement>();
+    const auto& rig = *Find("camera_rig").Get<CameraRig>();
+    Press("key_potions");
+    ASSERT_TRUE(Shows("menu_potion_making"));
+    EXPECT_FALSE(keeper.playerCanControlCharacter);
+    EXPECT_EQ(std::pair(rig.horizontalSpeed, rig.verticalSpeed), std::pair(0.f, 0.f));
+
+    Press("menu_potion_making/btn_close");
+    EXPECT_FALSE(Shows("menu_potion_making"));
+    EXPECT_TRUE(keeper.playerCanControlCharacter);
+    EXPECT_EQ(std::pair(rig.horizontalSpeed, rig.verticalSpeed),
+              std::pair(keeper.maxSens_x, keeper.maxSens_y));
+}
+
+TEST_F(Sandbox, TheBubbleRidesOverTheKeeperFacingTheCamera) {
+    SceneObject& bubble = Find("shop_world_canvas/reaction_bubble(Clone)");
+    EXPECT_FALSE(bubble.IsActive());
+    Press("key_bubble");
+    ASSERT_TRUE(bubble.IsActive());
+    EXPECT_NEAR(glm::distance(bubble.Position(), Find("bubble_anchor").Position()), 0, 1e-4);
+    EXPECT_NEAR(glm::dot(bubble.Forward(), Camera::Main()->Object().Forward()), -1, 1e-4);
 }
 
 }  // namespace
