@@ -136,6 +136,10 @@ TEST_F(Sandbox, TheLanguageIndexLastsAndAnyIndexPastTheListIsEnglish) {
 }
 
 TEST_F(Sandbox, EscapePausesTheShopAndTheWayOutGivesTimeBack) {
+    const Vec3 turning = Find("spinning_cube").Euler();
+    Step();
+    EXPECT_NE(Find("spinning_cube").Euler(), turning);
+
     Input::Submit(Input::KeyEvent{"escape", true});
     Step(2);
     EXPECT_TRUE(Shows("menu_pause"));
@@ -151,6 +155,7 @@ TEST_F(Sandbox, EscapePausesTheShopAndTheWayOutGivesTimeBack) {
 }
 
 TEST_F(Sandbox, TheShopsCoinsTimerAndQueue) {
+    EXPECT_THAT(TakeTraced("sound"), testing::Contains("sunny_day"));
     EXPECT_EQ(TextOf("txt_coins"), "$900.00");
     PlayerBank& bank = *Find("shop_bank").Get<PlayerBank>();
     bank.RemoveCoins(1000);
@@ -158,6 +163,8 @@ TEST_F(Sandbox, TheShopsCoinsTimerAndQueue) {
     EXPECT_EQ(TextOf("txt_coins"), "$0.00");
     bank.AddCoins(1234567);
     EXPECT_EQ(TextOf("txt_coins"), "$1,234,567.00");
+    Step(2);
+    EXPECT_EQ(TakeTraced("sound"), (std::vector<std::string>{"clink", "chime"}));
     EXPECT_EQ(UIController::FormatTimer(125), "02:05");
     EXPECT_EQ(UIController::FormatTimer(59.9f), "00:59");
 
