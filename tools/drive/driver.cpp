@@ -209,7 +209,6 @@ void Driver::PressKey(Command& command) {
     std::string key = command.Word("the key");
     const double heldSeconds = command.NumberOr("the time", 0);
     command.End();
-    if (heldSeconds < 0) throw CommandError("a key is held for no time or more");
     for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     if (key == "enter") key = "return";
     Input::Submit(Input::KeyEvent{key, true});
