@@ -206,12 +206,16 @@ void Driver::Drag(Command& command) {
 }
 
 void Driver::PressKey(Command& command) {
-    std::string key = LastWord(command, "the key");
+    std::string key = command.Word("the key");
+    const double heldSeconds = command.NumberOr("the time", 0);
+    command.End();
     for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const bool down : {true, false}) {
-        Input::Submit(Input::KeyEvent{key == "enter" ? "return" : key, down});
-        RunFrame();
-    }
+    if (key == "enter") key = "return";
+    Input::Submit(Input::KeyEvent{key, true});
+    RunFrame();
+    RunFor(heldSeconds);
+    Input::Submit(Input::KeyEvent{key, false});
+    RunFrame();
 }
 
 void Driver::MoveClock(Command& command) {
