@@ -211,6 +211,8 @@ TEST_P(DishwashingPlayOnScreen, TheSeedsMeetEveryVisitorAndGamesOfTwoAndOfThreeD
         lengths.insert(washed);
         met.insert(visitors.begin(), visitors.end());
         EXPECT_EQ(DishesInTheRack(), washed) << "seed " << seed;
+        EXPECT_EQ(std::ranges::count(soundsHeard, "02_faucet"), 1)
+            << "only the game's first pull of the head";
     }
     EXPECT_THAT(met,
                 ElementsAre("visitor_dad", "visitor_mibbo", "visitor_mum", "visitor_pemi", "visitor_tasko"));

@@ -2,6 +2,7 @@
 
 #include "drive/targets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "games/care/dishwashing/food_particle_manager.h"
 #include "games/care/dishwashing/npc_character_controller.h"
@@ -118,6 +119,39 @@ TEST_F(WashDishGame, ReplayLogsItsExitWithTheStep) {
             return std::ranges::count(events, "exit_game") == 1;
         },
         10));
+}
+
+TEST_F(WashDishGame, TheHeadFollowsTheGripAtItsOwnHeightAndTheWaterRunsOnlyWhileItIsHeld) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return Game().gameStep == WashDishGameStep::STEP2; }, 15));
+    const SceneObject& head = *Scenes::Find("sink_head");
+    const ParticleSystem& water = *Scenes::Find("fx_water", Inactive::Include)->Get<ParticleSystem>();
+    const float rest = head.Position().y;
+    TakeTraced("sound");
+
+    const Vec2 grip = drive::PointToTouch("handle");
+    hand.Down(grip);
+    hand.Move(grip + Vec2{120, 60}, 0.5);
+    EXPECT_TRUE(SinkHeadManager::IsStartWashingWithSink());
+    EXPECT_TRUE(water.IsPlaying());
+    EXPECT_GT(head.Position().x, 0.1f) << "it follows the finger";
+    EXPECT_FLOAT_EQ(head.Position().y, rest);
+
+    hand.Down(grip, 1);
+    Step(2);
+    EXPECT_FALSE(water.IsPlaying()) << "a second finger stops the water";
+    EXPECT_TRUE(SinkHeadManager::IsStartWashingWithSink())
+        << "but it counts as running until one finger is left";
+    hand.Up(1);
+
+    // A finger that outruns the grip, onto the basin beside it, no longer runs the water onto the dish.
+    hand.Move(drive::PointToTouch("tracing_surface"), 0.02);
+    EXPECT_FALSE(SinkHeadManager::IsStartWashingWithSink());
+    hand.Up();
+    hand.Down(grip);
+    hand.Move(grip + Vec2{-120, 0}, 0.3);
+    hand.Up();
+    EXPECT_EQ(std::ranges::count(TakeTraced("sound"), "02_faucet"), 1) << "only the first drag of the scene";
 }
 
 TEST_F(WashDishGame, OnlyOneMovingFingerScrubsAndAPauseKeepsTheTimeSoFar) {
