@@ -50,15 +50,21 @@ protected:
     /// lands about where the finger is, so the finger sweeps the basin itself, as a child would.
     template <typename Done>
     void Hose(Done done) {
+        Sweep(6, done);
+        ASSERT_TRUE(done());
+    }
+
+    /// The same, over the basin's five rows `passes` times at most.
+    template <typename Done>
+    void Sweep(int passes, Done done) {
         Do("down handle");
-        for (int sweep = 0; sweep < 6 && !done(); ++sweep) {
+        for (int pass = 0; pass < passes && !done(); ++pass) {
             for (const float row : {-0.4f, -0.2f, 0.f, 0.2f, 0.4f}) {
                 Do("move " + InBasin(-0.42f, row) + " 0.3\nmove " + InBasin(0.42f, row) + " 1.2");
                 if (done()) break;
             }
         }
         Do("up");
-        ASSERT_TRUE(done());
     }
 
     /// Rubs the sponge to and fro over the dish.
@@ -129,9 +135,7 @@ protected:
                 Scrub(1);
             } else if (IsActive("sink_head_moveable")) {
                 FindBasin();
-                // One pass over the basin's five rows.
-                int asked = 0;
-                Hose([&] { return ++asked > 5; });
+                Sweep(1, [] { return false; });
             } else {
                 Do("wait 0.5");
             }
