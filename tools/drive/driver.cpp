@@ -7,6 +7,7 @@
 #include "drive/inspect.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
+#include "drive/sounds.h"
 #include "drive/targets.h"
 #include "engine/core/application.h"
 #include "engine/core/jobs.h"
@@ -148,6 +149,7 @@ Driver::Extras Driver::DispatchPlain(const std::string& verb, const Command& com
     const std::map<std::string_view, std::function<Extras()>> commands{
         {"targets", DescribeTargets},
         {"tree", DescribeTree},
+        {"sounds", DescribeSounds},
         {"prefs", [] { return Extras{{"prefs", StoredSettings::List()}}; }},
         {"trace", [this] { return TakeTrace(); }},
         {"pause",

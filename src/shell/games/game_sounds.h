@@ -42,7 +42,7 @@ public:
     /// The loop's loudness, from 0 to 1; a loop turned down to 0 runs on silently, so that it takes up where
     /// it was. It holds for the loops that follow until it is set again.
     void SetLoopVolume(float volume);
-    /// The loop started under this name plays, or waits turned down, and has not been stopped.
+    /// The loop started under this name still runs, however softly: nothing has stopped it.
     bool IsLooping(std::string_view name) const;
     void PlayMusic(std::string_view name);
     /// Waits until nothing that it started under this name sounds, nor is about to.

@@ -162,7 +162,7 @@ TEST_F(GameKitTest, TheLoopIsKnownByNameAndTurnedDownItRunsOnSilently) {
 TEST_F(GameKitTest, AGlideTakesTheSameTimeForAnyWayAndEndsWhenStoppedOrItsObjectGoes) {
     Kite& kite = AddKite();
     const Ref<SceneObject> far = Place(R"({"name": "far"})");
-    const Ref<SceneObject> near = Place(R"({"name": "near", "position": [0, 1, 0]})");
+    const Ref<SceneObject> near = Place(R"({"name": "near", "at": [0, 1, 0]})");
     const RoutineHandle farGlide = kite.StartRoutine(Glide(far, {6, 0, 0}, 2));
     const RoutineHandle nearGlide = kite.StartRoutine(Glide(near, {0.6f, 1, 0}, 2));
     RunFor(0.25);
