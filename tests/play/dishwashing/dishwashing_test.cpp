@@ -203,13 +203,14 @@ TEST_P(DishwashingPlayOnScreen, FromTheSinkToThePraiseThenAgainAndHome) {
     EXPECT_THAT(GameEvents(), ElementsAre("game_complete dishwash", "exit_game dishwash_exit ending"));
 }
 
-// Seed 1 brings a frying pan, a cup and the cutlery; seed 2 a frying pan and a plate; seed 3 the pot and a
-// frying pan.
+// What a seed brings depends on everything else that draws from the game's chances at the start, so seeds are
+// played until every visitor has come and games of both lengths were seen.
 TEST_P(DishwashingPlayOnScreen, TheSeedsMeetEveryVisitorAndGamesOfTwoAndOfThreeDishes) {
     std::set<std::string> met;
     std::set<int> lengths;
-    for (const char* seed : {"1", "2", "3"}) {
-        Enter(kGame, {"--seed", seed, "--size", fmt::format("{}x{}", GetParam().x, GetParam().y)});
+    for (int seed = 1; seed <= 12 && (met.size() < 5 || lengths.size() < 2); ++seed) {
+        Enter(kGame,
+              {"--seed", std::to_string(seed), "--size", fmt::format("{}x{}", GetParam().x, GetParam().y)});
         visitors.clear();
         const int washed = PlayToPraise();
         lengths.insert(washed);
