@@ -1,0 +1,209 @@
+#include "games/tracing/letters/letter_strokes.h"
+
+#include <cmath>
+
+#include "engine/render/line_renderer.h"
+#include "games/tracing/letters/letter_game_manager.h"
+#include "games/tracing/letters/letter_ui_manager.h"
+#include "games/tracing/letters/trace_cover.h"
+#include "games/tracing/letters/tracing_car_move.h"
+
+namespace mibbo::games::letters {
+
+namespace {
+
+constexpr int kArcSteps = 24;
+
+/// The corners of one stroke as written, arcs broken into short straight runs.
+std::vector<Vec2> Corners(const Json& stroke) {
+    std::vector<Vec2> corners;
+    for (const Json& item : stroke.Items()) {
+        if (item.IsArray()) {
+            corners.emplace_back(item.At(0).AsFloat(), item.At(1).AsFloat());
+            continue;
+        }
+        const Json& arc = item["arc"];
+        const bool oval = arc.Items().size() == 6;
+        const Vec2 center{arc.At(0).AsFloat(), arc.At(1).AsFloat()};
+        const Vec2 radius{arc.At(2).AsFloat(), arc.At(oval ? 3 : 2).AsFloat()};
+        const float from = arc.At(oval ? 4 : 3).AsFloat();
+        const float to = arc.At(oval ? 5 : 4).AsFloat();
+        const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(to - from) / 360 * kArcSteps * 2)));
+        for (int step = 0; step <= steps; ++step) {
+            const float angle =
+                glm::radians(from + (to - from) * static_cast<float>(step) / static_cast<float>(steps));
+            corners.push_back(center + radius * Vec2{std::cos(angle), std::sin(angle)});
+        }
+    }
+    return corners;
+}
+
+/// Points along the corners, evenly spaced, the first and the last on its ends.
+std::vector<Vec2> Spaced(const std::vector<Vec2>& corners, float spacing) {
+    float length = 0;
+    for (std::size_t at = 1; at < corners.size(); ++at) length += glm::distance(corners[at - 1], corners[at]);
+    const int count = std::max(1, static_cast<int>(std::ceil(length / spacing)));
+    const float step = length / static_cast<float>(count);
+    std::vector<Vec2> points{corners.front()};
+    float walked = 0;
+    float next = step;
+    for (std::size_t at = 1; at < corners.size(); ++at) {
+        const Vec2 from = corners[at - 1];
+        const float run = glm::distance(from, corners[at]);
+        while (run > 0 && next <= walked + run + 1e-3f && static_cast<int>(points.size()) < count) {
+            points.push_back(glm::mix(from, corners[at], std::clamp((next - walked) / run, 0.f, 1.f)));
+            next += step;
+        }
+        walked += run;
+    }
+    points.push_back(corners.back());
+    return points;
+}
+
+float Heading(const std::vector<Vec2>& points, std::size_t at) {
+    const Vec2 ahead =
+        points[std::min(at + 1, points.size() - 1)] - points[at > 0 && at + 1 >= points.size() ? at - 1 : at];
+    return glm::degrees(std::atan2(ahead.y, ahead.x));
+}
+
+}  // namespace
+
+MIBBO_REGISTER(LetterStrokes);
+
+void LetterStrokes::Describe(Fields<LetterStrokes>& fields) {
+    fields("strokes", &LetterStrokes::strokes);
+    fields("pointSpacing", &LetterStrokes::pointSpacing);
+    fields("spotEvery", &LetterStrokes::spotEvery);
+    fields("bodyWidth", &LetterStrokes::bodyWidth);
+    fields("rimWidth", &LetterStrokes::rimWidth);
+    fields("rimColor", &LetterStrokes::rimColor);
+    fields("shineColor", &LetterStrokes::shineColor);
+    fields("dotTemplate", &LetterStrokes::dotTemplate).Required();
+    fields("starTemplate", &LetterStrokes::starTemplate).Required();
+    fields("coverTemplate", &LetterStrokes::coverTemplate).Required();
+    fields("bodyParent", &LetterStrokes::bodyParent).Required();
+    fields("rimParent", &LetterStrokes::rimParent).Required();
+    fields("pointParent", &LetterStrokes::pointParent).Required();
+    fields("coverParent", &LetterStrokes::coverParent).Required();
+    fields("spotParent", &LetterStrokes::spotParent).Required();
+    fields("spotHideParent", &LetterStrokes::spotHideParent).Required();
+    fields("spotHideTemplate", &LetterStrokes::spotHideTemplate).Required();
+    fields("carMove", &LetterStrokes::carMove);
+    fields("carSeconds", &LetterStrokes::carSeconds);
+    fields("cursor", &LetterStrokes::cursor).Required();
+}
+
+void LetterStrokes::Check() const {
+    if (!strokes.IsArray() || strokes.Items().empty()) throw DataError("a letter needs at least one stroke");
+    for (const Json& stroke : strokes.Items()) {
+        if (!stroke.IsArray() || stroke.Items().empty())
+            throw DataError("a stroke is a list of points and arcs");
+        for (const Json& item : stroke.Items()) {
+            const bool point = item.IsArray() && item.Items().size() == 2;
+            const bool arc = item.IsObject() && item["arc"].IsArray() &&
+                             (item["arc"].Items().size() == 5 || item["arc"].Items().size() == 6);
+            if (!point && !arc) throw DataError("a stroke's item is [x, y] or {arc: [cx, cy, r, from, to]}");
+        }
+        if (Corners(stroke).size() < 2) throw DataError("a stroke needs two points or an arc");
+    }
+    if (pointSpacing <= 0 || spotEvery <= 0)
+        throw DataError("the spacing of points and spots must be above 0");
+}
+
+std::vector<std::vector<Vec2>> LetterStrokes::Polylines() const {
+    std::vector<std::vector<Vec2>> lines;
+    for (const Json& stroke : strokes.Items()) lines.push_back(Spaced(Corners(stroke), pointSpacing));
+    return lines;
+}
+
+void LetterStrokes::MakeBody(const std::vector<Vec2>& line) {
+    std::vector<Vec3> points;
+    for (const Vec2& point : line) points.emplace_back(point, 0);
+    // A line's width is in the world's units, its points in the letter's.
+    const float toWorld = bodyParent->WorldScale().x;
+    const auto ribbon = [&](SceneObject& parent, float width, Color color, Vec3 shift, int order) {
+        SceneObject& made = SceneObject::Create("stroke", &parent);
+        made.Add<LineRenderer>([&](LineRenderer& renderer) {
+            renderer.worldSpace = false;
+            renderer.alignment = LineRenderer::Alignment::Local;
+            for (const Vec3& point : points) renderer.points.push_back(point + shift);
+            renderer.startWidth = renderer.endWidth = width * toWorld;
+            renderer.startColor = renderer.endColor = color;
+            renderer.cornerVertices = 10;
+            renderer.capVertices = 10;
+            renderer.order = order;
+        });
+    };
+    ribbon(*rimParent, bodyWidth + 2 * rimWidth, rimColor, Vec3{0, -6, 2}, 0);
+    ribbon(*bodyParent, bodyWidth, kWhite, Vec3{0}, 1);
+    ribbon(*rimParent, bodyWidth * 0.28f, shineColor, Vec3{-bodyWidth * 0.16f, bodyWidth * 0.2f, -1}, 2);
+}
+
+void LetterStrokes::OnCreate() {
+    LetterGameManager* judge = Object().FindDescendant("judge")
+                                   ? Object().FindDescendant("judge")->Find<LetterGameManager>()
+                                   : nullptr;
+    LetterUIManager* dots = judge ? judge->Object().Find<LetterUIManager>() : nullptr;
+    TracingCarMove* car = carMove.Get();
+    if (car) car->pathPoints.clear();
+    if (!judge || !dots)
+        throw DataError("a letter's strokes need its judge and its dots, on the object 'judge'");
+    judge->colliders.clear();
+    dots->guidePointList.clear();
+
+    const std::vector<std::vector<Vec2>> lines = Polylines();
+    int made = 0;
+    for (std::size_t stroke = 0; stroke < lines.size(); ++stroke) {
+        const std::vector<Vec2>& line = lines[stroke];
+        MakeBody(line);
+        TracingPointList& colliders = judge->colliders.emplace_back();
+        GuidePointList& guide = dots->guidePointList.emplace_back();
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            const bool goal = at + 1 == line.size();
+            SceneObject& point = (goal ? starTemplate : dotTemplate)->Instantiate(pointParent.Get());
+            point.SetLocalPosition({line[at], 0});
+            point.SetActive(false);
+            TracingPoint& tracing = point.GetOrAdd<TracingPoint>();
+            tracing.order = static_cast<int>(at) + 1;
+            tracing.drawOrder = static_cast<int>(stroke);
+            tracing.isGoaled = goal;
+            tracing.isFinishGame = goal && stroke + 1 == lines.size();
+            colliders.tracingPoints.push_back(point.Find<Collider2D>());
+            guide.points.push_back(&point);
+
+            SceneObject& cover = coverTemplate->Instantiate(coverParent.Get());
+            cover.SetLocalPosition({line[at], 0});
+            cover.SetLocalEuler({0, 0, Heading(line, at)});
+            const Ref<TraceCoverSpawner> spawner = cover.Get<TraceCoverSpawner>();
+            if (spawner)
+                tracing.collapseEvent.Connect(spawner.Get(), [spawner] {
+                    if (spawner) spawner->SpawnEffect();
+                });
+            if (goal && stroke + 1 < lines.size()) {
+                const Ref<LetterUIManager> shower = dots;
+                const int nextStroke = static_cast<int>(stroke) + 1;
+                tracing.startGuideEvent.Connect(shower.Get(), [shower, nextStroke] {
+                    if (shower) shower->StartGuidePoints(nextStroke);
+                });
+            }
+
+            if (made++ % spotEvery == 0) {
+                SceneObject& spot = SceneObject::Create("spot", spotParent.Get());
+                spot.SetLocalPosition({line[at], 0});
+                spotHideTemplate->Instantiate(spotHideParent.Get()).SetLocalPosition({line[at], 0});
+            }
+            if (car) {
+                SceneObject& stop = SceneObject::Create("car_point", car->Object().Parent());
+                stop.SetLocalPosition({line[at], 0});
+                car->pathPoints.push_back(stop.Add<CarPointCtrl>());
+            }
+        }
+    }
+    cursor->SetLocalPosition({lines.front().front(), cursor->LocalPosition().z});
+    if (car && !car->pathPoints.empty()) {
+        car->Object().SetLocalPosition({lines.front().front(), car->height});
+        car->speed = carSeconds / static_cast<float>(car->pathPoints.size());
+    }
+}
+
+}  // namespace mibbo::games::letters
