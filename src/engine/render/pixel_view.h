@@ -1,9 +1,9 @@
 #pragma once
 
 // An orthographic camera over a screen laid out in reference pixels, as a flat game is drawn: `pixelsPerUnit`
-// of them to a world unit, the reference's middle on the camera's own x and y, and the whole reference in view
-// whatever the window's shape, with more to see along one axis. Each of `roots` is scaled so that one of its
-// local units is one reference pixel, so its children are placed, sized and moved in pixels while rays,
+// of them to a world unit, the reference's middle on the camera's own x and y, and the whole reference in
+// view whatever the window's shape, with more to see along one axis. Each of `roots` is scaled so that one of
+// its local units is one reference pixel, so its children are placed, sized and moved in pixels while rays,
 // touches and flat colliders work in world units.
 //
 // The lens is set as the component is created and again after every update, before anything is drawn.

@@ -48,7 +48,8 @@ TEST_F(PixelViewTest, KeepsAllOfTheReferenceInViewOnAnyShape) {
         Step();
         EXPECT_NEAR(view.camera->orthographicSize, shape.halfHeight, 1e-4f) << shape.window.x;
         // Neither edge of the reference falls outside the window.
-        const float halfWidth = view.camera->orthographicSize * static_cast<float>(shape.window.x) / static_cast<float>(shape.window.y);
+        const float halfWidth = view.camera->orthographicSize * static_cast<float>(shape.window.x) /
+                                static_cast<float>(shape.window.y);
         EXPECT_GE(halfWidth + 1e-4f, 9.6f);
         EXPECT_GE(view.camera->orthographicSize + 1e-4f, 5.4f);
         view.Object().Destroy();
