@@ -91,6 +91,8 @@ void LetterGameManager::HandleCursorDrag() {
     } else if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
         DragCursor(pointer);
     } else if (touch.phase == TouchPhase::Ended) {
+        // Where the finger lifts counts too: a child lets go on the star as it arrives.
+        if (touch.delta != Vec2{0}) DragCursor(pointer);
         EndDrag();
     }
 }

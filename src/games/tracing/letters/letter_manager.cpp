@@ -283,13 +283,19 @@ void LetterManager::SetBG(int index) {
     if (m_bgImage && texture && m_bgImage->picture != texture) m_bgImage->picture = texture;
 }
 
+std::optional<LetterManager::Progress> LetterManager::ProgressOf(int type, int letterIndex) {
+    const std::string prefix = GetGameTypePrefix(type);
+    if (prefix.empty()) return std::nullopt;
+    const int n = type == kAnimals ? letterIndex : letterIndex / 2;
+    return Progress{prefix + std::to_string(n), prefix + "Finish",
+                    letterIndex < GetGameTypeMaxIndex(type) ? letterIndex + 1 : 0};
+}
+
 void LetterManager::SaveCompleteGameInfo() {
-    const std::string prefix = GetGameTypePrefix(_gameType);
-    if (prefix.empty()) return;
-    const int maximum = GetGameTypeMaxIndex(_gameType);
-    const int n = _gameType == kAnimals ? letterIndex : letterIndex / 2;
-    StoredSettings::SetInt(prefix + std::to_string(n), 1);
-    StoredSettings::SetInt(prefix + "Finish", letterIndex < maximum ? letterIndex + 1 : 0);
+    const std::optional<Progress> progress = ProgressOf(_gameType, letterIndex);
+    if (!progress) return;
+    StoredSettings::SetInt(progress->key, 1);
+    StoredSettings::SetInt(progress->finishKey, progress->finish);
 }
 
 void LetterManager::PlayAudio(std::string_view name) {

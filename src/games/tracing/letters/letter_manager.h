@@ -7,6 +7,7 @@
 // A swipe is one touch that begins and ends on the background, never over the interface, and a new change
 // of letter stops one that is still running, so that only one letter ever stands.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ public:
     bool IsStartGame() const { return isStartGame; }
     bool IsBoardOpen() const;
     static std::string GetGameTypePrefix(int type);
+    /// What finishing the letter at `letterIndex` of the play stores: 1 under `key`, and `finish` under
+    /// `finishKey`. Nothing for a type without a prefix.
+    struct Progress {
+        std::string key;
+        std::string finishKey;
+        int finish = 0;
+    };
+    static std::optional<Progress> ProgressOf(int type, int letterIndex);
     static int GetGameTypeMaxIndex(int type);
     int GetNextValidIndex(int index, int direction) const;
     int LetterIndex() const { return letterIndex; }
