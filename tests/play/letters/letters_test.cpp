@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/playthrough.h"
+
+namespace mibbo {
+namespace {
+
+using testing::IsSupersetOf;
+
+const std::string kRoom = "BabyRoom_Space_Scene";
+
+class LettersPlay : public Playthrough {
+protected:
+    /// A point given in shares of the screen, from its top left.
+    std::string At(float x, float y) const {
+        return fmt::format("{:.0f},{:.0f}", x * screen.x, y * screen.y);
+    }
+
+    /// The letter that stands, as "Letter_A".
+    std::string Letter() {
+        const std::string path = Get("LetterGameMaster")["path"].AsString();
+        const std::size_t from = path.find("Letter_");
+        return path.substr(from, path.find('(', from) - from);
+    }
+
+    /// Pulls the cursor through the shown stroke's dots, as a child would, and lets go on its star.
+    void TraceStroke() {
+        std::string drag = "drag 2 cursor";
+        const Json all = Do("targets");
+        for (const Json& target : all["targets"].Items()) {
+            const std::string name = target["name"].StringOr("");
+            if (name.starts_with("letters_point") || name.starts_with("letters_goal"))
+                drag += fmt::format(" {},{}", target["x"].AsInt(), target["y"].AsInt());
+        }
+        Do(drag);
+    }
+
+    /// Every stroke of the letter that stands, each once its dots and the cursor have come.
+    void TraceLetter() {
+        Do("until active cursor 5");
+        for (int stroke = 0; stroke < 6 && Get("cursor")["active"].AsBool(); ++stroke) {
+            TraceStroke();
+            Do("wait 1.2");
+        }
+        EXPECT_FALSE(Get("cursor")["active"].AsBool()) << Letter() << " was not finished";
+    }
+
+    /// The praise, which closes by itself, and the next letter with its own music. What was heard is kept.
+    void AwaitNextLetter(const std::string& music) {
+        Do("until sound praise_cheer 15");
+        for (std::string& sound : TracedNames("sound")) heard.push_back(std::move(sound));
+        Do("until sound " + music + " 20\nuntil active cursor 5");
+    }
+
+    std::vector<std::string> heard;
+
+    Vec2 screen{1280, 720};
+};
+
+class LettersOnScreen : public LettersPlay, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(LettersOnScreen, FromTheBoardEachEffectToThePraiseTheSwipesTheBoardAndHome) {
+    screen = GetParam();
+    Start({"--scene", kRoom, "--developer", "--pref", "EndedLoginRewardKey=1", "--size",
+           fmt::format("{}x{}", GetParam().x, GetParam().y)});
+    Do("until idle\ntap pr_babyroom_letters");
+    AwaitScene("GamePlayer");
+
+    // Car, firework, bubble and flower letters in turn, each to the praise and the next.
+    for (const char* music : {"bgm_c2", "bgm_c4", "bgm_c3", "bgm_c1"}) {
+        TraceLetter();
+        AwaitNextLetter(music);
+    }
+    EXPECT_THAT(heard, IsSupersetOf({"tool_appear", "tracec_user1", "tracec_user2", "tracec_user4",
+                                     "tracec_user3", "tracec_car_se", "tracec_magic_se", "tracec_bubble_se",
+                                     "tracec_flower_se", "praise_cheer"}));
+
+    // A swipe up brings the next letter, one down the one before.
+    const std::string shown = Letter();
+    Do("drag 0.4 " + At(0.06f, 0.85f) + ' ' + At(0.06f, 0.2f) + "\nwait 0.5");
+    const std::string next = Letter();
+    EXPECT_NE(next, shown);
+    Do("drag 0.4 " + At(0.06f, 0.2f) + ' ' + At(0.06f, 0.85f) + "\nwait 0.5");
+    EXPECT_EQ(Letter(), shown);
+
+    // The board chooses one.
+    Do("tap board_button\nwait 0.4\ntap cell_O\nwait 0.5\nuntil active cursor 5");
+    EXPECT_EQ(Letter(), "Letter_O");
+
+    // Let go of the cursor away from the stroke, and it goes back.
+    const Vec3 start = Position("cursor");
+    Do("down cursor\nmove " + At(0.85f, 0.5f) + " 0.3\nup\nwait 0.2");
+    EXPECT_EQ(Position("cursor"), start);
+
+    Do("tap HomeButton");
+    AwaitScene(kRoom);
+    std::vector<std::string> events;
+    for (const Json& event : Traced("event")) {
+        if (event["name"].AsString() == "game_enter" || event["name"].AsString() == "game_complete")
+            events.push_back(event["name"].AsString());
+    }
+    EXPECT_THAT(events, IsSupersetOf({"game_enter", "game_complete"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, LettersOnScreen, testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
+                         [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
+
+TEST_F(LettersPlay, RandomFingersBreakNothing) {
+    for (const char* seed : {"1", "2"}) {
+        Start({"--game", "LetteringShapeData", "--developer", "--seed", seed});
+        Do("until idle\nmonkey 40");
+    }
+}
+
+}  // namespace
+}  // namespace mibbo
