@@ -62,7 +62,7 @@ class LettersOnScreen : public LettersPlay, public testing::WithParamInterface<I
 
 TEST_P(LettersOnScreen, FromTheBoardEachEffectToThePraiseTheSwipesTheBoardAndHome) {
     screen = GetParam();
-    Start({"--scene", kRoom, "--developer", "--pref", "EndedLoginRewardKey=1", "--size",
+    Start({"--scene", kRoom, "--pref", "EndedLoginRewardKey=1", "--size",
            fmt::format("{}x{}", GetParam().x, GetParam().y)});
     Do("until idle\ntap pr_babyroom_letters");
     AwaitScene("GamePlayer");
@@ -106,9 +106,28 @@ TEST_P(LettersOnScreen, FromTheBoardEachEffectToThePraiseTheSwipesTheBoardAndHom
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, LettersOnScreen, testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
+TEST_F(LettersPlay, TheGameListLeadsHereAndALetterCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_Tracing", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    Start({"--scene", "LivingRoom_Space_Scene", "--pref", "EndedLoginRewardKey=1", "--pref",
+           "DailyMissionSaveData=" + Json(missions).Dump()});
+    Do("until idle");
+    Do("tap btn_tablet\nwait 0.8\ntap btn_game\nwait 0.8");
+    // It is last in the list, a page or two along.
+    for (int page = 0; page < 3 && !Target("btn_tracing").IsObject(); ++page)
+        Do("drag 0.5 " + At(0.75f, 0.55f) + ' ' + At(0.25f, 0.55f) + "\nwait 0.8");
+    Do("tap btn_tracing");
+    AwaitScene("GamePlayer");
+    TraceLetter();
+    Do("until sound praise_cheer 15");
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
+}
+
 TEST_F(LettersPlay, RandomFingersBreakNothing) {
     for (const char* seed : {"1", "2"}) {
-        Start({"--game", "LetteringShapeData", "--developer", "--seed", seed});
+        Start({"--game", "LetteringShapeData", "--seed", seed});
         Do("until idle\nmonkey 40");
     }
 }

@@ -19,7 +19,6 @@ class Letters : public AppTest {
 protected:
     void SetUp() override {
         options.game = "LetteringShapeData";
-        options.developer = true;
         Launch();
         app->Start();
         ASSERT_TRUE(RunUntil([] {
