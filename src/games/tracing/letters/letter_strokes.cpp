@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/polyline.h"
 #include "engine/render/line_renderer.h"
 #include "games/tracing/letters/letter_game_manager.h"
 #include "games/tracing/letters/letter_ui_manager.h"
@@ -9,64 +10,6 @@
 #include "games/tracing/letters/tracing_car_move.h"
 
 namespace mibbo::games::letters {
-
-namespace {
-
-constexpr int kArcSteps = 24;
-
-/// The corners of one stroke as written, arcs broken into short straight runs.
-std::vector<Vec2> Corners(const Json& stroke) {
-    std::vector<Vec2> corners;
-    for (const Json& item : stroke.Items()) {
-        if (item.IsArray()) {
-            corners.emplace_back(item.At(0).AsFloat(), item.At(1).AsFloat());
-            continue;
-        }
-        const Json& arc = item["arc"];
-        const bool oval = arc.Items().size() == 6;
-        const Vec2 center{arc.At(0).AsFloat(), arc.At(1).AsFloat()};
-        const Vec2 radius{arc.At(2).AsFloat(), arc.At(oval ? 3 : 2).AsFloat()};
-        const float from = arc.At(oval ? 4 : 3).AsFloat();
-        const float to = arc.At(oval ? 5 : 4).AsFloat();
-        const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(to - from) / 360 * kArcSteps * 2)));
-        for (int step = 0; step <= steps; ++step) {
-            const float angle =
-                glm::radians(from + (to - from) * static_cast<float>(step) / static_cast<float>(steps));
-            corners.push_back(center + radius * Vec2{std::cos(angle), std::sin(angle)});
-        }
-    }
-    return corners;
-}
-
-/// Points along the corners, evenly spaced, the first and the last on its ends.
-std::vector<Vec2> Spaced(const std::vector<Vec2>& corners, float spacing) {
-    float length = 0;
-    for (std::size_t at = 1; at < corners.size(); ++at) length += glm::distance(corners[at - 1], corners[at]);
-    const int count = std::max(1, static_cast<int>(std::ceil(length / spacing)));
-    const float step = length / static_cast<float>(count);
-    std::vector<Vec2> points{corners.front()};
-    float walked = 0;
-    float next = step;
-    for (std::size_t at = 1; at < corners.size(); ++at) {
-        const Vec2 from = corners[at - 1];
-        const float run = glm::distance(from, corners[at]);
-        while (run > 0 && next <= walked + run + 1e-3f && static_cast<int>(points.size()) < count) {
-            points.push_back(glm::mix(from, corners[at], std::clamp((next - walked) / run, 0.f, 1.f)));
-            next += step;
-        }
-        walked += run;
-    }
-    points.push_back(corners.back());
-    return points;
-}
-
-float Heading(const std::vector<Vec2>& points, std::size_t at) {
-    const Vec2 ahead =
-        points[std::min(at + 1, points.size() - 1)] - points[at > 0 && at + 1 >= points.size() ? at - 1 : at];
-    return glm::degrees(std::atan2(ahead.y, ahead.x));
-}
-
-}  // namespace
 
 MIBBO_REGISTER(LetterStrokes);
 
@@ -95,24 +38,15 @@ void LetterStrokes::Describe(Fields<LetterStrokes>& fields) {
 
 void LetterStrokes::Check() const {
     if (!strokes.IsArray() || strokes.Items().empty()) throw DataError("a letter needs at least one stroke");
-    for (const Json& stroke : strokes.Items()) {
-        if (!stroke.IsArray() || stroke.Items().empty())
-            throw DataError("a stroke is a list of points and arcs");
-        for (const Json& item : stroke.Items()) {
-            const bool point = item.IsArray() && item.Items().size() == 2;
-            const bool arc = item.IsObject() && item["arc"].IsArray() &&
-                             (item["arc"].Items().size() == 5 || item["arc"].Items().size() == 6);
-            if (!point && !arc) throw DataError("a stroke's item is [x, y] or {arc: [cx, cy, r, from, to]}");
-        }
-        if (Corners(stroke).size() < 2) throw DataError("a stroke needs two points or an arc");
-    }
+    for (const Json& stroke : strokes.Items()) Polyline::FromJson(stroke);
     if (pointSpacing <= 0 || spotEvery <= 0)
         throw DataError("the spacing of points and spots must be above 0");
 }
 
 std::vector<std::vector<Vec2>> LetterStrokes::Polylines() const {
     std::vector<std::vector<Vec2>> lines;
-    for (const Json& stroke : strokes.Items()) lines.push_back(Spaced(Corners(stroke), pointSpacing));
+    for (const Json& stroke : strokes.Items())
+        lines.push_back(Polyline::Spaced(Polyline::FromJson(stroke), pointSpacing));
     return lines;
 }
 
@@ -173,7 +107,7 @@ void LetterStrokes::OnCreate() {
 
             SceneObject& cover = coverTemplate->Instantiate(coverParent.Get());
             cover.SetLocalPosition({line[at], 0});
-            cover.SetLocalEuler({0, 0, Heading(line, at)});
+            cover.SetLocalEuler({0, 0, Polyline::HeadingAt(line, at)});
             const Ref<TraceCoverSpawner> spawner = cover.Get<TraceCoverSpawner>();
             if (spawner)
                 tracing.collapseEvent.Connect(spawner.Get(), [spawner] {
