@@ -15,7 +15,6 @@ class Shapes : public AppTest {
 protected:
     void SetUp() override {
         options.game = "ShapeGameData";
-        options.developer = true;
         Launch();
         app->Start();
         ASSERT_TRUE(RunUntil([] { return Game() && Game()->CheckState(); }));
