@@ -46,12 +46,14 @@ protected:
         EXPECT_FALSE(Get("cursor")["active"].AsBool()) << Letter() << " was not finished";
     }
 
-    /// The praise, which closes by itself, and the next letter with its own music. What was heard is kept.
-    void AwaitNextLetter(const std::string& music) {
+    /// The praise, which closes by itself, and the next letter's first dots. What was heard is kept.
+    void AwaitNextLetter() {
         Do("until sound praise_cheer 15");
         for (std::string& sound : TracedNames("sound")) heard.push_back(std::move(sound));
-        Do("until sound " + music + " 20\nuntil active cursor 5");
+        Do("until sound tracec_dot 20\nuntil active cursor 5");
     }
+
+    bool Heard(const std::string& sound) const { return std::ranges::count(heard, sound) > 0; }
 
     std::vector<std::string> heard;
 
@@ -67,14 +69,20 @@ TEST_P(LettersOnScreen, FromTheBoardEachEffectToThePraiseTheSwipesTheBoardAndHom
     Do("until idle\ntap pr_babyroom_letters");
     AwaitScene("GamePlayer");
 
-    // Car, firework, bubble and flower letters in turn, each to the praise and the next.
-    for (const char* music : {"bgm_c2", "bgm_c4", "bgm_c3", "bgm_c1"}) {
+    // Letter after letter to the praise and the next, until the car, the firework, the bubbles and the
+    // flowers have all ended one; a colour letter, which has none, may come between.
+    const std::vector<std::string> endings{"tracec_car_se", "tracec_magic_se", "tracec_bubble_se",
+                                           "tracec_flower_se"};
+    for (int letter = 0; letter < 8 && !std::ranges::all_of(
+                                           endings, [&](const std::string& sound) { return Heard(sound); });
+         ++letter) {
         TraceLetter();
-        AwaitNextLetter(music);
+        AwaitNextLetter();
     }
-    EXPECT_THAT(heard, IsSupersetOf({"tool_appear", "tracec_user1", "tracec_user2", "tracec_user4",
-                                     "tracec_user3", "tracec_car_se", "tracec_magic_se", "tracec_bubble_se",
-                                     "tracec_flower_se", "praise_cheer"}));
+    EXPECT_THAT(heard,
+                IsSupersetOf({"bgm_c1", "bgm_c2", "bgm_c3", "bgm_c4", "tool_appear", "tracec_user1",
+                              "tracec_user2", "tracec_user4", "tracec_user3", "tracec_car_se",
+                              "tracec_magic_se", "tracec_bubble_se", "tracec_flower_se", "praise_cheer"}));
 
     // A swipe up brings the next letter, one down the one before.
     const std::string shown = Letter();
@@ -92,6 +100,11 @@ TEST_P(LettersOnScreen, FromTheBoardEachEffectToThePraiseTheSwipesTheBoardAndHom
     const Vec3 start = Position("cursor");
     Do("down cursor\nmove " + At(0.85f, 0.5f) + " 0.3\nup\nwait 0.2");
     EXPECT_EQ(Position("cursor"), start);
+
+    // O is a colour letter: traced to its own ending and the praise, and then the next comes.
+    TraceLetter();
+    AwaitNextLetter();
+    EXPECT_NE(Letter(), "Letter_O");
 
     Do("tap HomeButton");
     AwaitScene(kRoom);

@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "games/tracing/letters/letter_game_manager.h"
 #include "games/tracing/letters/letter_ui_manager.h"
+#include "games/tracing/letters/lettering_game_master.h"
 #include "games/tracing/letters/trace_cover.h"
 #include "games/tracing/letters/tracing_car_move.h"
 
@@ -34,6 +35,8 @@ void LetterStrokes::Describe(Fields<LetterStrokes>& fields) {
     fields("carMove", &LetterStrokes::carMove);
     fields("carSeconds", &LetterStrokes::carSeconds);
     fields("cursor", &LetterStrokes::cursor).Required();
+    fields("rainbowParent", &LetterStrokes::rainbowParent);
+    fields("rainbowColors", &LetterStrokes::rainbowColors);
 }
 
 void LetterStrokes::Check() const {
@@ -50,7 +53,7 @@ std::vector<std::vector<Vec2>> LetterStrokes::Polylines() const {
     return lines;
 }
 
-void LetterStrokes::MakeBody(const std::vector<Vec2>& line) {
+void LetterStrokes::MakeBody(const std::vector<Vec2>& line, int stroke) {
     std::vector<Vec3> points;
     for (const Vec2& point : line) points.emplace_back(point, 0);
     // A line's width is in the world's units, its points in the letter's.
@@ -70,6 +73,9 @@ void LetterStrokes::MakeBody(const std::vector<Vec2>& line) {
     };
     ribbon(*rimParent, bodyWidth + 2 * rimWidth, rimColor, Vec3{0, -6, 2}, 0);
     ribbon(*bodyParent, bodyWidth, kWhite, Vec3{0}, 1);
+    const LetteringGameMaster* master = Object().Find<LetteringGameMaster>();
+    if (rainbowParent && !rainbowColors.empty() && master && master->tracingType == TracingType::ColorTracing)
+        ribbon(*rainbowParent, bodyWidth, rainbowColors[stroke % rainbowColors.size()], Vec3{0, 0, -1}, 3);
     ribbon(*rimParent, bodyWidth * 0.28f, shineColor, Vec3{-bodyWidth * 0.16f, bodyWidth * 0.2f, -1}, 2);
 }
 
@@ -89,7 +95,7 @@ void LetterStrokes::OnCreate() {
     int made = 0;
     for (std::size_t stroke = 0; stroke < lines.size(); ++stroke) {
         const std::vector<Vec2>& line = lines[stroke];
-        MakeBody(line);
+        MakeBody(line, static_cast<int>(stroke));
         TracingPointList& colliders = judge->colliders.emplace_back();
         GuidePointList& guide = dots->guidePointList.emplace_back();
         for (std::size_t at = 0; at < line.size(); ++at) {

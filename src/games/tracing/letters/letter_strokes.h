@@ -53,10 +53,13 @@ public:
     Ref<TracingCarMove> carMove;
     float carSeconds = 3.5f;
     Ref<SceneObject> cursor;
+    /// A colour letter's ending shows it here in these colours, a stroke in each.
+    Ref<SceneObject> rainbowParent;
+    std::vector<Color> rainbowColors;
 
 private:
     void OnCreate() override;
-    void MakeBody(const std::vector<Vec2>& line);
+    void MakeBody(const std::vector<Vec2>& line, int stroke);
 };
 
 }  // namespace mibbo::games::letters
