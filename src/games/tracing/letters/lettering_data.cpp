@@ -1,5 +1,7 @@
 #include "games/tracing/letters/lettering_data.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace mibbo::games::letters {
@@ -37,8 +39,13 @@ const std::vector<Asset<Template>>& LetteringData::GetGameTemplates() const {
 
 Asset<Sound> LetteringData::GetAudioClip(std::string_view name) const {
     if (!SoundData) return {};
-    const framework::SoundClip* found = SoundData->GetSoundClipByName(name);
-    return found ? found->clip : Asset<Sound>{};
+    if (const framework::SoundClip* entry = SoundData->GetSoundClipByName(name)) return entry->clip;
+    for (const framework::SoundData::Clips* list : {&SoundData->m_lstSFX, &SoundData->m_lstBGM}) {
+        const auto found = std::ranges::find_if(
+            *list, [&](const Asset<Sound>& clip) { return clip && clip->Name() == name; });
+        if (found != list->end()) return *found;
+    }
+    return {};
 }
 
 }  // namespace mibbo::games::letters

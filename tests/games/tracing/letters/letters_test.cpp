@@ -10,6 +10,7 @@
 #include "games/tracing/letters/lettering_game_master.h"
 #include "games/tracing/letters/object_pool.h"
 #include "games/tracing/letters/tracing_car_move.h"
+#include "shell/games/game_player.h"
 #include "support/app_test.h"
 
 namespace mibbo::games::letters {
@@ -220,6 +221,15 @@ TEST(LetterProgress, IsStoredByTheHalvedPlaceInThePlayButForAnimals) {
         EXPECT_EQ(progress->finish, each.finish) << each.key;
     }
     EXPECT_FALSE(LetterManager::ProgressOf(5, 3));
+}
+
+TEST_F(Letters, TheSetFindsItsClipsByNameAndNothingForAnother) {
+    const Asset<LetteringData> set = shell::GamePlayer::Instance()->GameData.As<LetteringData>();
+    EXPECT_EQ(set->GetAudioClip("tracec_car_se")->Name(), "tracec_car_se");
+    EXPECT_EQ(set->GetAudioClip("bgm_c3")->Name(), "bgm_c3");
+    EXPECT_FALSE(set->GetAudioClip("no_such_clip"));
+    EXPECT_EQ(set->GetLetteringType(), "AlphabetUpper");
+    EXPECT_EQ(set->GetGameTemplates().size(), set->allLetterIds.size());
 }
 
 TEST_F(Letters, StoresTheCurrentLetterAsFinished) {
