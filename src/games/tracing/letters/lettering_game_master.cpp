@@ -107,6 +107,10 @@ Routine LetteringGameMaster::StartEnding() {
     co_await Seconds{kBeforeEnding};
     if (tracingType != TracingType::ParticleTracing && motion_opening) motion_opening->SetActive(false);
     if (motion_ending) motion_ending->SetActive(true);
+    // Only the rows of effects use the spots' lights, which each effect puts out in turn.
+    const bool rowOfEffects =
+        tracingType == TracingType::ParticleTracing && particleTracingType != ParticleTracingType::Car;
+    if (!rowOfEffects && motion_ending_parent0) motion_ending_parent0->SetActive(false);
 
     if (tracingType == TracingType::ColorTracing) {
         waitTime = 2;
