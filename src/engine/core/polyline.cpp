@@ -79,4 +79,17 @@ float HeadingAt(const std::vector<Vec2>& points, std::size_t at) {
     return glm::degrees(std::atan2(ahead.y, ahead.x));
 }
 
+std::vector<Vec2> Band(const std::vector<Vec2>& points, float width) {
+    std::vector<Vec2> left;
+    std::vector<Vec2> right;
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        const float heading = glm::radians(HeadingAt(points, at));
+        const Vec2 side = Vec2{-std::sin(heading), std::cos(heading)} * (width / 2);
+        left.push_back(points[at] + side);
+        right.push_back(points[at] - side);
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
+}
+
 }  // namespace mibbo::Polyline

@@ -18,5 +18,7 @@ float Length(const std::vector<Vec2>& corners);
 std::vector<Vec2> Spaced(const std::vector<Vec2>& corners, float spacing);
 /// The heading, in degrees anticlockwise from the right, of the line at point `at` of `points`.
 float HeadingAt(const std::vector<Vec2>& points, std::size_t at);
+/// The outline of a band `width` wide about the line: out along its left side and back along its right.
+std::vector<Vec2> Band(const std::vector<Vec2>& points, float width);
 
 }  // namespace mibbo::Polyline

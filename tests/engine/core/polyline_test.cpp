@@ -40,5 +40,10 @@ TEST(Polyline, SpacesPointsEvenlyFromEndToEndRoundCorners) {
     EXPECT_FLOAT_EQ(Polyline::HeadingAt(points, 5), 90);
 }
 
+TEST(Polyline, ABandRunsOutAlongTheLeftAndBackAlongTheRight) {
+    const std::vector<Vec2> band = Polyline::Band({{0, 0}, {100, 0}}, 20);
+    EXPECT_EQ(band, (std::vector<Vec2>{{0, 10}, {100, 10}, {100, -10}, {0, -10}}));
+}
+
 }  // namespace
 }  // namespace mibbo

@@ -24,11 +24,12 @@ protected:
         return path.substr(from, path.find('(', from) - from);
     }
 
-    /// Pulls the cursor through the shown stroke's dots, as a child would, and lets go on its star.
+    /// Draws through the shown stroke's dots, as a child would, and lets go on its star: from the cursor,
+    /// which stands on the first dot, or from that dot itself on a letter drawn with the finger.
     void TraceStroke() {
-        std::string drag = "drag 2 cursor";
-        const Json all = Do("targets");
-        for (const Json& target : all["targets"].Items()) {
+        const Json targets = Do("targets");
+        std::string drag = Target(targets, "cursor").IsObject() ? "drag 2 cursor" : "drag 2";
+        for (const Json& target : targets["targets"].Items()) {
             const std::string name = target["name"].StringOr("");
             if (name.starts_with("letters_point") || name.starts_with("letters_goal"))
                 drag += fmt::format(" {},{}", target["x"].AsInt(), target["y"].AsInt());
@@ -80,9 +81,12 @@ TEST_P(LettersOnScreen, FromTheBoardEachEffectToThePraiseTheSwipesTheBoardAndHom
         AwaitNextLetter();
     }
     EXPECT_THAT(heard,
-                IsSupersetOf({"bgm_c1", "bgm_c2", "bgm_c3", "bgm_c4", "tool_appear", "tracec_user1",
-                              "tracec_user2", "tracec_user4", "tracec_user3", "tracec_car_se",
+                IsSupersetOf({"bgm_c1", "bgm_c2", "bgm_c3", "bgm_c4", "tool_appear", "tracec_car_se",
                               "tracec_magic_se", "tracec_bubble_se", "tracec_flower_se", "praise_cheer"}));
+    // What a cursor leaves behind sounds as it comes; a letter drawn with the finger leaves its trail
+    // instead.
+    EXPECT_TRUE(std::ranges::any_of(
+        heard, [](const std::string& sound) { return sound.starts_with("tracec_user"); }));
 
     // A swipe up brings the next letter, one down the one before.
     const std::string shown = Letter();

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/core/polyline.h"
+#include "engine/physics/flat/collider_2d.h"
 #include "engine/render/line_renderer.h"
 #include "games/tracing/letters/letter_game_manager.h"
 #include "games/tracing/letters/letter_ui_manager.h"
 #include "games/tracing/letters/lettering_game_master.h"
+#include "games/tracing/letters/lettering_line_draw_handler.h"
+#include "games/tracing/letters/letters_names.h"
 #include "games/tracing/letters/trace_cover.h"
 #include "games/tracing/letters/tracing_car_move.h"
 
@@ -80,15 +83,16 @@ void LetterStrokes::MakeBody(const std::vector<Vec2>& line, int stroke) {
 }
 
 void LetterStrokes::OnCreate() {
-    LetterGameManager* judge = Object().FindDescendant("judge")
-                                   ? Object().FindDescendant("judge")->Find<LetterGameManager>()
-                                   : nullptr;
-    LetterUIManager* dots = judge ? judge->Object().Find<LetterUIManager>() : nullptr;
+    const Ref<SceneObject> judging = Object().FindDescendant("judge");
+    LetterGameManager* judge = judging ? judging->Find<LetterGameManager>() : nullptr;
+    LetteringLineDrawHandler* finger = judging ? judging->Find<LetteringLineDrawHandler>() : nullptr;
+    LetterUIManager* dots = judging ? judging->Find<LetterUIManager>() : nullptr;
     TracingCarMove* car = carMove.Get();
     if (car) car->pathPoints.clear();
-    if (!judge || !dots)
-        throw DataError("a letter's strokes need its judge and its dots, on the object 'judge'");
-    judge->colliders.clear();
+    if ((!judge && !finger) || !dots)
+        throw DataError("a letter's strokes need a judge and its dots, on the object 'judge'");
+    if (judge) judge->colliders.clear();
+    if (finger) finger->initPos.clear();
     dots->guidePointList.clear();
 
     const std::vector<std::vector<Vec2>> lines = Polylines();
@@ -96,7 +100,16 @@ void LetterStrokes::OnCreate() {
     for (std::size_t stroke = 0; stroke < lines.size(); ++stroke) {
         const std::vector<Vec2>& line = lines[stroke];
         MakeBody(line, static_cast<int>(stroke));
-        TracingPointList& colliders = judge->colliders.emplace_back();
+        TracingPointList scratch;
+        TracingPointList& colliders = judge ? judge->colliders.emplace_back() : scratch;
+        if (finger) {
+            finger->initPos.emplace_back(line.front(), 0);
+            // A finger drawing is over the letter while it is over one of these.
+            SceneObject& shape = SceneObject::Create("shape", bodyParent.Get());
+            shape.SetTag(std::string(LetterTag));
+            shape.Add<PolygonCollider2D>(
+                [&](PolygonCollider2D& band) { band.points = Polyline::Band(line, bodyWidth); });
+        }
         GuidePointList& guide = dots->guidePointList.emplace_back();
         for (std::size_t at = 0; at < line.size(); ++at) {
             const bool goal = at + 1 == line.size();

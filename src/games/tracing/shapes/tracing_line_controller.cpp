@@ -18,20 +18,6 @@ constexpr float kToolComing = 0.1f;
 constexpr float kBeforeRetiring = 1;
 constexpr float kAfterRetiring = 0.5f;
 
-/// A band `width` wide about the line, as one outline: out along its left and back along its right.
-std::vector<Vec2> Band(const std::vector<Vec2>& line, float width) {
-    std::vector<Vec2> left;
-    std::vector<Vec2> right;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const float heading = glm::radians(Polyline::HeadingAt(line, at));
-        const Vec2 side = Vec2{-std::sin(heading), std::cos(heading)} * (width / 2);
-        left.push_back(line[at] + side);
-        right.push_back(line[at] - side);
-    }
-    left.insert(left.end(), right.rbegin(), right.rend());
-    return left;
-}
-
 }  // namespace
 
 MIBBO_REGISTER(TracingLineController);
@@ -84,7 +70,7 @@ void TracingLineController::LayOut() {
 
     lineCollider->SetLayerOfTree(Layers::Of(TracingLineLayer));
     lineCollider->Add<PolygonCollider2D>(
-        [&](PolygonCollider2D& band) { band.points = Band(corners, bandWidth); });
+        [&](PolygonCollider2D& band) { band.points = Polyline::Band(corners, bandWidth); });
     handle->SetLocalPosition({corners.front(), handle->LocalPosition().z});
     target->SetLocalPosition({corners.back(), target->LocalPosition().z});
 }

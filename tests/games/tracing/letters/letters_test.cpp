@@ -7,7 +7,9 @@
 #include "games/tracing/letters/letter_board.h"
 #include "games/tracing/letters/letter_game_manager.h"
 #include "games/tracing/letters/letter_manager.h"
+#include "games/tracing/letters/letter_ui_manager.h"
 #include "games/tracing/letters/lettering_game_master.h"
+#include "games/tracing/letters/lettering_line_draw_handler.h"
 #include "games/tracing/letters/object_pool.h"
 #include "games/tracing/letters/tracing_car_move.h"
 #include "shell/games/game_player.h"
@@ -32,7 +34,9 @@ protected:
     static LetterGameManager& Judge() {
         return *Manager().CurrentLetter()->FindDescendant("judge")->Get<LetterGameManager>();
     }
-    static SceneObject& Cursor() { return *Judge().cursor; }
+    static SceneObject& Cursor() {
+        return *Manager().CurrentLetter()->FindDescendant("LetterGameMaster/cursor");
+    }
     static LetteringTracingBoardBtnManager& Board() {
         return *Scenes::Find<LetteringTracingBoardBtnManager>(Inactive::Include);
     }
@@ -92,7 +96,8 @@ TEST_F(Letters, TracingEveryStrokeInOrderEndsTheLetterWithItsCarAndThePraiseThen
     TakeTraced("sound");
     TraceAll();
     EXPECT_FALSE(Cursor().IsActive());
-    EXPECT_THAT(TakeTraced("sound"), testing::IsSupersetOf({"tool_appear", "tracec_end", "tracec_done"}));
+    EXPECT_THAT(TakeTraced("sound"),
+                testing::IsSupersetOf({"tool_appear", "tracec_user1", "tracec_end", "tracec_done"}));
 
     // The first letter of a play is a car letter: its car comes from the pool and drives.
     const LetteringGameMaster& master =
@@ -200,6 +205,63 @@ TEST_F(Letters, EachLetterTakesTheNextEffectTypeAndItsBackground) {
         ASSERT_TRUE(RunUntil([] { return Manager().IsStartGame(); }));
         EXPECT_EQ(background.picture->Name(), expected);
     }
+}
+
+class FingerLetters : public Letters {
+protected:
+    static LetteringLineDrawHandler& Finger() {
+        return *Manager().CurrentLetter()->FindDescendant("judge")->Get<LetteringLineDrawHandler>();
+    }
+    static std::vector<Vec2> StrokeOf(int index) {
+        std::vector<Vec2> points;
+        for (const Ref<SceneObject>& dot : Manager()
+                                               .CurrentLetter()
+                                               ->FindDescendant("judge")
+                                               ->Get<LetterUIManager>()
+                                               ->guidePointList.at(index)
+                                               .points)
+            points.push_back(OnScreen(*dot));
+        return points;
+    }
+};
+
+TEST_F(FingerLetters, DrawingTheLetterWithAFingerEndsItAndStoresIt) {
+    Show("I");
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        ASSERT_TRUE(RunUntil([] { return Cursor().IsActive(); }, 3));
+        hand.Drag(StrokeOf(stroke), 0.8);
+    }
+    EXPECT_TRUE(Manager()
+                    .CurrentLetter()
+                    ->FindDescendant("LetterGameMaster")
+                    ->Get<LetteringGameMaster>()
+                    ->IsEnding());
+    const int index = Manager().LetterIndex();
+    EXPECT_EQ(StoredSettings::GetInt("AlphabetUpper" + std::to_string(index / 2)), 1);
+}
+
+TEST_F(FingerLetters, OffTheLetterTheStrokeStartsOverAndANewTouchDrawsFromWhereItBegins) {
+    Show("I");
+    const std::vector<Vec2> stroke = StrokeOf(0);
+    hand.Down(stroke[0]);
+    hand.Move(stroke[3], 0.3);
+    EXPECT_GT(Finger().Dots(), 0);
+    EXPECT_EQ(Finger().ColliderIndex(), 4);
+    hand.Up();
+
+    // A new touch between two points, further on: nothing is drawn back to where the last one ended.
+    const Vec2 further = (stroke[5] + stroke[6]) / 2.f;
+    const int before = Finger().Dots();
+    hand.Down(further);
+    hand.Move(further + Vec2{0, -2}, 0.1);
+    EXPECT_LE(Finger().Dots() - before, 2);
+
+    // Out onto the background: the stroke's dots go and it starts over.
+    hand.Move(further + Vec2{300, 0}, 0.2);
+    hand.Up();
+    Step(2);
+    EXPECT_EQ(Finger().ColliderIndex(), 0);
+    EXPECT_FALSE(Finger().ClickStarted());
 }
 
 TEST(LetterProgress, IsStoredByTheHalvedPlaceInThePlayButForAnimals) {
