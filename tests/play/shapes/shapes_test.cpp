@@ -51,8 +51,11 @@ TEST_P(ShapesPlay, FromTheShapeSorterEveryLineOfEveryFruitToThePraiseAndHome) {
     Do("tap pr_babyroom_shapes");
     AwaitScene("GamePlayer");
     Do("wait 1.5");
-    for (const auto& [fruit, lines] :
-         {std::pair{"shape_apple", 2}, {"shape_carrot", 3}, {"shape_cucumber", 4}}) {
+    for (const auto& [fruit, lines] : {std::pair{"shape_apple", 2},
+                                       {"shape_carrot", 3},
+                                       {"shape_pear", 2},
+                                       {"shape_cucumber", 4},
+                                       {"shape_strawberry", 3}}) {
         TraceFruit(lines);
         // It says its name, bows out, and the next comes.
         Do(fmt::format("until sound {}_en 8\nwait 3.6", fruit));
