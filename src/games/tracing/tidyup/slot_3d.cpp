@@ -1,0 +1,59 @@
+#include "games/tracing/tidyup/slot_3d.h"
+
+#include "engine/particles/particle_system.h"
+#include "games/tracing/tidyup/organization_game_manager.h"
+#include "shell/games/tools/restart_effect.h"
+
+namespace mibbo::games::tidyup {
+
+MIBBO_REGISTER(Slot3D);
+
+void Slot3D::Describe(Fields<Slot3D>& fields) {
+    fields("targetScale", &Slot3D::targetScale);
+    fields("slotId", &Slot3D::slotId);
+    fields("slotCurrentNum", &Slot3D::slotCurrentNum);
+    fields("slotTotalNum", &Slot3D::slotTotalNum);
+    fields("occupied", &Slot3D::occupied);
+    fields("otherCenter", &Slot3D::otherCenter);
+    fields("snapRadius", &Slot3D::snapRadius);
+    fields("angleTolerance", &Slot3D::angleTolerance);
+    fields("animator", &Slot3D::animator);
+    fields("correctAnimationName", &Slot3D::correctAnimationName);
+    fields("wrongAnimationName", &Slot3D::wrongAnimationName);
+    fields("lockAnimationName", &Slot3D::lockAnimationName);
+    fields("lockSoundName", &Slot3D::lockSoundName);
+    fields("correct_effect", &Slot3D::correct_effect);
+    fields("wrong_effect", &Slot3D::wrong_effect);
+    fields("lock_effect", &Slot3D::lock_effect);
+    fields("wrongEffectDuration", &Slot3D::wrongEffectDuration);
+}
+
+void Slot3D::PlayAnimation(const std::string& stateName) {
+    if (animator && !stateName.empty()) animator->PlayFromStart(stateName);
+}
+
+void Slot3D::PlayMatchFinishAnimation() {
+    if (lock_effect) shell::RestartEffect(*lock_effect);
+    PlayAnimation(lockAnimationName);
+    const Ref<OrganizationGameManager> manager = OrganizationGameManager::Instance();
+    if (Object().IsActive() && manager && !lockSoundName.empty()) manager->sounds.Play(lockSoundName, 0.3f);
+}
+
+void Slot3D::PlayCorrectEffect() {
+    if (!correct_effect) return;
+    correct_effect->SetActive(true);
+    if (const Ref<ParticleSystem> particles = correct_effect->Get<ParticleSystem>()) particles->Play();
+}
+
+void Slot3D::PlayWrongEffect() {
+    if (Object().IsActive()) StartRoutine(ShowWrongEffect());
+}
+
+Routine Slot3D::ShowWrongEffect() {
+    if (!wrong_effect) co_return;
+    wrong_effect->SetActive(true);
+    co_await Seconds{wrongEffectDuration};
+    wrong_effect->SetActive(false);
+}
+
+}  // namespace mibbo::games::tidyup

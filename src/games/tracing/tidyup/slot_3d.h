@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/animator.h"
+
+namespace mibbo::games::tidyup {
+
+class Frame3D;
+
+/// A place where pieces of one id belong. It is full once `slotTotalNum` of them are counted in.
+class Slot3D final : public Component {
+public:
+    static void Describe(Fields<Slot3D>& fields);
+
+    /// Where distances are measured from.
+    Vec3 Center() const { return otherCenter ? otherCenter->Position() : Object().Position(); }
+
+    void PlayAnimation(const std::string& stateName);
+    void PlayCorrectAnimation() { PlayAnimation(correctAnimationName); }
+    void PlayWrongAnimation() { PlayAnimation(wrongAnimationName); }
+    /// The slot has just filled up: its lock effect, animation and, a moment later, its sound.
+    void PlayMatchFinishAnimation();
+    void PlayCorrectEffect();
+    void PlayWrongEffect();
+
+    /// A zero scale leaves a piece as it is.
+    Vec3 targetScale{1};
+    int slotId = 0;
+    int slotCurrentNum = 0;
+    int slotTotalNum = 1;
+    bool occupied = false;
+    Ref<SceneObject> otherCenter;
+    float snapRadius = 0.22f;
+    /// Degrees.
+    float angleTolerance = 25;
+    Ref<Animator> animator;
+    std::string correctAnimationName;
+    std::string wrongAnimationName;
+    std::string lockAnimationName;
+    /// An effect of the game's sounds.
+    std::string lockSoundName;
+    Ref<SceneObject> correct_effect;
+    Ref<SceneObject> wrong_effect;
+    Ref<SceneObject> lock_effect;
+    float wrongEffectDuration = 2;
+
+private:
+    Routine ShowWrongEffect();
+};
+
+}  // namespace mibbo::games::tidyup
