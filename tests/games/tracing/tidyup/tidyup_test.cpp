@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "drive/targets.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "games/tracing/tidyup/crayon/organizing_game_manager.h"
+#include "games/tracing/tidyup/organization_game_manager.h"
+#include "games/tracing/tidyup/organizing_game_drag_system.h"
+#include "games/tracing/tidyup/playlist_flow.h"
+#include "support/app_test.h"
+
+namespace mibbo::games::tidyup {
+namespace {
+
+using testing::Contains;
+
+TEST(OrganizationSoundMapper, GivesEachGameItsMusicAndLines) {
+    struct Case {
+        OrganizingGameType type;
+        std::string_view music, intro, motivation, ending, endingSound;
+    };
+    const Case cases[] = {
+        {OrganizingGameType::Crayon, "01.crayon_BGM", "01.crayon_01", "01.crayon_02", "01.crayon_03",
+         "yay_pemi"},
+        // The toy game has no line to spur the child on.
+        {OrganizingGameType::Toy, "02.toy_BGM", "02.toy_01", "", "02.toy_02", "yay_mibbo"},
+        // The recycling game ends on its fourth line.
+        {OrganizingGameType::Recycling, "04.trash_BGM", "04.trash_01", "04.trash_02", "04.trash_04",
+         "02_yeah"},
+        {OrganizingGameType::ShapeSort, "07.shape_BGM", "07.shape_01", "07.shape_02", "07.shape_03",
+         "trumpet"},
+        // Past the nine: the crayon music, and nothing to say.
+        {static_cast<OrganizingGameType>(9), "01.crayon_BGM", "", "", "", ""},
+    };
+    for (const Case& each : cases) {
+        const GuideKeys keys = OrganizationSoundMapper::GetGuideKeys(each.type);
+        EXPECT_EQ(OrganizationSoundMapper::GetBGMName(each.type), each.music);
+        EXPECT_EQ(keys.intro, each.intro);
+        EXPECT_EQ(keys.motivation, each.motivation);
+        EXPECT_EQ(keys.ending, each.ending);
+        EXPECT_EQ(OrganizationSoundMapper::GetSFXEndingSoundName(each.type), each.endingSound);
+    }
+}
+
+TEST(OrganizationSoundMapper, DrawsTheOwnersLinesAndAMatchedPairOfEffects) {
+    std::set<std::string_view> intros, endings;
+    for (int draw = 0; draw < 60; ++draw) {
+        const GuideKeys keys = OrganizationSoundMapper::GetGuideKeys(OrganizingGameType::ToyOwner);
+        intros.insert(keys.intro);
+        endings.insert(keys.ending);
+        const auto [correct, wrong] = OrganizationSoundMapper::GetRandomSfxNames();
+        EXPECT_EQ(correct.substr(7), wrong.substr(5)) << correct << " with " << wrong;
+    }
+    EXPECT_EQ(intros, (std::set<std::string_view>{"09.owner_mibbo", "09.owner_pemi", "09.owner_tasko"}));
+    EXPECT_EQ(endings, (std::set<std::string_view>{"09.owner_ending1", "09.owner_ending2"}));
+}
+
+class CrayonGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_Crayon_Scene";
+        options.developer = true;
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+    }
+
+    static OrganizationGameManager& Game() { return *OrganizationGameManager::Instance(); }
+
+    static std::vector<Ref<Frame3D>> Crayons() { return Scenes::FindAll<Frame3D>(); }
+    static Slot3D& SlotOf(int id) { return *Scenes::Find("slot_" + std::to_string(id))->Get<Slot3D>(); }
+
+    static Vec2 OnScreen(const SceneObject& object) {
+        return Camera::Main()->WorldToScreen(object.Position());
+    }
+    /// Carries a crayon to a slot, as a finger would.
+    void Carry(Frame3D& crayon, const Slot3D& slot) {
+        hand.Drag({OnScreen(crayon.Object()), OnScreen(slot.Object())}, 0.6);
+    }
+};
+
+TEST_F(CrayonGame, ShowsEightCrayonsOfEightColoursTheFixedOneAmongThem) {
+    const auto crayons = Crayons();
+    ASSERT_EQ(crayons.size(), 8u);
+    std::set<int> ids;
+    std::set<std::string> models;
+    for (const Ref<Frame3D>& crayon : crayons) {
+        ids.insert(crayon->slotId);
+        models.insert(std::string(crayon->Object().Get<MeshRenderer>()->GetModel()->Name()));
+    }
+    EXPECT_EQ(ids.size(), 8u);
+    EXPECT_EQ(models.size(), 8u) << "each crayon's colour is that of its slot";
+    const SceneObject& fixed = Scenes::Find("place_4/crayon")->Get<Frame3D>()->Object();
+    EXPECT_TRUE(fixed.IsActive());
+    EXPECT_EQ(fixed.Get<Frame3D>()->slotId, 5);
+
+    // With room for one, only the fixed one shows.
+    OrganizingGameManager& setUp = *Scenes::Find<OrganizingGameManager>();
+    setUp.spawnCount = 1;
+    setUp.ActivateRandomUnique_ByMesh();
+    ASSERT_EQ(Crayons().size(), 1u);
+    EXPECT_EQ(Crayons()[0]->Object().Parent()->Name(), "place_4");
+}
+
+TEST_F(CrayonGame, ACrayonSnapsIntoItsOwnColourAndGoesHomeFromAnother) {
+    RunFor(4);
+    Frame3D& crayon = *Crayons()[0];
+    const Vec3 home = crayon.Object().Position();
+    TakeTraced("sound");
+
+    Carry(crayon, SlotOf((crayon.slotId + 4) % 8));
+    RunFor(0.05);
+    EXPECT_TRUE(crayon.IsMoving());
+    // On its way home it cannot be caught: it has no place to be picked up from.
+    hand.Down(OnScreen(crayon.Object()));
+    hand.Move(OnScreen(SlotOf(crayon.slotId).Object()), 0.3);
+    hand.Up();
+    RunFor(0.3);
+    EXPECT_LT(glm::distance(crayon.Object().Position(), home), 1e-4f);
+    EXPECT_FALSE(crayon.slot3D);
+    EXPECT_EQ(Game().placed, 0);
+    EXPECT_THAT(TakeTraced("vibrate"), testing::SizeIs(1));
+
+    Carry(crayon, SlotOf(crayon.slotId));
+    RunFor(0.3);
+    EXPECT_TRUE(crayon.isLocked());
+    EXPECT_TRUE(SlotOf(crayon.slotId).occupied);
+    EXPECT_LT(glm::distance(crayon.Object().Position(), SlotOf(crayon.slotId).Object().Position()), 1e-4f);
+    EXPECT_EQ(Game().placed, 1);
+    EXPECT_THAT(TakeTraced("sound"), Contains("crayon_click"));
+}
+
+TEST_F(CrayonGame, NeitherTheScreensEdgeNorThePopUpLetsACrayonBePicked) {
+    Frame3D& crayon = *Crayons()[0];
+    const Vec3 home = crayon.Object().Position();
+    OrganizingGameDragSystem& drag = *OrganizingGameDragSystem::Instance();
+    const float edge = std::exchange(drag.edgeGuard, 2000.f);
+    Carry(crayon, SlotOf(crayon.slotId));
+    drag.edgeGuard = edge;
+    Scenes::Find("SelectGamePopup", Inactive::Include)->SetActive(true);
+    Carry(crayon, SlotOf(crayon.slotId));
+    RunFor(0.3);
+    EXPECT_EQ(crayon.Object().Position(), home);
+    EXPECT_FALSE(crayon.slot3D);
+}
+
+TEST_F(CrayonGame, FullSlotsEndTheGameOnlyOnceEnoughArePlaced) {
+    RunFor(4);
+    // Two of the slots are taken by pieces that the count does not see.
+    Game().targetClearCount = 10;
+    for (const Ref<Frame3D>& crayon : Crayons()) {
+        crayon->LockTo(SlotOf(crayon->slotId), 0);
+        Game().OnPlacedCorrectAt(&SlotOf(crayon->slotId), true);
+        Game().OnPlacedCorrect();
+    }
+    EXPECT_TRUE(Game().classificationResults());
+    EXPECT_EQ(Game().guidePhaseIndex, 1) << "every slot is full, but two are still to be placed";
+    EXPECT_FALSE(Game().IsEnding());
+
+    Game().IncrementProgress(false);
+    Game().IncrementProgress(false);
+    Game().IncrementProgress(false);
+    EXPECT_EQ(Game().placed, 10) << "clamped to the target";
+    EXPECT_FALSE(Game().IsEnding()) << "only a placement ends it";
+    Game().OnPlacedCorrect();
+    EXPECT_TRUE(Game().IsEnding());
+    EXPECT_TRUE(std::ranges::all_of(Crayons(), [](const Ref<Frame3D>& c) { return c->isLocked(); }));
+}
+
+TEST_F(CrayonGame, EndsWithThePraiseEvenWithoutTheFullDragSystem) {
+    Scenes::Find<OrganizingGameDragSystem>()->Destroy();
+    Step(1);
+    TakeTraced("sound");
+    Game().EndGame();
+    // The ending waits for the first words to finish.
+    RunFor(14);
+    EXPECT_THAT(TakeTraced("sound"), testing::IsSupersetOf({"01.crayon_03_en", "yay_pemi", "praise_cheer"}));
+    EXPECT_FALSE(Scenes::Find("MapButton"));
+}
+
+TEST_F(CrayonGame, TheWaitingChildIsShownACrayonOnceForEachArming) {
+    // The first words, then a while of nothing.
+    RunFor(6);
+    const auto shown = [] {
+        int count = 0;
+        Scenes::Visit(Inactive::Skip, [&](SceneObject& object) { count += object.Name() == "hint"; });
+        return count;
+    };
+    EXPECT_EQ(shown(), 1);
+    EXPECT_THAT(TakeTraced("sound"), Contains("01.crayon_02_en"));
+    RunFor(Game().idleThreshold * 3);
+    EXPECT_THAT(TakeTraced("sound"), testing::Not(Contains("01.crayon_02_en")));
+    hand.Tap(Vec2{640, 200});
+    EXPECT_EQ(shown(), 0) << "a touch hides it";
+}
+
+TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
+    PlaylistFlow playlist;
+    playlist.gameSceneNames = {"A", "B", "C"};
+    playlist.currentIndex = 2;
+    EXPECT_EQ(playlist.NextSceneName(), "A");
+}
+
+}  // namespace
+}  // namespace mibbo::games::tidyup
