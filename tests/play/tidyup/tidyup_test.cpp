@@ -11,6 +11,7 @@ using testing::IsSupersetOf;
 
 const std::string kRoom = "LivingRoom_Space_Scene";
 const std::string kCrayons = "LivingRoom_Ingame_Organizing_Crayon_Scene";
+const std::string kFrames = "LivingRoom_Ingame_Organizing_Frame_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -59,7 +60,8 @@ protected:
 };
 
 TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
-    Start({"--scene", kRoom});
+    // The toy box picks one of the games by chance: this seed gives the crayons.
+    Start({"--scene", kRoom, "--seed", "2"});
     Do("until idle");
     TapTheToyBox();
     AwaitScene(kCrayons);
@@ -81,13 +83,45 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"01.crayon_BGM", "crayon_click", "yay_pemi"}));
     EXPECT_FALSE(IsActive("HomeButton")) << "the praise has the screen to itself";
 
-    // Left alone, the praise closes and the playlist goes on, here to the crayons again.
-    Do("until active HomeButton 12");
-    AwaitScene(kCrayons);
-    EXPECT_THAT(TracedNames("scene"), Contains(kCrayons));
+    // Left alone, the praise closes and the playlist goes on.
+    AwaitScene(kFrames);
     Do("tap HomeButton");
     AwaitScene(kRoom);
     EXPECT_THAT(TracedNames("sound"), Contains("button"));
+}
+
+TEST_P(TidyUpPlay, ThePopUpLeadsToThePicturesWhichHangOnTheirShapes) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_frame");
+    AwaitScene(kFrames);
+    // A finger shows a picture to the child who waits, as Pemi says where it goes.
+    Do("until sound 03.frame_01_en 3\nuntil sound 03.frame_02_en 8");
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            std::vector<std::string>{"round", "wide", "heart", "tall", "square", "oval"},
+            [&](const std::string& shape) { return IsActive("hint_" + shape); });
+    };
+    EXPECT_EQ(shown(), 1);
+
+    const Vec3 leaning = Position("picture_round");
+    Do("drag 0.8 picture_round spot_square\nwait 0.4");
+    EXPECT_EQ(Position("picture_round"), leaning) << "a miss goes back to where it leant";
+    EXPECT_THAT(TracedNames("sound"), Contains(testing::StartsWith("wrong0")));
+    for (const char* shape : {"round", "wide", "heart", "tall", "square", "oval"}) {
+        Do(fmt::format("drag 0.8 picture_{0} spot_{0}\nwait 0.3", shape));
+        EXPECT_LT(glm::distance(Position(fmt::format("picture_{}", shape)),
+                                Position(fmt::format("spot_{}", shape))),
+                  1e-3f)
+            << shape;
+    }
+    // Hung, they are there for good.
+    Do("drag 0.8 picture_round spot_oval\nwait 0.3");
+    EXPECT_LT(glm::distance(Position("picture_round"), Position("spot_round")), 1e-3f);
+    Do("until sound 03.frame_03_en 2\nuntil active ending_pemi 5\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"frame_hang", "yay_pemi"}));
+
+    // The last of the playlist leads to the first.
+    AwaitScene(kCrayons);
 }
 
 TEST_P(TidyUpPlay, RandomFingersBreakNothing) {

@@ -28,12 +28,6 @@ float LengthSquared(V v) {
     return glm::dot(v, v);
 }
 
-/// Degrees between two turns, either way round.
-float AngleBetween(Quat a, Quat b) {
-    const float dot = std::abs(glm::dot(a, b));
-    return dot > 0.999999f ? 0.f : 2 * std::acos(std::min(dot, 1.f)) * 57.29578f;
-}
-
 }  // namespace
 
 void AxisLock::Describe(Fields<AxisLock>& fields) {
@@ -265,8 +259,7 @@ Ref<Slot3D> OrganizingGameDragSystem::Nearest(const Frame3D& piece, const std::v
 }
 
 bool OrganizingGameDragSystem::Accepts(const Frame3D& piece, const Slot3D& slot, float distance) {
-    return distance <= slot.snapRadius &&
-           AngleBetween(piece.Object().Rotation(), slot.Object().Rotation()) <= slot.angleTolerance;
+    return distance <= slot.snapRadius && slot.TakesTurn(piece.Object().Rotation());
 }
 
 void OrganizingGameDragSystem::TryDrop(Frame3D& piece) {

@@ -1,5 +1,7 @@
 #include "games/tracing/tidyup/slot_3d.h"
 
+#include <cmath>
+
 #include "engine/particles/particle_system.h"
 #include "games/tracing/tidyup/organization_game_manager.h"
 #include "shell/games/tools/restart_effect.h"
@@ -26,6 +28,12 @@ void Slot3D::Describe(Fields<Slot3D>& fields) {
     fields("wrong_effect", &Slot3D::wrong_effect);
     fields("lock_effect", &Slot3D::lock_effect);
     fields("wrongEffectDuration", &Slot3D::wrongEffectDuration);
+}
+
+bool Slot3D::TakesTurn(Quat rotation) const {
+    const float dot = std::abs(glm::dot(rotation, Object().Rotation()));
+    const float degrees = dot > 0.999999f ? 0.f : 2 * std::acos(std::min(dot, 1.f)) * 57.29578f;
+    return degrees <= angleTolerance;
 }
 
 void Slot3D::PlayAnimation(const std::string& stateName) {

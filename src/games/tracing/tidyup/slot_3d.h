@@ -16,6 +16,9 @@ public:
     /// Where distances are measured from.
     Vec3 Center() const { return otherCenter ? otherCenter->Position() : Object().Position(); }
 
+    /// A piece turned so may be dropped in: within `angleTolerance` of the slot's own turn, either way round.
+    bool TakesTurn(Quat rotation) const;
+
     void PlayAnimation(const std::string& stateName);
     void PlayCorrectAnimation() { PlayAnimation(correctAnimationName); }
     void PlayWrongAnimation() { PlayAnimation(wrongAnimationName); }
