@@ -12,6 +12,7 @@ using testing::IsSupersetOf;
 const std::string kRoom = "LivingRoom_Space_Scene";
 const std::string kCrayons = "LivingRoom_Ingame_Organizing_Crayon_Scene";
 const std::string kFrames = "LivingRoom_Ingame_Organizing_Frame_Scene";
+const std::string kTools = "LivingRoom_Ingame_Organizing_ToolBox_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -60,11 +61,16 @@ protected:
 };
 
 TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
-    // The toy box picks one of the games by chance: this seed gives the crayons.
-    Start({"--scene", kRoom, "--seed", "2"});
+    Start({"--scene", kRoom});
     Do("until idle");
     TapTheToyBox();
-    AwaitScene(kCrayons);
+    // It picks one of the games by chance; the games' pop-up leads to any other.
+    Do("wait 1.5\nuntil idle");
+    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools}), Contains(Scene()));
+    if (Scene() != kCrayons) {
+        Do("tap MapButton\nwait 0.3\ntap game_crayon");
+        AwaitScene(kCrayons);
+    }
     Do("until sound 01.crayon_01_en 3\nwait 6");
     EXPECT_TRUE(IsActive("hint")) << "a finger shows a crayon to the child who waits";
 
@@ -90,38 +96,72 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     EXPECT_THAT(TracedNames("sound"), Contains("button"));
 }
 
-TEST_P(TidyUpPlay, ThePopUpLeadsToThePicturesWhichHangOnTheirShapes) {
-    Start({"--scene", kCrayons});
-    Do("until idle\ntap MapButton\nwait 0.3\ntap game_frame");
-    AwaitScene(kFrames);
-    // A finger shows a picture to the child who waits, as Pemi says where it goes.
-    Do("until sound 03.frame_01_en 3\nuntil sound 03.frame_02_en 8");
-    const auto shown = [&] {
-        return std::ranges::count_if(
-            std::vector<std::string>{"round", "wide", "heart", "tall", "square", "oval"},
-            [&](const std::string& shape) { return IsActive("hint_" + shape); });
-    };
-    EXPECT_EQ(shown(), 1);
+/// A game in which each piece has one place of its own, as its name says: `piece_NAME` goes to `place_NAME`.
+struct OneToOne {
+    std::string scene, next, tile, piece, place;
+    std::vector<std::string> names;
+    /// The words, first, while the finger shows and at the end; the sound of a piece in place; the cheer.
+    std::string intro, motivation, ending, lockSound, cheer, cheerer;
+};
 
-    const Vec3 leaning = Position("picture_round");
-    Do("drag 0.8 picture_round spot_square\nwait 0.4");
-    EXPECT_EQ(Position("picture_round"), leaning) << "a miss goes back to where it leant";
-    EXPECT_THAT(TracedNames("sound"), Contains(testing::StartsWith("wrong0")));
-    for (const char* shape : {"round", "wide", "heart", "tall", "square", "oval"}) {
-        Do(fmt::format("drag 0.8 picture_{0} spot_{0}\nwait 0.3", shape));
-        EXPECT_LT(glm::distance(Position(fmt::format("picture_{}", shape)),
-                                Position(fmt::format("spot_{}", shape))),
-                  1e-3f)
-            << shape;
+const OneToOne kOneToOne[] = {
+    {kFrames,
+     kTools,
+     "game_frame",
+     "picture_",
+     "spot_",
+     {"round", "wide", "heart", "tall", "square", "oval"},
+     "03.frame_01_en",
+     "03.frame_02_en",
+     "03.frame_03_en",
+     "frame_hang",
+     "yay_pemi",
+     "ending_pemi"},
+    {kTools,
+     kCrayons,
+     "game_toolbox",
+     "tool_",
+     "shadow_",
+     {"hammer", "wrench", "screwdriver", "saw", "pliers", "brush"},
+     "08.tool_01_en",
+     "08.tool_02_en",
+     "08.tool_03_en",
+     "tool_clack",
+     "04_done",
+     "ending_tasko"},
+};
+
+TEST_P(TidyUpPlay, ThePopUpLeadsToEachGameWhosePiecesGoToTheirOwnPlaces) {
+    for (const OneToOne& game : kOneToOne) {
+        SCOPED_TRACE(game.scene);
+        Start({"--scene", kCrayons});
+        Do("until idle\ntap MapButton\nwait 0.3\ntap " + game.tile);
+        AwaitScene(game.scene);
+        // A finger shows a piece to the child who waits, as the voice says where it goes.
+        Do(fmt::format("until sound {} 3\nuntil sound {} 8", game.intro, game.motivation));
+        EXPECT_EQ(std::ranges::count_if(game.names,
+                                        [&](const std::string& name) { return IsActive("hint_" + name); }),
+                  1);
+
+        const std::string first = game.piece + game.names[0];
+        const Vec3 home = Position(first);
+        Do(fmt::format("drag 0.8 {} {}{}\nwait 0.4", first, game.place, game.names[3]));
+        EXPECT_EQ(Position(first), home) << "a miss goes back";
+        EXPECT_THAT(TracedNames("sound"), Contains(testing::StartsWith("wrong0")));
+        for (const std::string& name : game.names) {
+            Do(fmt::format("drag 0.8 {0}{2} {1}{2}\nwait 0.3", game.piece, game.place, name));
+            EXPECT_LT(glm::distance(Position(game.piece + name), Position(game.place + name)), 1e-3f) << name;
+        }
+        // In place, they are there for good.
+        Do(fmt::format("drag 0.8 {} {}{}\nwait 0.3", first, game.place, game.names[3]));
+        EXPECT_LT(glm::distance(Position(first), Position(game.place + game.names[0])), 1e-3f);
+        Do(fmt::format("until sound {} 2\nuntil active {} 5\nuntil sound praise_cheer 8", game.ending,
+                       game.cheerer));
+        EXPECT_THAT(TracedNames("sound"), IsSupersetOf({game.lockSound, game.cheer}));
+
+        // Left alone, the praise closes and the playlist goes on.
+        AwaitScene(game.next);
     }
-    // Hung, they are there for good.
-    Do("drag 0.8 picture_round spot_oval\nwait 0.3");
-    EXPECT_LT(glm::distance(Position("picture_round"), Position("spot_round")), 1e-3f);
-    Do("until sound 03.frame_03_en 2\nuntil active ending_pemi 5\nuntil sound praise_cheer 8");
-    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"frame_hang", "yay_pemi"}));
-
-    // The last of the playlist leads to the first.
-    AwaitScene(kCrayons);
 }
 
 TEST_P(TidyUpPlay, RandomFingersBreakNothing) {
