@@ -17,7 +17,7 @@ const std::string kTools = "LivingRoom_Ingame_Organizing_ToolBox_Scene";
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
     void Start(std::vector<std::string> options) {
-        options.insert(options.end(), {"--developer", "--pref", "EndedLoginRewardKey=1", "--size",
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1", "--size",
                                        fmt::format("{}x{}", GetParam().x, GetParam().y)});
         Playthrough::Start(std::move(options));
     }
@@ -94,6 +94,27 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     Do("tap HomeButton");
     AwaitScene(kRoom);
     EXPECT_THAT(TracedNames("sound"), Contains("button"));
+}
+
+TEST_P(TidyUpPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_Organizing", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    Start({"--scene", kRoom, "--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
+    Do("until idle");
+    Do("tap btn_tablet\nwait 0.8\ntap btn_game\nwait 0.8");
+    // The list scrolls to the game.
+    for (int swipe = 0; swipe < 4 && Target("btn_tidyingUp").IsNull(); ++swipe) {
+        Do(fmt::format("drag 0.6 {0},{1} {2},{1}\nwait 0.5", GetParam().x * 3 / 4, GetParam().y / 2,
+                       GetParam().x / 4));
+    }
+    Do("tap btn_tidyingUp");
+    AwaitScene(kCrayons);
+    Do("until sound 01.crayon_01_ko 3\nwait 3");
+    PutTheCrayonsAway();
+    Do("until sound 01.crayon_03_ko 2\nuntil sound praise_cheer 10");
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
 /// A game in which each piece has one place of its own, as its name says: `piece_NAME` goes to `place_NAME`.

@@ -62,7 +62,6 @@ class CrayonGame : public AppTest {
 protected:
     void SetUp() override {
         options.scene = "LivingRoom_Ingame_Organizing_Crayon_Scene";
-        options.developer = true;
         AppTest::SetUp();
         app->Start();
         ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
