@@ -13,6 +13,7 @@ const std::string kRoom = "LivingRoom_Space_Scene";
 const std::string kCrayons = "LivingRoom_Ingame_Organizing_Crayon_Scene";
 const std::string kFrames = "LivingRoom_Ingame_Organizing_Frame_Scene";
 const std::string kTools = "LivingRoom_Ingame_Organizing_ToolBox_Scene";
+const std::string kToys = "LivingRoom_Ingame_Organizing_Toy_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -66,7 +67,7 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     TapTheToyBox();
     // It picks one of the games by chance; the games' pop-up leads to any other.
     Do("wait 1.5\nuntil idle");
-    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools}), Contains(Scene()));
+    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys}), Contains(Scene()));
     if (Scene() != kCrayons) {
         Do("tap MapButton\nwait 0.3\ntap game_crayon");
         AwaitScene(kCrayons);
@@ -139,7 +140,7 @@ const OneToOne kOneToOne[] = {
      "yay_pemi",
      "ending_pemi"},
     {kTools,
-     kCrayons,
+     kToys,
      "game_toolbox",
      "tool_",
      "shadow_",
@@ -183,6 +184,30 @@ TEST_P(TidyUpPlay, ThePopUpLeadsToEachGameWhosePiecesGoToTheirOwnPlaces) {
         // Left alone, the praise closes and the playlist goes on.
         AwaitScene(game.next);
     }
+}
+
+TEST_P(TidyUpPlay, EachToyGoesIntoTheBoxOfItsKind) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_toy");
+    AwaitScene(kToys);
+    Do("until sound 02.toy_01_en 3\nwait 2");
+    const std::vector<std::string> toys = {"bus",  "zoomcar", "firetruck", "rex",    "horn",
+                                           "dash", "rabbit",  "bear",      "unicorn"};
+    const std::string boxes[] = {"box_cars", "box_dinosaurs", "box_soft_toys"};
+    // The finger rests a moment on the box before it lets go, as a child's does.
+    const auto carry = [&](const std::string& toy, const std::string& to) {
+        Do(fmt::format("down toy_{}\nmove {} 0.8\nwait 0.3\nup\nwait 0.5", toy, to));
+    };
+    const Vec3 home = Position("toy_rex");
+    carry("rex", "box_cars");
+    EXPECT_LT(glm::distance(Position("toy_rex"), home), 1e-3f) << "a dinosaur is no car";
+    for (const std::string& toy : toys) {
+        carry(toy, boxes[SlotIdOf("toy_" + toy)]);
+        EXPECT_TRUE(IsLocked("toy_" + toy)) << toy;
+    }
+    Do("until sound 02.toy_02_en 2\nuntil active ending_mibbo 5\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"toy_plop", "yay_mibbo"}));
+    AwaitScene(kCrayons);
 }
 
 TEST_P(TidyUpPlay, RandomFingersBreakNothing) {

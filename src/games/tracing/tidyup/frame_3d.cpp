@@ -56,6 +56,8 @@ void Frame3D::LockTo(Slot3D& slot, float t) {
         StartRoutine(LocalSnap(Vec3{0}, kNoRotation, t, scale));
     } else if (keepPickRotation) {
         StartRoutine(Snap(slot.Object().Position(), self.Rotation(), t, scale));
+    } else if (const SnapStepInfo* way = slot.GetFramePosData(*this)) {
+        StartRoutine(SnapStep(way->framePositions, way->isCtrlScale, t, scale));
     } else {
         StartRoutine(Snap(slot.Object().Position(), slot.Object().Rotation(), t, scale));
     }
@@ -126,6 +128,14 @@ Routine Frame3D::LocalSnap(Vec3 position, Quat rotation, float d, Vec3 scale) {
         co_await NextFrame{};
     }
     self.SetLocalPose(position, rotation, scale);
+}
+
+Routine Frame3D::SnapStep(std::vector<Ref<SceneObject>> waypoints, bool isCtrlScale, float d, Vec3 scale) {
+    for (const Ref<SceneObject>& waypoint : waypoints) {
+        if (!waypoint) continue;
+        co_await Snap(waypoint->Position(), waypoint->Rotation(), d,
+                      isCtrlScale ? waypoint->LocalScale() : scale);
+    }
 }
 
 Routine Frame3D::ThrowSnap(Vec3 position, Quat rotation, float t, Vec3 scale) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "games/tracing/tidyup/slot_3d.h"
@@ -66,6 +67,7 @@ private:
 
     Routine Snap(Vec3 position, Quat rotation, float d, Vec3 scale);
     Routine LocalSnap(Vec3 position, Quat rotation, float d, Vec3 scale);
+    Routine SnapStep(std::vector<Ref<SceneObject>> waypoints, bool isCtrlScale, float d, Vec3 scale);
     Routine ThrowSnap(Vec3 position, Quat rotation, float t, Vec3 scale);
 
     bool locked = false;

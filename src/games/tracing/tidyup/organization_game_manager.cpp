@@ -9,6 +9,7 @@
 #include "games/tracing/tidyup/organization_guide.h"
 #include "games/tracing/tidyup/organizing_game_drag_system.h"
 #include "games/tracing/tidyup/playlist_flow.h"
+#include "games/tracing/tidyup/toy/carpet_ctrl.h"
 #include "platform/device/device.h"
 #include "shell/common/common_constant.h"
 #include "shell/praise/praise_motion_panel_ctrl.h"
@@ -56,6 +57,7 @@ void OrganizationGameManager::Describe(Fields<OrganizationGameManager>& fields) 
     fields("btnCanvasObj", &OrganizationGameManager::btnCanvasObj).Required();
     fields("popObj", &OrganizationGameManager::popObj).Required();
     fields("guide", &OrganizationGameManager::guide);
+    fields("carpetCtrl", &OrganizationGameManager::carpetCtrl);
     fields.Call("EndGame", &OrganizationGameManager::EndGame);
     fields.Call("HandlePraiseClosed", &OrganizationGameManager::HandlePraiseClosed);
 }

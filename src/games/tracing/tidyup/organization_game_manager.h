@@ -15,6 +15,7 @@
 
 namespace mibbo::games::tidyup {
 
+class CarpetCtrl;
 class ClickHandler;
 class OrganizationGuide;
 
@@ -66,6 +67,8 @@ public:
     std::string introKey;
     float idleThreshold = 1.5f;
     std::vector<Ref<Frame3D>> frames;
+    /// The toy game's carpet, which the drag tells of picks and misses.
+    Ref<CarpetCtrl> carpetCtrl;
 
 private:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/tracing/tidyup/organization_game_manager.h"
+#include "games/tracing/tidyup/toy/carpet_ctrl.h"
 
 namespace mibbo::games::tidyup {
 
@@ -161,6 +162,9 @@ void OrganizingGameDragSystem::BeginHold(Frame3D& piece, Vec3 hitPoint) {
     smoothedPos = object.Position();
     dragStartRot = object.Rotation();
     dragStartPos = object.Position();
+    const OrganizationGameManager& manager = *OrganizationGameManager::Instance();
+    if (manager.gameType == OrganizingGameType::Toy && manager.carpetCtrl)
+        manager.carpetCtrl->BeginDrag(piece);
     if (mode == DragMode::BoardPlane && board) smoothedPos += board->Normal() * lift;
 
     if (const int tool = IndexOfTool(object); tool >= 0) {
@@ -290,12 +294,14 @@ void OrganizingGameDragSystem::TryDrop(Frame3D& piece) {
 
 void OrganizingGameDragSystem::Miss(Frame3D& piece) {
     OrganizationGameManager& manager = *OrganizationGameManager::Instance();
+    const Ref<CarpetCtrl> carpet = manager.gameType == OrganizingGameType::Toy ? manager.carpetCtrl : nullptr;
     if (manager.classificationResults()) {
         if (manager.gameType == OrganizingGameType::TreasureChest) {
             manager.PlayThrowSound();
             piece.ThrowAway(kThrowSeconds);
             manager.IncrementProgress(true);
         }
+        if (carpet) carpet->EndMiss(piece);
         return;
     }
     manager.OnPlacedWrong();
@@ -303,6 +309,7 @@ void OrganizingGameDragSystem::Miss(Frame3D& piece) {
     const Ref<Slot3D> nearest = Nearest(piece, allSlots, distance);
     if (nearest && nearest->slotId != piece.slotId) nearest->PlayWrongAnimation();
     piece.ResetToStart(kReturnSeconds);
+    if (carpet) carpet->EndMiss(piece);
 }
 
 void OrganizingGameDragSystem::TryDropSwap(Frame3D& piece) {

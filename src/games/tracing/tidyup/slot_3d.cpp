@@ -1,14 +1,22 @@
 #include "games/tracing/tidyup/slot_3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/particles/particle_system.h"
+#include "games/tracing/tidyup/frame_3d.h"
 #include "games/tracing/tidyup/organization_game_manager.h"
 #include "shell/games/tools/restart_effect.h"
 
 namespace mibbo::games::tidyup {
 
 MIBBO_REGISTER(Slot3D);
+
+void SnapStepInfo::Describe(Fields<SnapStepInfo>& fields) {
+    fields("frame", &SnapStepInfo::frame);
+    fields("isCtrlScale", &SnapStepInfo::isCtrlScale);
+    fields("framePositions", &SnapStepInfo::framePositions);
+}
 
 void Slot3D::Describe(Fields<Slot3D>& fields) {
     fields("targetScale", &Slot3D::targetScale);
@@ -28,6 +36,13 @@ void Slot3D::Describe(Fields<Slot3D>& fields) {
     fields("wrong_effect", &Slot3D::wrong_effect);
     fields("lock_effect", &Slot3D::lock_effect);
     fields("wrongEffectDuration", &Slot3D::wrongEffectDuration);
+    fields("frameSnapSteps", &Slot3D::frameSnapSteps);
+}
+
+const SnapStepInfo* Slot3D::GetFramePosData(const Frame3D& piece) const {
+    const auto found =
+        std::ranges::find_if(frameSnapSteps, [&](const SnapStepInfo& step) { return step.frame == &piece; });
+    return found == frameSnapSteps.end() ? nullptr : &*found;
 }
 
 bool Slot3D::TakesTurn(Quat rotation) const {

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 
 namespace mibbo::games::tidyup {
 
 class Frame3D;
+
+/// The way a piece goes into a slot when it does not go straight: through these places in turn.
+struct SnapStepInfo {
+    static void Describe(Fields<SnapStepInfo>& fields);
+
+    Ref<Frame3D> frame;
+    /// Each place's scale is taken too.
+    bool isCtrlScale = false;
+    std::vector<Ref<SceneObject>> framePositions;
+};
 
 /// A place where pieces of one id belong. It is full once `slotTotalNum` of them are counted in.
 class Slot3D final : public Component {
@@ -26,6 +37,8 @@ public:
     void PlayMatchFinishAnimation();
     void PlayCorrectEffect();
     void PlayWrongEffect();
+    /// The way in of that piece, if it has one of its own.
+    const SnapStepInfo* GetFramePosData(const Frame3D& piece) const;
 
     /// A zero scale leaves a piece as it is.
     Vec3 targetScale{1};
@@ -47,6 +60,7 @@ public:
     Ref<SceneObject> wrong_effect;
     Ref<SceneObject> lock_effect;
     float wrongEffectDuration = 2;
+    std::vector<SnapStepInfo> frameSnapSteps;
 
 private:
     Routine ShowWrongEffect();

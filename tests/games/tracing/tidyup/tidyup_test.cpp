@@ -10,6 +10,7 @@
 #include "games/tracing/tidyup/organization_game_manager.h"
 #include "games/tracing/tidyup/organizing_game_drag_system.h"
 #include "games/tracing/tidyup/playlist_flow.h"
+#include "games/tracing/tidyup/toy/carpet_ctrl.h"
 #include "support/app_test.h"
 
 namespace mibbo::games::tidyup {
@@ -195,6 +196,83 @@ TEST_F(CrayonGame, TheWaitingChildIsShownACrayonOnceForEachArming) {
     EXPECT_THAT(TakeTraced("sound"), testing::Not(Contains("01.crayon_02_en")));
     hand.Tap(Vec2{640, 200});
     EXPECT_EQ(shown(), 0) << "a touch hides it";
+}
+
+class ToyGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_Toy_Scene";
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+        carpet().ClearAllToys();
+        RunFor(0.6);
+    }
+
+    static CarpetCtrl& carpet() { return *Scenes::Find<CarpetCtrl>(); }
+    static float LeftWeight() {
+        return carpet().skinnedMeshRenderer->BlendShapeWeight(carpet().leftBlendShapeIndex);
+    }
+    static Frame3D& Toy(const std::string& name) { return *Scenes::Find(name)->Get<Frame3D>(); }
+};
+
+TEST_F(ToyGame, TheCarpetSinksUnderItsDeepestToyAndRisesAsToysArePickedUp) {
+    Frame3D& bus = Toy("toy_bus");
+    Frame3D& rex = Toy("toy_rex");
+    carpet().AddLeftToy(bus, 30);
+    carpet().AddLeftToy(rex, 60);
+    EXPECT_EQ(LeftWeight(), 60) << "at once";
+
+    carpet().BeginDrag(rex);
+    RunFor(0.25);
+    EXPECT_GT(LeftWeight(), 30);
+    EXPECT_LT(LeftWeight(), 60);
+    RunFor(0.3);
+    EXPECT_EQ(LeftWeight(), 30);
+
+    // A miss puts it back, and the carpet sinks again at once.
+    carpet().EndMiss(rex);
+    EXPECT_EQ(LeftWeight(), 60);
+    carpet().BeginDrag(bus);
+    carpet().BeginDrag(rex);
+    RunFor(0.6);
+    EXPECT_EQ(LeftWeight(), 0);
+}
+
+TEST_F(ToyGame, AMereTapLeavesTheCarpetSunkUnderTheToy) {
+    Frame3D& bear = Toy("toy_bear");
+    carpet().AddLeftToy(bear, 80);
+    carpet().BeginDrag(bear);
+    RunFor(0.1);
+    carpet().EndMiss(bear);
+    RunFor(0.6);
+    EXPECT_EQ(LeftWeight(), 80) << "the change that was still easing it up is stopped";
+}
+
+TEST_F(ToyGame, EachToyLiesAtOneOfItsOwnPlacesAndTheCarpetKnowsWhichLieOnIt) {
+    for (int seed = 1; seed <= 3; ++seed) {
+        options.seed = seed;
+        Launch();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+        for (const Ref<Frame3D>& toy : Scenes::FindAll<Frame3D>()) {
+            const std::string name = toy->Object().Name().substr(4);
+            const bool atOwnPlace =
+                std::ranges::any_of(Scenes::Find("places")->Children(), [&](SceneObject* place) {
+                    return place->Name().starts_with("pos_" + name + "_") &&
+                           glm::distance(place->Position(), toy->Object().Position()) < 1e-4f;
+                });
+            EXPECT_TRUE(atOwnPlace) << name;
+            EXPECT_EQ(toy->StartPosition(), toy->Object().Position());
+        }
+        const CarpetCtrl& onIt = carpet();
+        EXPECT_EQ(
+            onIt.LeftToyTemplates.size() + onIt.RightToyTemplates.size() > 0,
+            onIt.skinnedMeshRenderer->BlendShapeWeight(0) + onIt.skinnedMeshRenderer->BlendShapeWeight(1) >
+                0);
+    }
 }
 
 TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
