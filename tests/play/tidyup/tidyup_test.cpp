@@ -14,6 +14,7 @@ const std::string kCrayons = "LivingRoom_Ingame_Organizing_Crayon_Scene";
 const std::string kFrames = "LivingRoom_Ingame_Organizing_Frame_Scene";
 const std::string kTools = "LivingRoom_Ingame_Organizing_ToolBox_Scene";
 const std::string kToys = "LivingRoom_Ingame_Organizing_Toy_Scene";
+const std::string kRecycling = "LivingRoom_Ingame_Organizing_Recycling_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -67,7 +68,7 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     TapTheToyBox();
     // It picks one of the games by chance; the games' pop-up leads to any other.
     Do("wait 1.5\nuntil idle");
-    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys}), Contains(Scene()));
+    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys, kRecycling}), Contains(Scene()));
     if (Scene() != kCrayons) {
         Do("tap MapButton\nwait 0.3\ntap game_crayon");
         AwaitScene(kCrayons);
@@ -207,6 +208,41 @@ TEST_P(TidyUpPlay, EachToyGoesIntoTheBoxOfItsKind) {
     }
     Do("until sound 02.toy_02_en 2\nuntil active ending_mibbo 5\nuntil sound praise_cheer 8");
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"toy_plop", "yay_mibbo"}));
+    AwaitScene(kRecycling);
+}
+
+TEST_P(TidyUpPlay, TheRecyclablesGoInTheirBinsAndTheBroomSweepsTheRubbishAway) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_recycling");
+    AwaitScene(kRecycling);
+    Do("until sound 04.trash_01_en 3\nwait 3");
+    const std::string bins[] = {"bin_bottles", "bin_paper", "bin_cans"};
+    std::vector<std::string> recyclables;
+    const Json reply = Do("targets");
+    for (const Json& target : reply["targets"].Items()) {
+        const std::string name = target["name"].AsString();
+        if (name.starts_with("bottle_") || name.starts_with("paper_") || name.starts_with("can_"))
+            recyclables.push_back(name);
+    }
+    ASSERT_EQ(recyclables.size(), 6u);
+    for (const std::string& thing : recyclables) {
+        Do(fmt::format("down {}\nmove {} 0.8\nwait 0.3\nup\nwait 0.6", thing, bins[SlotIdOf(thing)]));
+        EXPECT_TRUE(IsLocked(thing)) << thing;
+    }
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"trash_tong", "bin_drop"}));
+
+    // To and fro along the floor with the broom, till the rubbish is gone.
+    Do("down broom");
+    const int floor = GetParam().y * 3 / 4;
+    for (int sweep = 0; sweep < 8; ++sweep) {
+        Do(fmt::format("move {},{} 0.3\nmove {},{} 0.3", GetParam().x / 12, floor, GetParam().x * 11 / 12,
+                       floor));
+    }
+    Do("up");
+    for (const char* rubbish : {"trash_peel", "trash_core", "trash_wrapper", "trash_crumbs"})
+        EXPECT_FALSE(IsActive(rubbish)) << rubbish;
+    Do("until active ending_mum 5\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"broom", "04.trash_04_en", "02_yeah"}));
     AwaitScene(kCrayons);
 }
 

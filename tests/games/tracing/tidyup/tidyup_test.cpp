@@ -10,6 +10,7 @@
 #include "games/tracing/tidyup/organization_game_manager.h"
 #include "games/tracing/tidyup/organizing_game_drag_system.h"
 #include "games/tracing/tidyup/playlist_flow.h"
+#include "games/tracing/tidyup/recycling/trash_fade.h"
 #include "games/tracing/tidyup/toy/carpet_ctrl.h"
 #include "support/app_test.h"
 
@@ -273,6 +274,43 @@ TEST_F(ToyGame, EachToyLiesAtOneOfItsOwnPlacesAndTheCarpetKnowsWhichLieOnIt) {
             onIt.skinnedMeshRenderer->BlendShapeWeight(0) + onIt.skinnedMeshRenderer->BlendShapeWeight(1) >
                 0);
     }
+}
+
+class RecyclingGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_Recycling_Scene";
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+    }
+};
+
+TEST_F(RecyclingGame, ShowsTwoOfEachKindAndCountsTheRubbishToo) {
+    for (const char* kind : {"bottle_", "paper_", "can_"}) {
+        const auto shown = std::ranges::count_if(Scenes::FindAll<Frame3D>(), [&](const Ref<Frame3D>& piece) {
+            return piece->Object().Name().starts_with(kind);
+        });
+        EXPECT_EQ(shown, 2) << kind;
+    }
+    EXPECT_EQ(OrganizationGameManager::Instance()->targetClearCount, 6 + 4);
+}
+
+TEST_F(RecyclingGame, RubbishFadesOnceBrushedForHalfASecondInAll) {
+    TrashFade& peel = *Scenes::Find("trash_peel")->Get<TrashFade>();
+    const int placed = OrganizationGameManager::Instance()->placed;
+    peel.OpenState(0.5f, Vec3{0});
+    RunFor(0.3);
+    peel.CloseState();
+    RunFor(1);
+    EXPECT_TRUE(peel.Object().IsActive()) << "the broom left it too soon";
+    peel.OpenState(0.5f, Vec3{0});
+    RunFor(0.25);
+    peel.CloseState();
+    RunFor(0.6);
+    EXPECT_FALSE(peel.Object().IsActive()) << "the time brushed before counts";
+    EXPECT_EQ(OrganizationGameManager::Instance()->placed, placed + 1);
 }
 
 TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
