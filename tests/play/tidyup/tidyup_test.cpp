@@ -15,6 +15,7 @@ const std::string kFrames = "LivingRoom_Ingame_Organizing_Frame_Scene";
 const std::string kTools = "LivingRoom_Ingame_Organizing_ToolBox_Scene";
 const std::string kToys = "LivingRoom_Ingame_Organizing_Toy_Scene";
 const std::string kRecycling = "LivingRoom_Ingame_Organizing_Recycling_Scene";
+const std::string kCars = "LivingRoom_Ingame_Organizing_ColorMatching_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -68,7 +69,7 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     TapTheToyBox();
     // It picks one of the games by chance; the games' pop-up leads to any other.
     Do("wait 1.5\nuntil idle");
-    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys, kRecycling}), Contains(Scene()));
+    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys, kRecycling, kCars}), Contains(Scene()));
     if (Scene() != kCrayons) {
         Do("tap MapButton\nwait 0.3\ntap game_crayon");
         AwaitScene(kCrayons);
@@ -243,6 +244,29 @@ TEST_P(TidyUpPlay, TheRecyclablesGoInTheirBinsAndTheBroomSweepsTheRubbishAway) {
         EXPECT_FALSE(IsActive(rubbish)) << rubbish;
     Do("until active ending_mum 5\nuntil sound praise_cheer 8");
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"broom", "04.trash_04_en", "02_yeah"}));
+    AwaitScene(kCars);
+}
+
+TEST_P(TidyUpPlay, CarsDroppedOnEachOtherSwapUntilEachIsInTheBayOfItsColour) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_colormatch");
+    AwaitScene(kCars);
+    Do("until sound 05.toycar_01_en 3\nuntil sound 05.toycar_02_en 8");
+    const std::vector<std::string> colours = {"coral", "sun", "leaf", "sky", "plum"};
+    const auto carIn = [&](int bay) {
+        return *std::ranges::find_if(colours, [&](const std::string& colour) {
+            return glm::distance(Position("car_" + colour), Position(fmt::format("bay_{}", bay))) < 1e-3f;
+        });
+    };
+    for (int bay = 0; bay < 5; ++bay) {
+        const std::string own = colours[bay];
+        const std::string there = carIn(bay);
+        if (there == own) continue;
+        Do(fmt::format("down car_{}\nmove car_{} 0.8\nwait 0.3\nup\nwait 0.6", own, there));
+        EXPECT_EQ(carIn(bay), own);
+    }
+    Do("until active ending_tasko 8\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"05.toycar_03_en", "trumpet"}));
     AwaitScene(kCrayons);
 }
 

@@ -313,6 +313,54 @@ TEST_F(RecyclingGame, RubbishFadesOnceBrushedForHalfASecondInAll) {
     EXPECT_EQ(OrganizationGameManager::Instance()->placed, placed + 1);
 }
 
+class ColorMatchingGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_ColorMatching_Scene";
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+    }
+    static Frame3D& Car(const std::string& colour) { return *Scenes::Find("car_" + colour)->Get<Frame3D>(); }
+    static Vec3 Bay(int id) { return Scenes::Find("bay_" + std::to_string(id))->Position(); }
+    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }
+};
+
+TEST_F(ColorMatchingGame, NoCarStartsInItsOwnBayAndAMissGoesToTheNewPlace) {
+    for (int seed = 1; seed <= 4; ++seed) {
+        options.seed = seed;
+        Launch();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+        for (const Ref<Frame3D>& car : Scenes::FindAll<Frame3D>())
+            EXPECT_GT(glm::distance(car->Object().Position(), Bay(car->slotId)), 0.1f)
+                << car->Object().Name();
+    }
+    Frame3D& coral = Car("coral");
+    const Vec3 place = coral.Object().Position();
+    hand.Drag({OnScreen(place), Vec2{640, 80}}, 0.6);
+    RunFor(0.3);
+    EXPECT_LT(glm::distance(coral.Object().Position(), place), 1e-4f);
+}
+
+TEST_F(ColorMatchingGame, ACarStillSwappingCannotBeCaughtAndEachEndsInTheOthersPlace) {
+    Frame3D& coral = Car("coral");
+    Frame3D& sun = Car("sun");
+    const Vec3 coralAt = coral.Object().Position();
+    const Vec3 sunAt = sun.Object().Position();
+    hand.Drag({OnScreen(coralAt), OnScreen(sunAt)}, 0.6);
+    RunFor(0.05);
+    ASSERT_TRUE(sun.IsMoving());
+    // Caught in mid-air, it would leave a place that no car can be swapped into.
+    hand.Drag({OnScreen(sun.Object().Position()), Vec2{640, 80}}, 0.4);
+    RunFor(0.4);
+    EXPECT_LT(glm::distance(coral.Object().Position(), sunAt), 1e-3f);
+    EXPECT_LT(glm::distance(sun.Object().Position(), coralAt), 1e-3f);
+    EXPECT_EQ(sun.StartPosition(), sun.Object().Position());
+}
+
 TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
     PlaylistFlow playlist;
     playlist.gameSceneNames = {"A", "B", "C"};
