@@ -16,6 +16,7 @@ const std::string kTools = "LivingRoom_Ingame_Organizing_ToolBox_Scene";
 const std::string kToys = "LivingRoom_Ingame_Organizing_Toy_Scene";
 const std::string kRecycling = "LivingRoom_Ingame_Organizing_Recycling_Scene";
 const std::string kCars = "LivingRoom_Ingame_Organizing_ColorMatching_Scene";
+const std::string kChest = "LivingRoom_Ingame_Organizing_TreasureChest_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -69,7 +70,8 @@ TEST_P(TidyUpPlay, TheToyBoxLeadsToTheCrayonsWhichGoHomeByColourThenOnAndHome) {
     TapTheToyBox();
     // It picks one of the games by chance; the games' pop-up leads to any other.
     Do("wait 1.5\nuntil idle");
-    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys, kRecycling, kCars}), Contains(Scene()));
+    EXPECT_THAT((std::vector{kCrayons, kFrames, kTools, kToys, kRecycling, kCars, kChest}),
+                Contains(Scene()));
     if (Scene() != kCrayons) {
         Do("tap MapButton\nwait 0.3\ntap game_crayon");
         AwaitScene(kCrayons);
@@ -267,6 +269,41 @@ TEST_P(TidyUpPlay, CarsDroppedOnEachOtherSwapUntilEachIsInTheBayOfItsColour) {
     }
     Do("until active ending_tasko 8\nuntil sound praise_cheer 8");
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"05.toycar_03_en", "trumpet"}));
+    AwaitScene(kChest);
+}
+
+TEST_P(TidyUpPlay, ThreeTapsOpenTheChestWhoseTreasuresGoOnTheShelfAndRubbishInTheBins) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_chest");
+    AwaitScene(kChest);
+    Do("until sound 06.treasure_01_en 3\nwait 3\ntap chest\nwait 3.5");
+    EXPECT_TRUE(IsActive("chest_hint")) << "a hand shows where to tap";
+    Do("tap chest\nwait 0.6\ntap chest\nwait 2");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"treasurebox_touchmp3", "teleport_appear", "shine"}));
+    std::vector<std::string> treasures, rubbish;
+    const Json reply = Do("targets");
+    for (const Json& target : reply["targets"].Items()) {
+        const std::string name = target["name"].AsString();
+        if (name.starts_with("treasure_")) treasures.push_back(name);
+        if (name.starts_with("junk_")) rubbish.push_back(name);
+    }
+    ASSERT_EQ(treasures.size(), 5u);
+    ASSERT_EQ(rubbish.size(), 3u);
+    // Rubbish has no place on the shelf.
+    Do(fmt::format("drag 0.8 {} spot_0\nwait 0.4", rubbish[0]));
+    EXPECT_TRUE(IsActive(rubbish[0]));
+    EXPECT_THAT(TracedNames("sound"), Contains(testing::StartsWith("wrong0")));
+    for (std::size_t i = 0; i < treasures.size(); ++i) {
+        Do(fmt::format("down {}\nmove spot_{} 0.8\nwait 0.3\nup\nwait 0.5", treasures[i], i));
+        EXPECT_TRUE(IsLocked(treasures[i])) << treasures[i];
+    }
+    // Once the shelf is full, rubbish let go anywhere flies into a bin.
+    for (const std::string& junk : rubbish) {
+        Do(fmt::format("drag 0.6 {} {},{}\nwait 0.5", junk, GetParam().x / 2, GetParam().y / 3));
+        EXPECT_FALSE(IsActive(junk)) << junk;
+    }
+    Do("until active ending_pemi 8\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"teleport_disappear", "06.treasure_03_en", "02_yeah"}));
     AwaitScene(kCrayons);
 }
 

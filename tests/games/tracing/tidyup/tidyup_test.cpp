@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "games/tracing/tidyup/chest/treasure_chest_ctrl.h"
 #include "games/tracing/tidyup/crayon/organizing_game_manager.h"
 #include "games/tracing/tidyup/organization_game_manager.h"
 #include "games/tracing/tidyup/organizing_game_drag_system.h"
@@ -359,6 +360,63 @@ TEST_F(ColorMatchingGame, ACarStillSwappingCannotBeCaughtAndEachEndsInTheOthersP
     EXPECT_LT(glm::distance(coral.Object().Position(), sunAt), 1e-3f);
     EXPECT_LT(glm::distance(sun.Object().Position(), coralAt), 1e-3f);
     EXPECT_EQ(sun.StartPosition(), sun.Object().Position());
+}
+
+class ChestGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_TreasureChest_Scene";
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+    }
+    static TreasureChestCtrl& Chest() { return *TreasureChestCtrl::Instance(); }
+    static int Shown(std::string_view kind) {
+        return static_cast<int>(std::ranges::count_if(Chest().posList, [&](const Ref<SceneObject>& place) {
+            return place->ChildCount() > 0 && place->Child(0).IsActiveSelf() &&
+                   place->Child(0).Name().starts_with(kind);
+        }));
+    }
+};
+
+TEST_F(ChestGame, AFixedTreasureTakesItsPlaceAndTheRestAreDrawnByChance) {
+    EXPECT_EQ(Shown("treasure_"), 5);
+    EXPECT_EQ(Shown("junk_"), 3);
+
+    // Every item goes back to the scene's root, and the chest chooses again with the third treasure fixed.
+    for (const Ref<SceneObject>& place : Chest().posList) {
+        while (place->ChildCount() > 0) {
+            place->Child(0).SetActive(false);
+            place->Child(0).SetParent(Scenes::Find("items").Get());
+        }
+    }
+    const Ref<Frame3D> third = Chest().treasures[2];
+    Chest().fixedTreasureIndex = 2;
+    Chest().fixedPositionIndex = 0;
+    Ref<Frame3D> fixed;
+    const auto mixed = Chest().RandomItems(fixed);
+    EXPECT_EQ(fixed, third);
+    EXPECT_EQ(std::ranges::count(mixed, fixed), 0);
+    Chest().SetMixedItemsToPositions(mixed, fixed);
+    EXPECT_EQ(&Chest().posList[0]->Child(0), &third->Object());
+    EXPECT_EQ(Shown("treasure_"), 5);
+}
+
+TEST_F(ChestGame, TheHandWaitsForTheFirstReleaseAndTheThirdTapOpens) {
+    RunFor(5);
+    EXPECT_FALSE(Chest().hand_tip->IsActive()) << "not before the child has touched the screen";
+    hand.Tap(Vec2{60, 400});
+    RunFor(3.2);
+    EXPECT_TRUE(Chest().hand_tip->IsActive());
+    Tap("chest");
+    EXPECT_FALSE(Chest().hand_tip->IsActive());
+    Tap("chest");
+    EXPECT_TRUE(Chest().isOpenGuide);
+    EXPECT_FALSE(Chest().posList[0]->IsActive());
+    Tap("chest");
+    EXPECT_FALSE(Chest().isOpenGuide);
+    EXPECT_TRUE(Chest().posList[0]->IsActive());
 }
 
 TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
