@@ -307,6 +307,14 @@ TEST_P(TidyUpPlay, ThreeTapsOpenTheChestWhoseTreasuresGoOnTheShelfAndRubbishInTh
     AwaitScene(kCrayons);
 }
 
+TEST_P(TidyUpPlay, ADevelopersChooserLeadsIntoAnyOfTheGames) {
+    Start({"--scene", "Temp_OrganizingScene", "--developer"});
+    Do("until idle\ntap chest");
+    AwaitScene(kChest);
+    Do("tap HomeButton");
+    AwaitScene(kRoom);
+}
+
 TEST_P(TidyUpPlay, RandomFingersBreakNothing) {
     for (const char* seed : {"3", "11"}) {
         Start({"--scene", kCrayons, "--seed", seed});
