@@ -17,6 +17,7 @@ const std::string kToys = "LivingRoom_Ingame_Organizing_Toy_Scene";
 const std::string kRecycling = "LivingRoom_Ingame_Organizing_Recycling_Scene";
 const std::string kCars = "LivingRoom_Ingame_Organizing_ColorMatching_Scene";
 const std::string kChest = "LivingRoom_Ingame_Organizing_TreasureChest_Scene";
+const std::string kShapes = "LivingRoom_Ingame_Organizing_ShapeSort_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -304,6 +305,35 @@ TEST_P(TidyUpPlay, ThreeTapsOpenTheChestWhoseTreasuresGoOnTheShelfAndRubbishInTh
     }
     Do("until active ending_pemi 8\nuntil sound praise_cheer 8");
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"teleport_disappear", "06.treasure_03_en", "02_yeah"}));
+    AwaitScene(kShapes);
+}
+
+TEST_P(TidyUpPlay, ShapesFromTheBeltGoIntoTheHolesOfTheirShape) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_shapesort");
+    AwaitScene(kShapes);
+    Do("until sound 07.shape_01_en 3\nwait 1");
+    std::vector<std::string> pieces, holes;
+    const Json reply = Do("targets");
+    for (const Json& target : reply["targets"].Items()) {
+        const std::string path = target["path"].AsString();
+        if (target["name"].AsString().starts_with("shape_")) pieces.push_back(target["name"].AsString());
+        if (target["name"].AsString().starts_with("hole_")) holes.push_back(path.substr(path.find("panel_")));
+    }
+    ASSERT_EQ(holes.size(), 4u) << "two panels of two holes";
+    const Vec3 riding = Position(pieces[0]);
+    Do("wait 1");
+    EXPECT_LT(Position(pieces[0]).x, riding.x) << "the belt carries the pieces along";
+    for (const std::string& hole : holes) {
+        const int id = Get(hole)["fields"]["Slot3D"]["slotId"].AsInt();
+        const auto piece = std::ranges::find_if(
+            pieces, [&](const std::string& name) { return SlotIdOf(name) == id && !IsLocked(name); });
+        ASSERT_NE(piece, pieces.end()) << hole;
+        Do(fmt::format("down {}\nmove {} 0.8\nwait 0.3\nup\nwait 0.5", *piece, hole));
+        EXPECT_TRUE(IsLocked(*piece)) << *piece;
+    }
+    Do("until active ending_mibbo 8\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"shape_click", "07.shape_03_en", "trumpet"}));
     AwaitScene(kCrayons);
 }
 

@@ -9,6 +9,7 @@
 #include "games/tracing/tidyup/organization_guide.h"
 #include "games/tracing/tidyup/organizing_game_drag_system.h"
 #include "games/tracing/tidyup/playlist_flow.h"
+#include "games/tracing/tidyup/shapesort/shape_sorting_random_panel.h"
 #include "games/tracing/tidyup/toy/carpet_ctrl.h"
 #include "platform/device/device.h"
 #include "shell/common/common_constant.h"
@@ -302,11 +303,20 @@ void OrganizationGameManager::CheckIdleAndPlayMotivation() {
 Routine OrganizationGameManager::WaitMotivationAudio() {
     const std::optional<std::string> own = guide ? guide->ShowGuide(guidePhaseIndex, introKey) : std::nullopt;
     const std::string line = own && !own->empty() ? *own : std::string(guideKeys.motivation);
-    if (!line.empty()) {
+    if (!line.empty() && SpeaksOfTheShapes()) {
         sounds.Voice(line);
         co_await sounds.Ended(line);
     }
     isOpenMotivationVoice = false;
+}
+
+// The shape game's spoken hint is of the triangle, so it is spoken only when a triangle panel is shown.
+bool OrganizationGameManager::SpeaksOfTheShapes() const {
+    if (gameType != OrganizingGameType::ShapeSort) return true;
+    const Ref<ShapeSortingRandomPanel> panels = ShapeSortingRandomPanel::Instance();
+    if (!panels) return false;
+    const std::vector<ShapeType> shown = panels->GetCurrentSelectedTypes();
+    return std::ranges::find(shown, ShapeType::pr_tripanel_Grp) != shown.end();
 }
 
 void OrganizationGameManager::EndGame() {

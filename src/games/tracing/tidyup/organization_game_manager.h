@@ -85,6 +85,7 @@ private:
     void StopEffect();
     void CountPlaced() { ++placed; }
     Routine WaitMotivationAudio();
+    bool SpeaksOfTheShapes() const;
     Routine PlayEndingSequence();
 
     Ref<SceneObject> fxCorrectParticle;

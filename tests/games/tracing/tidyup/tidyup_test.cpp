@@ -12,6 +12,7 @@
 #include "games/tracing/tidyup/organizing_game_drag_system.h"
 #include "games/tracing/tidyup/playlist_flow.h"
 #include "games/tracing/tidyup/recycling/trash_fade.h"
+#include "games/tracing/tidyup/shapesort/shape_sorting_random_panel.h"
 #include "games/tracing/tidyup/toy/carpet_ctrl.h"
 #include "support/app_test.h"
 
@@ -417,6 +418,38 @@ TEST_F(ChestGame, TheHandWaitsForTheFirstReleaseAndTheThirdTapOpens) {
     Tap("chest");
     EXPECT_FALSE(Chest().isOpenGuide);
     EXPECT_TRUE(Chest().posList[0]->IsActive());
+}
+
+class ShapeSortGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_ShapeSort_Scene";
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        Step(2);
+    }
+};
+
+TEST_F(ShapeSortGame, TwoOfFourShapesOnTheBeltHavePanelsWhoseHolesAreTheTarget) {
+    const ShapeSortingRandomPanel& panels = *ShapeSortingRandomPanel::Instance();
+    const std::vector<ShapeType> types = panels.GetCurrentSelectedTypes();
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_NE(types[0], types[1]);
+    EXPECT_TRUE(panels.currentSelectedInfos[0].leftSlot->IsActive());
+    EXPECT_TRUE(panels.currentSelectedInfos[1].rightSlot->IsActive());
+    EXPECT_EQ(panels.activeFrames.size(), 8u) << "two pieces of each of four shapes";
+    EXPECT_EQ(OrganizationGameManager::Instance()->targetClearCount, 4);
+    EXPECT_EQ(Scenes::FindAll<Slot3D>().size(), 4u) << "no hidden panel takes pieces";
+}
+
+TEST_F(ShapeSortGame, APlaceThatRunsOffTheLeftComesBackOneStepInFromTheRight) {
+    ConveyorBelt& belt = *Scenes::Find<ConveyorBelt>();
+    SceneObject& node = *belt.nodes.front();
+    const float step = belt.beltSpeed * Time::kFixedSeconds;
+    node.SetPosition({belt.resetPos + step * 0.5f, node.Position().y, node.Position().z});
+    Step(1);
+    EXPECT_NEAR(node.Position().x, belt.startPos + step, 1e-5f);
 }
 
 TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
