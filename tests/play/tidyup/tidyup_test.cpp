@@ -18,6 +18,7 @@ const std::string kRecycling = "LivingRoom_Ingame_Organizing_Recycling_Scene";
 const std::string kCars = "LivingRoom_Ingame_Organizing_ColorMatching_Scene";
 const std::string kChest = "LivingRoom_Ingame_Organizing_TreasureChest_Scene";
 const std::string kShapes = "LivingRoom_Ingame_Organizing_ShapeSort_Scene";
+const std::string kOwners = "LivingRoom_Ingame_Organizing_ToyOwner_Scene";
 
 class TidyUpPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
@@ -334,6 +335,49 @@ TEST_P(TidyUpPlay, ShapesFromTheBeltGoIntoTheHolesOfTheirShape) {
     }
     Do("until active ending_mibbo 8\nuntil sound praise_cheer 8");
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"shape_click", "07.shape_03_en", "trumpet"}));
+    AwaitScene(kOwners);
+}
+
+TEST_P(TidyUpPlay, ToysSwappedBetweenTheirHoldersGoBackToTheirOwners) {
+    Start({"--scene", kCrayons});
+    Do("until idle\ntap MapButton\nwait 0.3\ntap game_owner");
+    AwaitScene(kOwners);
+    Do("wait 4");
+    const std::string owners[] = {"owner_mibbo", "owner_pemi", "owner_tasko"};
+    // Each toy in view, with whose it is and who holds it.
+    const auto held = [&] {
+        std::vector<std::tuple<std::string, int, int>> toys;
+        const Json reply = Do("targets");
+        for (const Json& target : reply["targets"].Items()) {
+            const std::string name = target["name"].AsString();
+            if (!name.starts_with("toy_")) continue;
+            const auto holder = std::ranges::find_if(owners, [&](const std::string& owner) {
+                return target["path"].AsString().find(owner) != std::string::npos;
+            });
+            toys.emplace_back(name, SlotIdOf(name), static_cast<int>(holder - std::begin(owners)));
+        }
+        return toys;
+    };
+    ASSERT_EQ(held().size(), 3u);
+    for (const auto& [toy, whose, holder] : held())
+        EXPECT_NE(whose, holder) << toy << " starts with someone else";
+
+    // Let go between two of them, a toy goes back to the one who held it.
+    const std::string first = std::get<0>(held().front());
+    const Vec3 home = Position(first);
+    Do(fmt::format("drag 0.8 {} {},{}\nwait 0.5", first, GetParam().x * 5 / 16, GetParam().y / 2));
+    EXPECT_LT(glm::distance(Position(first), home), 1e-3f);
+    for (int swap = 0; swap < 3 && !held().empty(); ++swap) {
+        const auto toys = held();
+        const auto& [toy, whose, holder] = toys.front();
+        const auto rightful =
+            std::ranges::find_if(toys, [&](const auto& other) { return std::get<2>(other) == whose; });
+        ASSERT_NE(rightful, toys.end());
+        Do(fmt::format("down {}\nmove {} 0.8\nwait 0.3\nup\nwait 1.2", toy, std::get<0>(*rightful)));
+    }
+    EXPECT_TRUE(held().empty()) << "each owner has taken their own";
+    Do("until active ending 8\nuntil sound praise_cheer 8");
+    EXPECT_THAT(TracedNames("sound"), Contains("trumpet"));
     AwaitScene(kCrayons);
 }
 

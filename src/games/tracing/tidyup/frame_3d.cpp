@@ -82,6 +82,9 @@ void Frame3D::UnLock() {
 void Frame3D::ResetToStart(float t) {
     locked = false;
     StopAllRoutines();
+    // A toy carried away from its owner goes back into the owner's hands.
+    if (gameType == GameType::SwapAnimation && slot3D && slot3D->frameParent)
+        Object().SetParent(slot3D->frameParent.Get());
     homeward = StartRoutine(useLocal ? LocalSnap(startPos, startRot, t, startScale)
                                      : Snap(startPos, startRot, t, startScale));
 }

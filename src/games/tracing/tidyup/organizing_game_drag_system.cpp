@@ -329,7 +329,35 @@ void OrganizingGameDragSystem::TryDropSwap(Frame3D& piece) {
         }
     }
     if (!nearest || std::sqrt(best) > swapRadius) return Miss(piece);
-    if (piece.gameType == Frame3D::GameType::SwapPositions) StartRoutine(SwapWithAnimation(&piece, nearest));
+    if (piece.gameType == Frame3D::GameType::SwapPositions) {
+        StartRoutine(SwapWithAnimation(&piece, nearest));
+    } else {
+        StartRoutine(SwapWithSlotAnimation(&piece, nearest));
+    }
+}
+
+Routine OrganizingGameDragSystem::SwapWithSlotAnimation(Ref<Frame3D> piece, Ref<Frame3D> target) {
+    std::swap(piece->slot3D, target->slot3D);
+    GiveToOwner(*piece);
+    GiveToOwner(*target);
+    OrganizationGameManager::Instance()->OnPlacedCorrect();
+    co_await NextFrame{};
+}
+
+void OrganizingGameDragSystem::GiveToOwner(Frame3D& piece) {
+    const Ref<Slot3D> owner = piece.slot3D;
+    if (!owner) return;
+    if (owner->slotId == piece.slotId) {
+        OrganizationGameManager& manager = *OrganizationGameManager::Instance();
+        piece.LockTo(*owner, kSnapSeconds);
+        piece.Object().SetActive(false);
+        owner->PlayCorrectEffect();
+        manager.PlayCorrectSound(true);
+        manager.IncrementProgress(false);
+        return;
+    }
+    owner->PlayWrongEffect();
+    StartRoutine(owner->PlayMatchAnimation(&piece));
 }
 
 Routine OrganizingGameDragSystem::SwapWithAnimation(Ref<Frame3D> piece, Ref<Frame3D> target) {

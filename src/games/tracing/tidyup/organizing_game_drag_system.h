@@ -102,6 +102,9 @@ private:
     static bool Accepts(const Frame3D& piece, const Slot3D& slot, float distance);
     bool IsMatchedToOwnSlot(Frame3D& piece);
     Routine SwapWithAnimation(Ref<Frame3D> piece, Ref<Frame3D> target);
+    Routine SwapWithSlotAnimation(Ref<Frame3D> piece, Ref<Frame3D> target);
+    /// The piece's new owner takes it: for good if it is its own, else to hold until it is swapped again.
+    void GiveToOwner(Frame3D& piece);
 
     static inline Ref<OrganizingGameDragSystem> I;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/particles/particle_system.h"
+#include "framework/animation/animator_util.h"
 #include "games/tracing/tidyup/frame_3d.h"
 #include "games/tracing/tidyup/organization_game_manager.h"
 #include "shell/games/tools/restart_effect.h"
@@ -16,6 +17,11 @@ void SnapStepInfo::Describe(Fields<SnapStepInfo>& fields) {
     fields("frame", &SnapStepInfo::frame);
     fields("isCtrlScale", &SnapStepInfo::isCtrlScale);
     fields("framePositions", &SnapStepInfo::framePositions);
+}
+
+void SlotByFrameAnimationInfo::Describe(Fields<SlotByFrameAnimationInfo>& fields) {
+    fields("frame", &SlotByFrameAnimationInfo::frame);
+    fields("animationName", &SlotByFrameAnimationInfo::animationName);
 }
 
 void Slot3D::Describe(Fields<Slot3D>& fields) {
@@ -37,6 +43,29 @@ void Slot3D::Describe(Fields<Slot3D>& fields) {
     fields("lock_effect", &Slot3D::lock_effect);
     fields("wrongEffectDuration", &Slot3D::wrongEffectDuration);
     fields("frameSnapSteps", &Slot3D::frameSnapSteps);
+    fields("frameParent", &Slot3D::frameParent);
+    fields("totalToys", &Slot3D::totalToys);
+}
+
+Routine Slot3D::PlayMatchAnimation(Ref<Frame3D> piece) {
+    SceneObject& toy = piece->Object();
+    toy.SetActive(false);
+    const auto taking = std::ranges::find_if(totalToys, [&](const SlotByFrameAnimationInfo& info) {
+        return info.frame && info.frame->Object().Name() == toy.Name();
+    });
+    if (taking != totalToys.end() && animator)
+        co_await framework::AnimatorUtil::PlayAndWait(animator, taking->animationName, 1);
+    if (!piece) co_return;
+    toy.SetActive(true);
+    if (frameParent) toy.SetParent(frameParent.Get());
+    piece->slot3D = this;
+    const auto way = std::ranges::find_if(frameSnapSteps, [&](const SnapStepInfo& step) {
+        return step.frame && step.frame->Object().Name() == toy.Name();
+    });
+    if (way == frameSnapSteps.end() || way->framePositions.empty() || !way->framePositions.front()) co_return;
+    const SceneObject& first = *way->framePositions.front();
+    toy.SetLocalPose(first.LocalPosition(), first.LocalRotation(), first.LocalScale());
+    piece->SetStartTransform(first.LocalPosition(), first.LocalRotation(), first.LocalScale());
 }
 
 const SnapStepInfo* Slot3D::GetFramePosData(const Frame3D& piece) const {

@@ -9,6 +9,14 @@ namespace mibbo::games::tidyup {
 
 class Frame3D;
 
+/// The animation with which an owner takes a piece into its hands.
+struct SlotByFrameAnimationInfo {
+    static void Describe(Fields<SlotByFrameAnimationInfo>& fields);
+
+    Ref<Frame3D> frame;
+    std::string animationName;
+};
+
 /// The way a piece goes into a slot when it does not go straight: through these places in turn.
 struct SnapStepInfo {
     static void Describe(Fields<SnapStepInfo>& fields);
@@ -39,6 +47,8 @@ public:
     void PlayWrongEffect();
     /// The way in of that piece, if it has one of its own.
     const SnapStepInfo* GetFramePosData(const Frame3D& piece) const;
+    /// An owner takes the piece: it plays its animation for it, and holds it in its hands from then on.
+    Routine PlayMatchAnimation(Ref<Frame3D> piece);
 
     /// A zero scale leaves a piece as it is.
     Vec3 targetScale{1};
@@ -61,6 +71,9 @@ public:
     Ref<SceneObject> lock_effect;
     float wrongEffectDuration = 2;
     std::vector<SnapStepInfo> frameSnapSteps;
+    /// Where an owner holds its piece.
+    Ref<SceneObject> frameParent;
+    std::vector<SlotByFrameAnimationInfo> totalToys;
 
 private:
     Routine ShowWrongEffect();

@@ -452,6 +452,32 @@ TEST_F(ShapeSortGame, APlaceThatRunsOffTheLeftComesBackOneStepInFromTheRight) {
     EXPECT_NEAR(node.Position().x, belt.startPos + step, 1e-5f);
 }
 
+class OwnersGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.scene = "LivingRoom_Ingame_Organizing_ToyOwner_Scene";
+        AppTest::SetUp();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return OrganizationGameManager::Instance() != nullptr; }));
+        RunFor(1);
+    }
+};
+
+TEST_F(OwnersGame, AllThreeTakeTheSameEntryOfTheirListsEachAToyOfAnothers) {
+    std::set<int> entries;
+    for (const char* name : {"owner_mibbo", "owner_pemi", "owner_tasko"}) {
+        const Slot3D& owner = *Scenes::Find(name)->Get<Slot3D>();
+        for (int k = 0; k < 2; ++k) {
+            const Frame3D& toy = *owner.totalToys[k].frame;
+            if (toy.slot3D != &owner) continue;
+            entries.insert(k);
+            EXPECT_TRUE(toy.Object().IsActive());
+            EXPECT_NE(toy.slotId, owner.slotId) << name << " holds a toy of another's";
+        }
+    }
+    EXPECT_EQ(entries.size(), 1u);
+}
+
 TEST(PlaylistFlow, GoesOnToTheNextAndRoundFromTheLast) {
     PlaylistFlow playlist;
     playlist.gameSceneNames = {"A", "B", "C"};
