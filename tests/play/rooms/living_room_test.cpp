@@ -144,16 +144,13 @@ TEST_F(LivingRoom, ATapOnTheSlideDoesNotReachTheDoorBehindIt) {
     EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
 }
 
-TEST_F(LivingRoom, TheToyBoxHopsAndAsksForTheTidyUpGame) {
+TEST_F(LivingRoom, TheToyBoxHopsAndLeadsIntoTheTidyUpGame) {
     WalkUntilInView("pr_livingroom_toybox");
     Trace::Take();
     Tap("pr_livingroom_toybox");
     EXPECT_NE(Named("pr_livingroom_toybox").LocalScale(), Vec3(1));
-    // The tidy-up game is not built, so the box is a toy that does not leave the room.
-    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
-    EXPECT_EQ(std::ranges::count(TakeTraced("event"), "game_enter"), 0) << "a game that was not entered";
-    ExpectMibboFree();
-    EXPECT_FALSE(IsBubbleHeld());
+    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_EQ(std::ranges::count(TakeTraced("event"), "game_enter"), 1);
 }
 
 TEST_F(LivingRoom, TheBalloonsFadeWhileTheyHideMibbo) {
