@@ -26,6 +26,13 @@ void ToothPasteManager::Check() const {
         throw DataError("toothPasteAnimator needs one tube for each of toothPasteMaterials");
     if (toothPasteSize.size() < 2) throw DataError("toothPasteSize needs a start and a step");
     if (scaleUpDuration <= 0) throw DataError("scaleUpDuration must be above 0");
+    for (const Ref<Animator>& tube : toothPasteAnimator) {
+        for (const char* trigger : {BrushAnimationParameter::ToothPasteTouchTrigger,
+                                    BrushAnimationParameter::ToothPasteTouchHighTrigger}) {
+            if (!tube->HasParameter(trigger))
+                throw DataError(fmt::format("each of toothPasteAnimator needs the trigger \"{}\"", trigger));
+        }
+    }
 }
 
 void ToothPasteManager::OnCreate() {
