@@ -42,6 +42,18 @@ TEST(DeviceCameraTest, UnderGameTimeEachPictureComesWhenItIsDue) {
     EXPECT_EQ(camera.Newest(0, {}, 0.105)->serial, 4u);
 }
 
+// The converter's fast path works in whole blocks of 16 pixels: a narrower last block must still be written,
+// and nothing past the picture's end.
+TEST(DeviceCameraTest, APictureOfAnOddWidthComesWhole) {
+    DeviceCamera camera("lavfi:testsrc2=size=90x50:rate=30", {.followGameTime = true});
+    const std::optional<CameraImage> picture = camera.Newest(0, {}, 0);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(IVec2(picture->pixels.width, picture->pixels.height), IVec2(90, 50));
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 80; x < 90; ++x) ASSERT_EQ(picture->pixels.At(x, y)[3], 255) << x << "," << y;
+    }
+}
+
 TEST(DeviceCameraTest, ItsOwnThreadKeepsTheNewestPicture) {
     DeviceCamera camera(kTestGraph, {});
     std::uint64_t seen = 0;

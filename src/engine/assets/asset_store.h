@@ -27,8 +27,8 @@ public:
     virtual std::optional<std::string> Find(std::string_view kind, std::string_view tail,
                                             std::string_view folder) = 0;
     virtual std::vector<std::string> Keys(std::string_view kind) = 0;
-    /// Whether content/unbuilt.yaml lists this name. The app's store finds nothing of such a name unless it runs
-    /// for a developer, even where the asset exists.
+    /// Whether content/unbuilt.yaml lists this name. The app's store finds nothing of such a name unless it
+    /// runs for a developer, even where the asset exists.
     virtual bool IsUnbuilt(std::string_view name) = 0;
 
     /// The direct ones.

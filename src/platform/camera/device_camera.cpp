@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/video/ffmpeg.h"
+#include "engine/video/track_decoder.h"
 
 namespace mibbo::platform {
 namespace {
@@ -37,12 +40,10 @@ struct DeviceCamera::Reader {
     Settings settings;
 
     AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
-    AVFrame* frame = nullptr;
-    SwsContext* scaler = nullptr;
+    std::optional<TrackDecoder> decoder;
+    std::deque<ffmpeg::Owned<AVFrame>> decoded;
     int stream = -1;
-    double timeBase = 0;
     double firstTime = -1;
     bool live = false;
 
@@ -76,23 +77,15 @@ struct DeviceCamera::Reader {
         Check(ff.avformat_find_stream_info(format, nullptr), "reading the camera's streams");
         stream = Check(ff.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0),
                        "finding a picture");
-        const AVStream* video = format->streams[stream];
-        timeBase = av_q2d(video->time_base);
-        const AVCodec* decoder = ff.avcodec_find_decoder(video->codecpar->codec_id);
-        if (!decoder) throw std::runtime_error("no decoder for the camera's pictures");
-        codec = ff.avcodec_alloc_context3(decoder);
-        Check(ff.avcodec_parameters_to_context(codec, video->codecpar), "reading the camera's format");
-        Check(ff.avcodec_open2(codec, decoder, nullptr), "opening the camera's decoder");
+        decoder.emplace(*format->streams[stream], 0.0);
         packet = ff.av_packet_alloc();
-        frame = ff.av_frame_alloc();
     }
 
     void Close() {
         const ffmpeg::Functions& ff = Library();
-        if (scaler) ff.sws_freeContext(scaler);
-        if (frame) ff.av_frame_free(&frame);
+        decoded.clear();
+        decoder.reset();
         if (packet) ff.av_packet_free(&packet);
-        if (codec) ff.avcodec_free_context(&codec);
         if (format) ff.avformat_close_input(&format);
     }
 
@@ -100,49 +93,38 @@ struct DeviceCamera::Reader {
     std::optional<CameraImage> Decode() {
         const ffmpeg::Functions& ff = Library();
         for (int rewinds = 0; rewinds < 2;) {
-            const int received = ff.avcodec_receive_frame(codec, frame);
-            if (received >= 0) return Convert();
-            if (received != AVERROR(EAGAIN)) {
-                if (received != AVERROR_EOF) Check(received, "decoding a picture");
+            if (!decoded.empty()) {
+                const ffmpeg::Owned<AVFrame> frame = std::move(decoded.front());
+                decoded.pop_front();
+                return Convert(*frame);
+            }
+            const int read = ff.av_read_frame(format, packet);
+            if (read == AVERROR_EOF) {
+                for (auto& frame : decoder->Decode(nullptr)) decoded.push_back(std::move(frame));
+                if (!decoded.empty()) continue;
                 // A file or graph plays again from its start, as a camera never ends.
                 if (live || ff.av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return {};
-                ff.avcodec_flush_buffers(codec);
+                decoder->Reset();
                 ++rewinds;
                 firstTime = -1;
                 continue;
             }
-            const int read = ff.av_read_frame(format, packet);
-            if (read == AVERROR_EOF) {
-                Check(ff.avcodec_send_packet(codec, nullptr), "ending the pictures");
-                continue;
-            }
             Check(read, "reading the camera");
             if (packet->stream_index == stream) {
-                const int sent = ff.avcodec_send_packet(codec, packet);
-                ff.av_packet_unref(packet);
-                Check(sent, "decoding a picture");
-            } else {
-                ff.av_packet_unref(packet);
+                for (auto& frame : decoder->Decode(packet)) decoded.push_back(std::move(frame));
             }
+            ff.av_packet_unref(packet);
         }
         return {};
     }
 
-    CameraImage Convert() {
-        const ffmpeg::Functions& ff = Library();
-        const int width = frame->width;
-        const int height = frame->height;
-        scaler =
-            ff.sws_getCachedContext(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width,
-                                    height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!scaler) throw std::runtime_error("cannot convert the camera's pictures");
+    CameraImage Convert(const AVFrame& frame) {
+        const int width = frame.width;
+        const int height = frame.height;
+        const std::vector<std::uint8_t> bytes = decoder->ToRgba(frame, width, height);
         CameraImage image{Bitmap(width, height), 0, ++serial};
-        std::uint8_t* planes[] = {image.pixels.pixels.front().data()};
-        const int strides[] = {width * 4};
-        ff.sws_scale(scaler, frame->data, frame->linesize, 0, height, planes, strides);
-        const std::int64_t stamp =
-            frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame->best_effort_timestamp;
-        const double seconds = static_cast<double>(stamp) * timeBase;
+        std::memcpy(image.pixels.pixels.data(), bytes.data(), bytes.size());
+        const double seconds = decoder->SecondsOf(frame.best_effort_timestamp);
         if (firstTime < 0) firstTime = seconds;
         image.time = seconds - firstTime;
         return image;

@@ -79,6 +79,15 @@ void GameSounds::StopLoop() {
     }
 }
 
+void GameSounds::SetLoopVolume(float volume) {
+    if (const Ref<AudioSource> source = owner.Object().Get<AudioSource>()) source->volume = Clamp01(volume);
+}
+
+bool GameSounds::IsLooping(std::string_view name) const {
+    const Ref<AudioSource> source = owner.Object().Get<AudioSource>();
+    return source && source->Clip() && source->Clip()->Name() == name && source->IsPlaying();
+}
+
 void GameSounds::PlayMusic(std::string_view name) {
     if (!silenced) OrvSoundManager::Instance()->PlayBGM(soundData->GetBGMClip(name));
 }

@@ -36,6 +36,11 @@ public:
     /// One at a time, on the owner's AudioSource, which the scene sets to loop.
     void StartLoop(std::string_view name);
     void StopLoop();
+    /// The loop's loudness, from 0 to 1; a loop turned down to 0 runs on silently, so that it takes up where
+    /// it was. It holds for the loops that follow until it is set again.
+    void SetLoopVolume(float volume);
+    /// The loop started under this name plays, or waits turned down, and has not been stopped.
+    bool IsLooping(std::string_view name) const;
     void PlayMusic(std::string_view name);
     /// Waits until nothing that it started under this name sounds, nor is about to.
     Until Ended(std::string_view name) const;

@@ -129,10 +129,13 @@ Button& VideoZoneUIPanel::ButtonOf(std::string_view languageCode) const {
                                                                              {"ja", &Self::btnJapanese},
                                                                              {"es", &Self::btnSpanish},
                                                                              {"pt", &Self::btnPortuguese}};
-    static_assert(Terms::AreRequired(kButtons, [](const auto& row) { return row.first; }),
+    constexpr auto language = [](const auto& row) { return row.first; };
+    static_assert(Terms::AreRequired(kButtons, language),
                   "the video zone needs a button for each language that has a catalogue");
-    const auto found = std::ranges::find(kButtons, languageCode, [](const auto& row) { return row.first; });
-    return *(this->*(found != std::end(kButtons) ? found->second : &Self::btnKorean));
+    const auto* found = std::ranges::find(kButtons, languageCode, language);
+    if (found == std::end(kButtons))
+        found = std::ranges::find(kButtons, std::string_view(kFallbackLanguage), language);
+    return *(this->*found->second);
 }
 
 void VideoZoneUIPanel::ShowCurrentLanguage() {

@@ -4,6 +4,7 @@
 #include "framework/sound/orv_sound_manager.h"
 #include "shell/games/game_base.h"
 #include "shell/games/idle_hint.h"
+#include "shell/games/tools/glide.h"
 #include "support/app_test.h"
 
 namespace mibbo::shell {
@@ -125,6 +126,57 @@ TEST_F(GameKitTest, WhatAGameStartedStopsWithItAndAMissingNameIsAFault) {
     EXPECT_EQ(sounding(), 1);
     kite.Object().DestroyNow();
     EXPECT_EQ(sounding(), 0);
+}
+
+TEST_F(GameKitTest, TheLoopIsKnownByNameAndTurnedDownItRunsOnSilently) {
+    Kite& kite = AddKite();
+    GameSounds& sounds = kite.sounds;
+    const Ref<AudioSource> loop = &kite.Object().Add<AudioSource>();
+    loop->loop = true;
+    EXPECT_FALSE(sounds.IsLooping("speech"));
+    sounds.StartLoop("speech");
+    EXPECT_TRUE(sounds.IsLooping("speech"));
+    EXPECT_FALSE(sounds.IsLooping("blip"));
+    RunFor(1);
+    sounds.SetLoopVolume(0);
+    RunFor(1);
+    EXPECT_TRUE(sounds.IsLooping("speech")) << "a loop turned down still counts";
+    EXPECT_NEAR(loop->Position(), 2, 0.05) << "and runs on, to take up where it was";
+    sounds.SetLoopVolume(3);
+    EXPECT_FLOAT_EQ(loop->volume, 1);
+    sounds.StopLoop();
+    EXPECT_FALSE(sounds.IsLooping("speech"));
+}
+
+TEST_F(GameKitTest, AGlideTakesTheSameTimeForAnyWayAndEndsWhenStoppedOrItsObjectGoes) {
+    Kite& kite = AddKite();
+    const Ref<SceneObject> far = Place(R"({"name": "far"})");
+    const Ref<SceneObject> near = Place(R"({"name": "near", "position": [0, 1, 0]})");
+    const RoutineHandle farGlide = kite.StartRoutine(Glide(far, {6, 0, 0}, 2));
+    const RoutineHandle nearGlide = kite.StartRoutine(Glide(near, {0.6f, 1, 0}, 2));
+    RunFor(0.25);
+    EXPECT_NEAR(far->Position().x, 3, 0.15);
+    EXPECT_NEAR(near->Position().x, 0.3f, 0.015f);
+    RunFor(0.3);
+    EXPECT_EQ(far->Position(), Vec3(6, 0, 0));
+    EXPECT_EQ(near->Position(), Vec3(0.6f, 1, 0));
+    EXPECT_FALSE(farGlide.IsRunning());
+    EXPECT_FALSE(nearGlide.IsRunning());
+
+    const RoutineHandle stopped = kite.StartRoutine(Glide(far, {0, 0, 0}, 1));
+    RunFor(0.5);
+    stopped.Stop();
+    const Vec3 left = far->Position();
+    RunFor(1);
+    EXPECT_EQ(far->Position(), left);
+    EXPECT_NEAR(left.x, 3, 0.15);
+
+    const RoutineHandle orphan = kite.StartRoutine(Glide(near, {9, 9, 9}, 1));
+    Step();
+    near->DestroyNow();
+    Step(2);
+    EXPECT_FALSE(orphan.IsRunning());
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 TEST_F(GameKitTest, TheHintShowsAtOnceAndAgainAfterTheWaitSinceItWasPutOffByAToolOrAFinger) {

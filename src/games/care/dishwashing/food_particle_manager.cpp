@@ -3,6 +3,7 @@
 #include "games/care/dishwashing/sink_head_manager.h"
 #include "games/care/dishwashing/wash_dish_names.h"
 #include "games/care/dishwashing/wash_dish_plate_control.h"
+#include "shell/games/tools/glide.h"
 
 namespace mibbo::games::dishwashing {
 
@@ -13,6 +14,10 @@ void FoodParticleManager::Describe(Fields<FoodParticleManager>& fields) {
     fields("washedReach", &FoodParticleManager::washedReach);
     fields("washedDrop", &FoodParticleManager::washedDrop);
     fields("moveSpeed", &FoodParticleManager::moveSpeed);
+}
+
+void FoodParticleManager::Check() const {
+    if (moveSpeed <= 0) throw DataError("moveSpeed must be above 0, or the bit is never washed off");
 }
 
 void FoodParticleManager::OnCreate() {
@@ -39,19 +44,12 @@ void FoodParticleManager::Touched(const Collider& other) {
 }
 
 Routine FoodParticleManager::MoveSmoothly(Vec3 destination) {
-    const Vec3 start = Object().Position();
-    for (float fraction = 0;;) {
-        co_await EndOfFrame{};
-        if (fraction >= 1) {
-            if (const Ref<WashDishPlateControl> plate = WashDishPlateControl::Instance())
-                plate->CleanFoodParticle();
-            Object().SetActive(false);
-            co_return;
-        }
-        if (!isMove) continue;
-        fraction = std::min(fraction + Time::Delta() * moveSpeed, 1.f);
-        Object().SetPosition(Lerp(start, destination, fraction));
-    }
+    // It lies still until the water reaches it; once caught, it goes all the way, water or not.
+    co_await Until{[this] { return isMove; }};
+    co_await shell::Glide(&Object(), destination, moveSpeed);
+    co_await EndOfFrame{};
+    if (const Ref<WashDishPlateControl> plate = WashDishPlateControl::Instance()) plate->CleanFoodParticle();
+    Object().SetActive(false);
 }
 
 }  // namespace mibbo::games::dishwashing

@@ -16,6 +16,8 @@ public:
 
     bool IsMoving() const { return isMove; }
 
+    void Check() const override;
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "games/care/dishwashing/wash_dish_game_manager.h"
 #include "games/care/dishwashing/wash_dish_names.h"
+#include "shell/games/tools/glide.h"
 
 namespace mibbo::games::dishwashing {
 
@@ -25,6 +26,7 @@ void SinkHeadManager::Describe(Fields<SinkHeadManager>& fields) {
 void SinkHeadManager::Check() const {
     if (!waterArea->Get<Collider>()) throw DataError("waterArea needs a collider");
     if (waterArea->Name() != InteracteObjName) throw DataError("waterArea must be named WaterArea");
+    if (sinkHeadSpeed <= 0) throw DataError("sinkHeadSpeed must be above 0, or the head never arrives");
     if (hose->points.empty() || hosePoints < 2)
         throw DataError("hose needs its tap's point, and hosePoints 2 or more");
 }
@@ -81,14 +83,9 @@ void SinkHeadManager::TryMoveSinkHead(Vec2 screenPosition, std::string_view targ
 }
 
 Routine SinkHeadManager::MoveSmoothly(Vec3 destination, Ref<SceneObject> moveableObj) {
+    // The head keeps its own height over the sink, whatever the finger points at.
     destination.y = startPosition.y;
-    const Vec3 start = moveableObj->Position();
-    for (float fraction = 0; fraction < 1;) {
-        co_await EndOfFrame{};
-        if (!moveableObj) co_return;
-        fraction = std::min(fraction + Time::Delta() * sinkHeadSpeed, 1.f);
-        moveableObj->SetPosition(Lerp(start, destination, fraction));
-    }
+    return shell::Glide(std::move(moveableObj), destination, sinkHeadSpeed);
 }
 
 void SinkHeadManager::ActivateSinkHeadMoveableSpace(bool isActive) {

@@ -167,22 +167,16 @@ float WashDishGameManager::PlayEndingSound() {
 }
 
 void WashDishGameManager::PlayLoop(std::string_view name) {
-    if (loopName != name) {
-        sounds.StartLoop(name);
-        loopName = name;
-    }
-    ControlLoop(name, 1);
+    if (!sounds.IsLooping(name)) sounds.StartLoop(name);
+    sounds.SetLoopVolume(1);
 }
 
 void WashDishGameManager::ControlLoop(std::string_view name, float volume) {
-    if (loopName != name) return;
-    if (const Ref<AudioSource> source = Object().Get<AudioSource>()) source->volume = volume;
+    if (sounds.IsLooping(name)) sounds.SetLoopVolume(volume);
 }
 
 void WashDishGameManager::StopLoop(std::string_view name) {
-    if (loopName != name) return;
-    sounds.StopLoop();
-    loopName = {};
+    if (sounds.IsLooping(name)) sounds.StopLoop();
 }
 
 }  // namespace mibbo::games::dishwashing

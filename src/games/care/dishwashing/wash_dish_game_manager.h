@@ -121,8 +121,6 @@ private:
     /// The pause after the closing line, before the praise.
     float endingPauseSeconds = 0.5f;
 
-    /// Water or bubbles, whichever loops now; empty when neither does.
-    std::string_view loopName;
     bool isEnding = false;
 };
 

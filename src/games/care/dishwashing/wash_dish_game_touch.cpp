@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "games/care/dishwashing/wash_dish_game_manager.h"
 #include "games/care/dishwashing/wash_dish_plate_control.h"
+#include "shell/games/tools/glide.h"
 
 namespace mibbo::games::dishwashing {
 
@@ -50,13 +51,7 @@ void WashDishGameManager::TryMoveSinkHead(Vec2 screenPosition, const Ref<SceneOb
 }
 
 Routine WashDishGameManager::MoveSmoothly(Vec3 destination, Ref<SceneObject> moveableObj) {
-    const Vec3 start = moveableObj->Position();
-    for (float fraction = 0; fraction < 1;) {
-        co_await EndOfFrame{};
-        if (!moveableObj) co_return;
-        fraction = std::min(fraction + Time::Delta() * sinkHeadSpeed, 1.f);
-        moveableObj->SetPosition(Lerp(start, destination, fraction));
-    }
+    return shell::Glide(std::move(moveableObj), destination, sinkHeadSpeed);
 }
 
 }  // namespace mibbo::games::dishwashing
