@@ -107,6 +107,10 @@ Routine BrushGameManager::PlayIntro() {
 }
 
 /// Every frame it follows touch 0; the end of brushing is looked for only after a frame with a touch.
+///
+/// It reads the finger among the frame's routines rather than at its end: a glide that it starts then makes
+/// its first step at that same frame's end, from where the brush is, so that the brush keeps up with the
+/// finger.
 Routine BrushGameManager::PlayGameCore() {
     bool touched = true;
     while (true) {
@@ -126,7 +130,7 @@ Routine BrushGameManager::PlayGameCore() {
                 case TouchPhase::Canceled: break;
             }
         }
-        co_await EndOfFrame{};
+        co_await NextFrame{};
     }
 }
 

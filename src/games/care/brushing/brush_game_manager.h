@@ -135,7 +135,6 @@ private:
     /// Back where it started, and every glide that would carry it on stopped.
     void PutBrushBack();
     Vec3 FingerPoint(Vec2 screenPoint) const;
-    Routine Glide(Vec3 target);
     void SetBrushingVolume(float volume);
     void StopBrushingSound();
 

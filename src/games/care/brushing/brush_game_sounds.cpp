@@ -11,8 +11,7 @@ void BrushGameManager::StopPushToothPasteSound() {
 }
 
 void BrushGameManager::SetBrushingVolume(float volume) {
-    if (!brushingSoundStarted) return;
-    if (const Ref<AudioSource> source = Object().Get<AudioSource>()) source->volume = volume;
+    if (brushingSoundStarted) sounds.SetLoopVolume(volume);
 }
 
 void BrushGameManager::StopBrushingSound() {
