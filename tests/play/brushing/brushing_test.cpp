@@ -21,7 +21,7 @@ class BrushingPlay : public Playthrough {
 protected:
     /// As one who has had all the login rewards.
     void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1", "--developer"});
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1"});
         Playthrough::Enter(scene, std::move(options));
     }
 
@@ -59,7 +59,10 @@ protected:
                 const Json area = Target("no_touch_1");
                 Do(fmt::format("move {},{} 0.3\nup", area["x"].AsInt(), area["y"].AsInt()));
                 Do("until gone brush 1\nuntil active brush 4");
-                EXPECT_GT(Heard("brush_umm_en") + Heard("brush_hmm_en"), 0);
+                Heard("");
+                EXPECT_TRUE(std::ranges::any_of(soundsHeard, [](const std::string& sound) {
+                    return sound.starts_with("brush_umm_") || sound.starts_with("brush_hmm_");
+                }));
                 slipped = true;
                 Grab();
             }
@@ -188,6 +191,23 @@ TEST_F(BrushingPlay, HomeAtEachStepLogsItAndLeavesNothingSounding) {
     Do("up");
     ExpectItsSoundsGone();
     EXPECT_THAT(GameEvents(), ElementsAre("game_enter toothbrush", "exit_game toothbrush_exit step2_brush"));
+}
+
+TEST_F(BrushingPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_Brushing", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    Enter("LivingRoom_Space_Scene",
+          {"--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
+    for (const std::string button : {"btn_tablet", "btn_game", "btn_brushing"})
+        Do("tap " + button + "\nwait 0.8");
+    AwaitScene(kGame);
+    PlayToPraise(Press::Right);
+
+    // He speaks in the child's language.
+    EXPECT_THAT(soundsHeard, Contains("brush_perfect_ko"));
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
 TEST_F(BrushingPlay, RandomFingersBreakNothing) {

@@ -40,7 +40,6 @@ class BrushGame : public AppTest {
 protected:
     void Enter(IVec2 screen = {1280, 720}) {
         options.scene = SCENE_NAME;
-        options.developer = true;
         Launch();
         Screen::SetWindowSize(screen);
         app->Start();
