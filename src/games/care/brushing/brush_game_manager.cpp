@@ -73,6 +73,9 @@ void BrushGameManager::Check() const {
     // was written for another game.
     if (sounds.locSoundData && sounds.locSoundData->lines.size() != kVoiceLines.size())
         throw DataError(fmt::format("locSoundData needs the game's {} lines", kVoiceLines.size()));
+    // The brush glides over its own surface: a mask that took in his face or the areas would catch on them.
+    if (brushMoveLayerMask == LayerMask::All() || brushMoveLayerMask == LayerMask::None())
+        throw DataError("brushMoveLayerMask needs the brushing surface's own layer");
 }
 
 void BrushGameManager::OnCreate() {

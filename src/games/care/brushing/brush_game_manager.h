@@ -146,7 +146,6 @@ private:
     float elapsedTime = 0;
     Vec3 _beforePosition{0};
     Vec3 grabOffset{0};
-    bool brushingSoundStarted = false;
     bool endingShown = false;
     std::vector<RoutineHandle> glides;
 };

@@ -40,10 +40,7 @@ void BrushGameManager::TouchMoved(const Touch& touch) {
         // Each moved frame starts a glide of its own, which runs beside those still under way.
         std::erase_if(glides, [](const RoutineHandle& glide) { return !glide.IsRunning(); });
         glides.push_back(StartRoutine(shell::Glide(brushTool, hit->point + grabOffset, brushMoveSpeed)));
-        if (!brushingSoundStarted) {
-            sounds.StartLoop(BrushGameSoundData::BRUSH);
-            brushingSoundStarted = true;
-        }
+        if (!sounds.IsLooping(BrushGameSoundData::BRUSH)) sounds.StartLoop(BrushGameSoundData::BRUSH);
         SetBrushingVolume(1);
     } else {
         SetBrushingVolume(0);
