@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "games/care/brushing/brush_game_manager.h"
+#include "games/care/brushing/mibbo_face_controller.h"
 #include "games/care/brushing/mibbo_manager.h"
 #include "games/care/brushing/screen_fitting.h"
 #include "games/care/brushing/ui_manager.h"
@@ -256,6 +257,44 @@ TEST_F(BrushGame, LeavingStopsEverySoundItStarted) {
         if (!source->IsPlaying() || !source->Clip()) continue;
         EXPECT_THAT(source->Clip()->key, Not(testing::HasSubstr("brushing/"))) << source->Object().Name();
     }
+}
+
+TEST_F(BrushGame, HisMouthFollowsTheBrushOnHisOwnShapes) {
+    Enter();
+    StartBrushing();
+    RunFor(0.5);
+    MibboFaceController& face = *Scenes::Find<MibboFaceController>();
+    SkinnedMeshRenderer& mesh = *face.mibboFaceSMR;
+    const auto weight = [&](std::string_view shape) {
+        return mesh.BlendShapeWeight(mesh.BlendShapeIndex(shape));
+    };
+    face.SetZuvFaceIdle();
+    EXPECT_FLOAT_EQ(weight("open"), 80);
+    EXPECT_FLOAT_EQ(weight("grin"), 100);
+    EXPECT_FLOAT_EQ(weight("happy_l"), 14);
+
+    // In the middle, only the opening and the lip follow the brush, which is high on his upper teeth.
+    face.ObserveBrushPosition(face.mouthMiddle, face.upperTeeth + 0.03f);
+    Step(1);
+    EXPECT_NEAR(weight("open"), 70, 0.1f);
+    EXPECT_NEAR(weight("mouth_up"), 60, 0.1f);
+    EXPECT_FLOAT_EQ(weight("mouth_r"), 0);
+    EXPECT_FLOAT_EQ(weight("happy_l"), 14);
+
+    // Well to his right, the mouth slides that way and that eye squints, in full.
+    face.ObserveBrushPosition(face.mouthMiddle - 0.2f, face.upperTeeth - 0.1f);
+    Step(1);
+    EXPECT_FLOAT_EQ(weight("mouth_r"), 38);
+    EXPECT_FLOAT_EQ(weight("blink_r"), 5);
+    EXPECT_FLOAT_EQ(weight("brows_up"), 40);
+    EXPECT_FLOAT_EQ(weight("happy_l"), 12);
+    EXPECT_FLOAT_EQ(weight("open"), 80);
+    EXPECT_FLOAT_EQ(weight("mouth_l"), 0);
+
+    face.StopObserveBrushPositioning();
+    face.InitializeZuvFace();
+    for (const char* shape : {"open", "grin", "mouth_r", "blink_r", "brows_up", "happy_l"})
+        EXPECT_FLOAT_EQ(weight(shape), 0) << shape;
 }
 
 TEST_F(BrushGame, TheEndingLensAndPlaceSuitTheScreen) {
