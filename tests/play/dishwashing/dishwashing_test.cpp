@@ -137,8 +137,9 @@ TEST_F(DishwashingPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
         "rewardClaimed": false, "activeMissions":
         [{"missionId": "game_Washing", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
     Enter(kKitchen, {"--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
-    for (const std::string button : {"btn_tablet", "btn_game", "btn_dishwashing"})
-        Do("tap " + button + "\nwait 0.8");
+    for (const std::string button : {"btn_tablet", "btn_game"}) Do("tap " + button + "\nwait 0.8");
+    // Its tile lies past the list's first screenful.
+    Do("drag 0.6 900,400 300,400\nwait 0.8\ntap btn_dishwashing\nwait 0.8");
     AwaitScene(kGame);
     PlayToPraise();
 
