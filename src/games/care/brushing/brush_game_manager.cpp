@@ -52,7 +52,6 @@ void BrushGameManager::Describe(Fields<BrushGameManager>& fields) {
     fields("mainUI", &BrushGameManager::mainUI).Required();
     fields("BrushingGameStartEvent", &BrushGameManager::BrushingGameStartEvent);
     fields("BrushingGameEndEvent", &BrushGameManager::BrushingGameEndEvent);
-    fields("longestPressSeconds", &BrushGameManager::longestPressSeconds);
     fields("brushingStartSeconds", &BrushGameManager::brushingStartSeconds);
     fields("rinseDelaySeconds", &BrushGameManager::rinseDelaySeconds);
     fields("endingPauseSeconds", &BrushGameManager::endingPauseSeconds);

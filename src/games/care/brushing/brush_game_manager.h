@@ -99,8 +99,6 @@ public:
     Event<> BrushingGameStartEvent;
     Event<> BrushingGameEndEvent;
 
-    /// A press held longer than this is judged at once.
-    float longestPressSeconds = 2;
     /// From the judged press's reaction to the brush coming out.
     float brushingStartSeconds = 1.5f;
     /// From the last germ to the rinse.

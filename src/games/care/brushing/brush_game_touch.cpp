@@ -52,7 +52,8 @@ void BrushGameManager::TouchMoved(const Touch& touch) {
 void BrushGameManager::TouchHeld() {
     if (!isToothPasteEnd) return;
     elapsedTime = static_cast<float>(Time::Now() - startTime);
-    if (elapsedTime > longestPressSeconds) EndPress();
+    // Held past the longest right press, it is too long whatever follows, and is judged at once.
+    if (elapsedTime > ProperBrushPasteTime + BrushPasteTimeOffset) EndPress();
 }
 
 void BrushGameManager::TouchEnded() {
