@@ -17,7 +17,6 @@ void ToothPasteManager::Describe(Fields<ToothPasteManager>& fields) {
     fields("toothPasteMaterials", &ToothPasteManager::toothPasteMaterials);
     fields("scaleUpDuration", &ToothPasteManager::scaleUpDuration);
     fields("toothPasteSize", &ToothPasteManager::toothPasteSize);
-    fields("testMatIndex", &ToothPasteManager::testMatIndex);
 }
 
 void ToothPasteManager::Check() const {
@@ -38,7 +37,7 @@ void ToothPasteManager::Check() const {
 void ToothPasteManager::OnCreate() {
     toothPaste->SetLocalScale(Vec3(toothPasteSize.front()));
     const int count = static_cast<int>(toothPasteMaterials.size());
-    toothPasteMatIndex = testMatIndex >= 0 ? testMatIndex % count : Random::Game().Range(0, count);
+    toothPasteMatIndex = Random::Game().Range(0, count);
     for (const Ref<SceneObject>& paste : {toothPaste, toothPasteFace}) {
         for (const Ref<Renderer>& renderer : paste->GetAllInChildren<Renderer>(Inactive::Include))
             renderer->material = toothPasteMaterials.at(toothPasteMatIndex);
