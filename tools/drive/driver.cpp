@@ -7,6 +7,7 @@
 #include "drive/inspect.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
+#include "drive/sounds.h"
 #include "drive/targets.h"
 #include "engine/core/application.h"
 #include "engine/core/jobs.h"
@@ -148,6 +149,7 @@ Driver::Extras Driver::DispatchPlain(const std::string& verb, const Command& com
     const std::map<std::string_view, std::function<Extras()>> commands{
         {"targets", DescribeTargets},
         {"tree", DescribeTree},
+        {"sounds", DescribeSounds},
         {"prefs", [] { return Extras{{"prefs", StoredSettings::List()}}; }},
         {"trace", [this] { return TakeTrace(); }},
         {"pause",
@@ -206,12 +208,16 @@ void Driver::Drag(Command& command) {
 }
 
 void Driver::PressKey(Command& command) {
-    std::string key = LastWord(command, "the key");
+    std::string key = command.Word("the key");
+    const double heldSeconds = command.NumberOr("the time", 0);
+    command.End();
     for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const bool down : {true, false}) {
-        Input::Submit(Input::KeyEvent{key == "enter" ? "return" : key, down});
-        RunFrame();
-    }
+    if (key == "enter") key = "return";
+    Input::Submit(Input::KeyEvent{key, true});
+    RunFrame();
+    RunFor(heldSeconds);
+    Input::Submit(Input::KeyEvent{key, false});
+    RunFrame();
 }
 
 void Driver::MoveClock(Command& command) {

@@ -56,9 +56,12 @@ void GameSounds::StopClip(const Asset<Sound>& clip) {
 }
 
 void GameSounds::KeepPlaying(std::string_view name) {
-    if (Time::Now() <= keptSince + keptSeconds) return;
-    keptSince = Time::Now();
-    keptSeconds = Play(name);
+    auto found = kept.find(name);
+    if (found == kept.end()) found = kept.emplace(std::string(name), Kept{}).first;
+    Kept& last = found->second;
+    if (Time::Now() <= last.since + last.seconds) return;
+    last.since = Time::Now();
+    last.seconds = Play(name);
 }
 
 void GameSounds::StartLoop(std::string_view name) {

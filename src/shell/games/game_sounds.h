@@ -5,6 +5,8 @@
 //
 // A name that its tables lack is missing content, and so a fault: the tables report it.
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +33,8 @@ public:
     /// Stops the first sounding copy of the effect, and every start of it that is still waiting.
     void Stop(std::string_view name);
     void StopVoice(std::string_view name);
-    /// For a tool that keeps rubbing: plays only once the last sound played this way has ended.
+    /// For a tool that keeps rubbing: plays only once the last sound of that name played this way has ended,
+    /// so that a tool may keep two going at once.
     void KeepPlaying(std::string_view name);
     /// One at a time, on the owner's AudioSource, which the scene sets to loop.
     void StartLoop(std::string_view name);
@@ -39,7 +42,7 @@ public:
     /// The loop's loudness, from 0 to 1; a loop turned down to 0 runs on silently, so that it takes up where
     /// it was. It holds for the loops that follow until it is set again.
     void SetLoopVolume(float volume);
-    /// The loop started under this name plays, or waits turned down, and has not been stopped.
+    /// The loop started under this name still runs, however softly: nothing has stopped it.
     bool IsLooping(std::string_view name) const;
     void PlayMusic(std::string_view name);
     /// Waits until nothing that it started under this name sounds, nor is about to.
@@ -68,8 +71,11 @@ private:
     std::vector<Waiting> waiting;
     /// A clip may be sounding twice at once.
     std::vector<framework::PlayingSound> started;
-    double keptSince = 0;
-    float keptSeconds = 0;
+    struct Kept {
+        double since = 0;
+        float seconds = 0;
+    };
+    std::map<std::string, Kept, std::less<>> kept;
     bool silenced = false;
 };
 

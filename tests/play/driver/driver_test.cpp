@@ -24,6 +24,20 @@ TEST_F(DriverTest, ATouchReachesAnimationSoundAndText) {
     EXPECT_THAT(targets, testing::IsSupersetOf({"btn_cheer ui", "bear world"}));
 }
 
+TEST_F(DriverTest, TheSoundsAreWhatPlaysNowAndEndWithIt) {
+    Start({"--scene", "Workshop"});
+    Do("until idle\ntap btn_cheer\nuntil sound cheer 1");
+    const auto sounding = [&] {
+        std::vector<std::string> names;
+        const Json reply = Do("sounds");
+        for (const Json& sound : reply["sounds"].Items()) names.push_back(sound["name"].AsString());
+        return names;
+    };
+    EXPECT_THAT(sounding(), testing::Contains("cheer"));
+    Do("wait 10");
+    EXPECT_THAT(sounding(), Not(testing::Contains("cheer")));
+}
+
 // At the hallway's left end the living room's door is a sliver at the edge, behind the sunflowers.
 TEST_F(DriverTest, EachWorldTargetIsWhereATapReachesIt) {
     const auto walkToTheHallwaysLeftEnd = [&] {

@@ -58,11 +58,11 @@ TEST_F(TransitionTest, AFailedLoadLeavesTheChildFreeInTheRoomEvenWhenTheMaskWasT
     CommonUtilities::stopEndTransition = true;
     canTouch = false;
     Transition()->playerPositionData.emplace();
-    Transition()->LoadLevel("VIDScene");
+    Transition()->LoadLevel("UpstairsRoomScene");
 
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Scenes::CurrentName(), kKitchen);
-    EXPECT_EQ(failed, "VIDScene");
+    EXPECT_EQ(failed, "UpstairsRoomScene");
     EXPECT_TRUE(canTouch);
     EXPECT_FALSE(CommonUtilities::stopEndTransition);
     EXPECT_FALSE(Transition()->playerPositionData);

@@ -110,6 +110,17 @@ TEST_F(GameKitTest, ARubbingSoundWaitsForItsEndAndAWaitEndsWithTheLastCopy) {
     EXPECT_FALSE(waiting.IsRunning());
 }
 
+TEST_F(GameKitTest, TwoRubbingSoundsKeepTheirOwnTime) {
+    Kite& kite = AddKite();
+    GameSounds& sounds = kite.sounds;
+    for (int frame = 0; frame < 15; ++frame) {
+        sounds.KeepPlaying("blip");
+        sounds.KeepPlaying("speech");
+        Step();
+    }
+    EXPECT_THAT(Heard(), ElementsAre("blip", "speech", "blip")) << "the long one holds back only itself";
+}
+
 TEST_F(GameKitTest, WhatAGameStartedStopsWithItAndAMissingNameIsAFault) {
     Kite& kite = AddKite();
     kite.sounds.Play("speech");
@@ -151,7 +162,7 @@ TEST_F(GameKitTest, TheLoopIsKnownByNameAndTurnedDownItRunsOnSilently) {
 TEST_F(GameKitTest, AGlideTakesTheSameTimeForAnyWayAndEndsWhenStoppedOrItsObjectGoes) {
     Kite& kite = AddKite();
     const Ref<SceneObject> far = Place(R"({"name": "far"})");
-    const Ref<SceneObject> near = Place(R"({"name": "near", "position": [0, 1, 0]})");
+    const Ref<SceneObject> near = Place(R"({"name": "near", "at": [0, 1, 0]})");
     const RoutineHandle farGlide = kite.StartRoutine(Glide(far, {6, 0, 0}, 2));
     const RoutineHandle nearGlide = kite.StartRoutine(Glide(near, {0.6f, 1, 0}, 2));
     RunFor(0.25);

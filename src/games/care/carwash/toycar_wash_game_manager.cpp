@@ -70,6 +70,7 @@ void ToycarWashGameManager::Describe(Fields<ToycarWashGameManager>& fields) {
     fields("transitionOpenSeconds", &ToycarWashGameManager::transitionOpenSeconds);
     fields("stepDelaySeconds", &ToycarWashGameManager::stepDelaySeconds);
     fields("gameStep", &ToycarWashGameManager::gameStep);
+    fields.Call("HomeButtonClick", &ToycarWashGameManager::HomeButtonClick);
 }
 
 void ToycarWashGameManager::Check() const {
@@ -216,11 +217,10 @@ Routine ToycarWashGameManager::PlayOutro() {
     endCam->SetEnabled(true);
 
     for (const float at : {3.25f, 4.5f, 5.916667f}) PlaySound(BOING1, at);
-    PlaySound(fmt::format("{}{}", ENDING_VOICE, _selectedIndex), 3.25f);
+    sounds.Voice(fmt::format("{}{}", ENDING_VOICE, _selectedIndex), 3.25f);
     for (const float at : {4.5f, 5.916667f}) PlaySound(YAY, at);
 
     co_await PlaceTransitionCor();
-    Object().Child(0).Child(0).SetActive(false);
     co_await Seconds{4.25};
 }
 
@@ -236,11 +236,7 @@ void ToycarWashGameManager::RaiseGameState() {
 
 float ToycarWashGameManager::PlaySound(std::string_view name, float delay) {
     Log::Info("[ToycarWash] sound : {}", name);
-    const framework::SoundData::Clips* effects = sounds.soundData->GetSFXList();
-    const bool known = effects && std::ranges::any_of(*effects, [name](const Asset<Sound>& clip) {
-                           return clip && clip->Name() == name;
-                       });
-    return known ? sounds.Play(name, delay) : 0;
+    return sounds.Play(name, delay);
 }
 
 void ToycarWashGameManager::ReplaceMaterial(SceneObject& pasteObject, const SceneObject& copyObject) {

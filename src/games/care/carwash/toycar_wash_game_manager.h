@@ -37,9 +37,13 @@ public:
     /// Plays an effect after `delay` and answers with its length; a name that the table lacks plays
     /// nothing and answers 0.
     float PlaySound(std::string_view name, float delay = 0);
+    /// For a tool at work: plays the effect again only once its last play has ended.
+    void KeepPlaying(std::string_view name) { sounds.KeepPlaying(name); }
     /// The present step is done: the next begins 2 s from now.
     void NextStepMove() { StartRoutine(NextStepMoveCor()); }
     Routine NextStepMoveCor();
+    /// The in-game Home and the praise panel's: the way back to the yard.
+    void HomeButtonClick() { HomeButton(); }
     /// The foam has landed on the car.
     void RaiseGameState();
     /// Gives `pasteObject`'s body and pin the materials of `copyObject`'s. Both are car models.

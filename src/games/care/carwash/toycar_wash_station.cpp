@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "games/care/carwash/tools/toycar_wash_big_brush.h"
 #include "games/care/carwash/tools/toycar_wash_brush.h"
@@ -26,7 +27,6 @@ MIBBO_REGISTER(ToycarWashDryStation);
 MIBBO_REGISTER(ToycarWashPolishStation);
 
 void ToycarWashStation::Describe(Fields<ToycarWashStation>& fields) {
-    fields("_camAnimator", &ToycarWashStation::_camAnimator);
     fields("_entranceAnimator", &ToycarWashStation::_entranceAnimator).Required();
     fields("_railAnimator", &ToycarWashStation::_railAnimator);
     fields("_beforeRailAnimator", &ToycarWashStation::_beforeRailAnimator);
@@ -55,6 +55,7 @@ void ToycarWashPolishStation::Describe(Fields<ToycarWashPolishStation>& fields) 
 
 // Stations start hidden, and are first shown by their step, once the game has been prepared.
 void ToycarWashStation::OnCreate() {
+    if (const Ref<Camera> camera = Camera::Main()) _camAnimator = camera->Object().Get<Animator>();
     _toycarAnimator = Game().playalbeAnim;
     _toycarAnimator->speed = 0;
     for (const Ref<Animator>& animator : Object().GetAllInChildren<Animator>(Inactive::Include))
@@ -153,7 +154,7 @@ Routine ToycarWashDryStation::AnimProgressCor() {
     Game().PlaySound(DRY);
     _toycarAnimator->PlayFromStart(CH_CAR_FLOAT);
     co_await Seconds{drySeconds};
-    co_await Game().NextStepMoveCor();
+    Game().NextStepMove();
 }
 
 Routine ToycarWashPolishStation::EntranceCarCor() {

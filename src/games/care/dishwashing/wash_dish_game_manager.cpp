@@ -33,6 +33,7 @@ void WashDishGameManager::Describe(Fields<WashDishGameManager>& fields) {
     fields("fingerGuide", &WashDishGameManager::fingerGuide).Required();
     fields("brushingSeconds", &WashDishGameManager::brushingSeconds);
     fields("endingPauseSeconds", &WashDishGameManager::endingPauseSeconds);
+    fields.Call("HomeButtonClick", &WashDishGameManager::HomeButtonClick);
 }
 
 void WashDishGameManager::Check() const {
@@ -69,7 +70,7 @@ Routine WashDishGameManager::PlayGameCore() {
     co_await Until{[this] { return isEnding; }};
 }
 
-Routine WashDishGameManager::PlayOutro() {
+Routine WashDishGameManager::ShowWashDishEnding() {
     gameState = DishWashGameState::ending;
     WashDishPlateControl::Instance()->PlayCleanParticle();
     if (const float seconds = PlayEndingSound(); seconds > 0) co_await Seconds{seconds + endingPauseSeconds};

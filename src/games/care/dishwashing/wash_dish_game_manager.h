@@ -63,6 +63,8 @@ public:
     /// A clean dish is in the rack: the next dish, or the ending.
     void FinishWashDishGame(bool isTableware);
     void DisabledFingerGuide();
+    /// Silence, and the kitchen at once, with no ad on the way.
+    void HomeButtonClick() { HomeButton(); }
 
     // The sounds.
     void PlayIntroSound(WashDishType type);
@@ -95,7 +97,9 @@ private:
     Routine PrepareGame() override;
     Routine PlayIntro() override;
     Routine PlayGameCore() override;
-    Routine PlayOutro() override;
+    Routine PlayOutro() override { return ShowWashDishEnding(); }
+    /// The rack sparkles and a closing line plays; then the praise follows.
+    Routine ShowWashDishEnding();
     std::string ExitStep() const override { return std::string(EnumName(gameState)); }
 
     /// Moves `moveTarget` towards where the finger meets something tagged `targetTag`.

@@ -1,5 +1,7 @@
 #include "games/care/carwash/tools/toycar_wash_big_brush.h"
 
+#include "games/care/carwash/toycar_wash_game_manager.h"
+
 namespace mibbo::games::carwash {
 
 using namespace ToycarWashGameNames;
@@ -44,7 +46,7 @@ void ToycarWashBigBrush::DragCustom(const Touch& /*touch*/) {
         game.PlaySound(ENDING);
         game.NextStepMove();
     }
-    rumble.Keep();
+    game.KeepPlaying(BBODEUDEUK);
 }
 
 void ToycarWashBigBrush::TouchEndCustom() {

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "framework/touch/touch_framework_3d.h"
-#include "games/care/carwash/tools/replayed_sound.h"
 #include "games/care/carwash/toycar_wash_game_names.h"
 
 namespace mibbo::games::carwash {
@@ -29,7 +28,6 @@ private:
     Ref<Animator> anim;
     float brushProgress = 0;
     bool stepDone = false;
-    ReplayedSound rumble{ToycarWashGameNames::BBODEUDEUK};
 };
 
 }  // namespace mibbo::games::carwash

@@ -27,7 +27,6 @@ void ToycarWashBrush::OnCreate() {
 void ToycarWashBrush::Setting(const Ref<SceneObject>& foam) {
     anim = Object().Get<Animator>();
     bubble = foam->Get<ParticleSystem>();
-    rub.soundTime = Time::Now();
     ToycarWashGameManager::Instance()->PlaySound(BRUSH);
     paticle->SetActive(true);
     anim->speed = 1;
@@ -47,8 +46,8 @@ void ToycarWashBrush::DragCustom(const Touch& touch) {
     const Ray ray = MainCam->ScreenToRay(touch.position);
     paticle->SetPosition(ray.origin + ray.direction * dragDepth + dragOffset);
     if (!anim->CurrentState().IsName(TOYCAR_BRUSH_WIPE)) anim->Play(TOYCAR_BRUSH_WIPE);
-    rub.Keep();
-    bubbleSound.Keep();
+    game.KeepPlaying(RUB);
+    game.KeepPlaying(BUBBLE);
 
     bubbleProgress += Time::Delta() / stageSeconds;
     if (bubbleProgress < bubbleThreshold) return;

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "framework/touch/touch_framework_3d.h"
-#include "games/care/carwash/tools/replayed_sound.h"
 #include "games/care/carwash/toycar_wash_game_names.h"
 
 namespace mibbo::games::carwash {
@@ -34,8 +33,6 @@ private:
     float stageSeconds = 2.3f;
     int bubbleStage = 0;
     bool stepDone = false;
-    ReplayedSound rub{ToycarWashGameNames::RUB};
-    ReplayedSound bubbleSound{ToycarWashGameNames::BUBBLE};
 };
 
 }  // namespace mibbo::games::carwash

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/physics.h"
+#include "games/care/carwash/toycar_wash_game_manager.h"
 
 namespace mibbo::games::carwash {
 
@@ -38,8 +39,9 @@ void ToycarWashWaterBar::DragCustom(const Touch& touch) {
                                    startPosition.x + maxHorizontalDistance);
         Object().SetPosition({x, startPosition.y, startPosition.z});
     }
-    swipe.Keep();
-    washstand.Keep();
+    ToycarWashGameManager& game = *ToycarWashGameManager::Instance();
+    game.KeepPlaying(SWIPE);
+    game.KeepPlaying(WASHTAND);
 }
 
 void ToycarWashWaterBar::OnUpdate() {

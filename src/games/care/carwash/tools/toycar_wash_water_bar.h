@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/touch/touch_framework_3d.h"
-#include "games/care/carwash/tools/replayed_sound.h"
 #include "games/care/carwash/toycar_wash_game_names.h"
 
 namespace mibbo::games::carwash {
@@ -37,8 +36,6 @@ private:
     bool movingRight = true;
     bool lastMovingRight = true;
     bool stepDone = false;
-    ReplayedSound swipe{ToycarWashGameNames::SWIPE};
-    ReplayedSound washstand{ToycarWashGameNames::WASHTAND};
 };
 
 }  // namespace mibbo::games::carwash
