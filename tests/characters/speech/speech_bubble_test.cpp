@@ -59,9 +59,9 @@ TEST_F(SpeechBubbleTest, AHoldLastsUntilReleasedOrUntilLeavingFails) {
 TEST_F(SpeechBubbleTest, FollowsTheRoutineAndWrapsAfterItsFifth) {
     EXPECT_EQ(Suggestion(3, 1), "thought_bath");
     EXPECT_EQ(Suggestion(3, 2), "thought_costume");
-    // Position 5 wraps to tooth brushing at 0, which this build lacks, and so on to the bath.
-    EXPECT_EQ(Suggestion(3, 5), "thought_bath");
-    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 1);
+    // Position 5 wraps to tooth brushing at 0.
+    EXPECT_EQ(Suggestion(3, 5), "thought_brushing");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleGameIndex, 0);
     EXPECT_EQ(StateOf("ch_mibi"), "ch_baby_textbubble_nervously");
     RunFor(0.6);
     EXPECT_THAT(TakeTraced("sound"), testing::IsSupersetOf({"thought_pop", "thought_grubby_en"}));
@@ -69,8 +69,9 @@ TEST_F(SpeechBubbleTest, FollowsTheRoutineAndWrapsAfterItsFifth) {
 
 TEST_F(SpeechBubbleTest, OffersOnlyWhatThisBuildCanEnter) {
     const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
-    const std::set<std::string> enterable = {"thought_bath",   "thought_costume",  "thought_crayons",
-                                             "thought_dishes", "thought_car_wash", "thought_shapes"};
+    const std::set<std::string> enterable = {"thought_bath",    "thought_brushing", "thought_costume",
+                                             "thought_crayons", "thought_dishes",   "thought_car_wash",
+                                             "thought_shapes"};
     for (int routine = 0; routine < std::ssize(routines->gameTable); ++routine) {
         for (int position = 0; position < 5; ++position) {
             SCOPED_TRACE(fmt::format("routine {} position {}", routine, position));

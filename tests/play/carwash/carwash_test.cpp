@@ -151,8 +151,9 @@ TEST_F(CarwashPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
         [{"missionId": "game_ToycarWash", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
     Enter("LivingRoom_Space_Scene",
           {"--locale", "ko_KR", "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
-    for (const std::string button : {"btn_tablet", "btn_game", "btn_carwash"})
-        Do("tap " + button + "\nwait 0.8");
+    Do("tap btn_tablet\nwait 0.8\ntap btn_game\nwait 0.8");
+    // The list of games is swiped along until the car wash is in view.
+    Do("drag 0.6 900,420 250,420\nwait 1\ntap btn_carwash");
     AwaitScene(kGame);
     PlayToPraise(4);
 

@@ -23,6 +23,8 @@ void MibboAnimationEvent::Describe(Fields<MibboAnimationEvent>& fields) {
     fields.Call("DeActivateFacePasteCream", &MibboAnimationEvent::DeActivateFacePasteCream);
     fields.Call("ShowTheBrushing", &MibboAnimationEvent::ShowTheBrushing);
     fields.Call("EnterPrepareToothPasteIdle", &MibboAnimationEvent::EnterPrepareToothPasteIdle);
+    fields.Call("StartToothBrushingIdle", &MibboAnimationEvent::StartToothBrushingIdle);
+    fields.Call("DoRinseOut", &MibboAnimationEvent::DoRinseOut);
     fields.Call("ShowBrushingToothPaste", &MibboAnimationEvent::ShowBrushingToothPaste);
     fields.Call("DoGargle", &MibboAnimationEvent::DoGargle);
     fields.Call("SplitWater", &MibboAnimationEvent::SplitWater);

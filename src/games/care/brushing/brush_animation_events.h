@@ -14,6 +14,9 @@ public:
     void DeActivateFacePasteCream() { toothPaste->SetActive(false); }
     void ShowTheBrushing();
     void EnterPrepareToothPasteIdle();
+    /// Moments of his clips that the game has nothing to do at.
+    void StartToothBrushingIdle() {}
+    void DoRinseOut() {}
     void ShowBrushingToothPaste() { toothPasteParticleSystem->Play(); }
     void DoGargle();
     void SplitWater();

@@ -52,7 +52,6 @@ void BrushGameManager::Describe(Fields<BrushGameManager>& fields) {
     fields("mainUI", &BrushGameManager::mainUI).Required();
     fields("BrushingGameStartEvent", &BrushGameManager::BrushingGameStartEvent);
     fields("BrushingGameEndEvent", &BrushGameManager::BrushingGameEndEvent);
-    fields("longestPressSeconds", &BrushGameManager::longestPressSeconds);
     fields("brushingStartSeconds", &BrushGameManager::brushingStartSeconds);
     fields("rinseDelaySeconds", &BrushGameManager::rinseDelaySeconds);
     fields("endingPauseSeconds", &BrushGameManager::endingPauseSeconds);
@@ -73,6 +72,9 @@ void BrushGameManager::Check() const {
     // was written for another game.
     if (sounds.locSoundData && sounds.locSoundData->lines.size() != kVoiceLines.size())
         throw DataError(fmt::format("locSoundData needs the game's {} lines", kVoiceLines.size()));
+    // The brush glides over its own surface: a mask that took in his face or the areas would catch on them.
+    if (brushMoveLayerMask == LayerMask::All() || brushMoveLayerMask == LayerMask::None())
+        throw DataError("brushMoveLayerMask needs the brushing surface's own layer");
 }
 
 void BrushGameManager::OnCreate() {
@@ -107,6 +109,10 @@ Routine BrushGameManager::PlayIntro() {
 }
 
 /// Every frame it follows touch 0; the end of brushing is looked for only after a frame with a touch.
+///
+/// It reads the finger among the frame's routines rather than at its end: a glide that it starts then makes
+/// its first step at that same frame's end, from where the brush is, so that the brush keeps up with the
+/// finger.
 Routine BrushGameManager::PlayGameCore() {
     bool touched = true;
     while (true) {
@@ -126,7 +132,7 @@ Routine BrushGameManager::PlayGameCore() {
                 case TouchPhase::Canceled: break;
             }
         }
-        co_await EndOfFrame{};
+        co_await NextFrame{};
     }
 }
 

@@ -99,8 +99,6 @@ public:
     Event<> BrushingGameStartEvent;
     Event<> BrushingGameEndEvent;
 
-    /// A press held longer than this is judged at once.
-    float longestPressSeconds = 2;
     /// From the judged press's reaction to the brush coming out.
     float brushingStartSeconds = 1.5f;
     /// From the last germ to the rinse.
@@ -135,7 +133,6 @@ private:
     /// Back where it started, and every glide that would carry it on stopped.
     void PutBrushBack();
     Vec3 FingerPoint(Vec2 screenPoint) const;
-    Routine Glide(Vec3 target);
     void SetBrushingVolume(float volume);
     void StopBrushingSound();
 
@@ -147,7 +144,6 @@ private:
     float elapsedTime = 0;
     Vec3 _beforePosition{0};
     Vec3 grabOffset{0};
-    bool brushingSoundStarted = false;
     bool endingShown = false;
     std::vector<RoutineHandle> glides;
 };

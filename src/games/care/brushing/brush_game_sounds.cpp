@@ -7,22 +7,20 @@ namespace mibbo::games::brushing {
 // with the scene.
 
 void BrushGameManager::StopPushToothPasteSound() {
-    if (!brushingSoundStarted) sounds.StopLoop();
+    if (sounds.IsLooping(BrushGameSoundData::PUSH_TOOTHPASTE)) sounds.StopLoop();
 }
 
 void BrushGameManager::SetBrushingVolume(float volume) {
-    if (!brushingSoundStarted) return;
-    if (const Ref<AudioSource> source = Object().Get<AudioSource>()) source->volume = volume;
+    if (sounds.IsLooping(BrushGameSoundData::BRUSH)) sounds.SetLoopVolume(volume);
 }
 
 void BrushGameManager::StopBrushingSound() {
-    sounds.StopLoop();
-    brushingSoundStarted = false;
+    if (sounds.IsLooping(BrushGameSoundData::BRUSH)) sounds.StopLoop();
 }
 
 bool BrushGameManager::IsBrushingHeard() const {
     const Ref<AudioSource> source = Object().Get<AudioSource>();
-    return brushingSoundStarted && source && source->IsPlaying() && source->volume > 0;
+    return sounds.IsLooping(BrushGameSoundData::BRUSH) && source->volume > 0;
 }
 
 void BrushGameManager::PlayRinseOutSound() {

@@ -4,6 +4,7 @@
 #include "games/care/brushing/brush_game_manager.h"
 #include "games/care/brushing/mibbo_face_controller.h"
 #include "games/care/brushing/tooth_paste_manager.h"
+#include "shell/games/tools/glide.h"
 
 namespace mibbo::games::brushing {
 
@@ -36,11 +37,10 @@ void BrushGameManager::TouchMoved(const Touch& touch) {
         Physics::Raycast(camera->ScreenToRay(touch.position), 100, QueryFilter{.layers = brushMoveLayerMask});
     if (hit) {
         isBrushMoving = true;
-        glides.push_back(StartRoutine(Glide(hit->point + grabOffset)));
-        if (!brushingSoundStarted) {
-            sounds.StartLoop(BrushGameSoundData::BRUSH);
-            brushingSoundStarted = true;
-        }
+        // Each moved frame starts a glide of its own, which runs beside those still under way.
+        std::erase_if(glides, [](const RoutineHandle& glide) { return !glide.IsRunning(); });
+        glides.push_back(StartRoutine(shell::Glide(brushTool, hit->point + grabOffset, brushMoveSpeed)));
+        if (!sounds.IsLooping(BrushGameSoundData::BRUSH)) sounds.StartLoop(BrushGameSoundData::BRUSH);
         SetBrushingVolume(1);
     } else {
         SetBrushingVolume(0);
@@ -52,7 +52,8 @@ void BrushGameManager::TouchMoved(const Touch& touch) {
 void BrushGameManager::TouchHeld() {
     if (!isToothPasteEnd) return;
     elapsedTime = static_cast<float>(Time::Now() - startTime);
-    if (elapsedTime > longestPressSeconds) EndPress();
+    // Held past the longest right press, it is too long whatever follows, and is judged at once.
+    if (elapsedTime > ProperBrushPasteTime + BrushPasteTimeOffset) EndPress();
 }
 
 void BrushGameManager::TouchEnded() {
@@ -85,15 +86,6 @@ Vec3 BrushGameManager::FingerPoint(Vec2 screenPoint) const {
     const Ref<Camera> camera = Camera::Main();
     const float depth = camera->WorldToScreen(brushTool->Position()).z;
     return camera->ScreenToWorld(Vec3(screenPoint, depth));
-}
-
-Routine BrushGameManager::Glide(Vec3 target) {
-    const Vec3 start = brushTool->Position();
-    for (float t = 0; t < 1;) {
-        t += Time::Delta() * brushMoveSpeed;
-        brushTool->SetPosition(Lerp(start, target, std::clamp(t, 0.0f, 1.0f)));
-        co_await NextFrame{};
-    }
 }
 
 }  // namespace mibbo::games::brushing

@@ -33,6 +33,8 @@ public:
     /// The reaction that runs, if any, ends without bringing brushing back or telling anyone.
     void StopReaction();
 
+    void Check() const override;
+
     Ref<Animator> mibboAnimator;
     Asset<AnimatorController> zuvBrushToothAnimatorController;
     Asset<AnimatorController> zuvBrushRinseOutAnimator;

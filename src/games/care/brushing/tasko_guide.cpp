@@ -33,6 +33,12 @@ void TaskoGuide::Describe(Fields<TaskoGuide>& fields) {
 void TaskoGuide::Check() const {
     if (reactionParameterList.empty()) throw DataError("reactionParameterList needs a cheer");
     if (reactionRepeatTime <= 0) throw DataError("reactionRepeatTime must be above 0");
+    std::vector<std::string_view> triggers(reactionParameterList.begin(), reactionParameterList.end());
+    triggers.insert(triggers.end(), {BrushStartParameter, FinishParameter});
+    for (const std::string_view trigger : triggers) {
+        if (!taskoGuideAnimator->HasParameter(trigger))
+            throw DataError(fmt::format("taskoGuideAnimator needs the trigger \"{}\"", trigger));
+    }
 }
 
 void TaskoGuide::OnCreate() {

@@ -17,7 +17,6 @@ void ToothPasteManager::Describe(Fields<ToothPasteManager>& fields) {
     fields("toothPasteMaterials", &ToothPasteManager::toothPasteMaterials);
     fields("scaleUpDuration", &ToothPasteManager::scaleUpDuration);
     fields("toothPasteSize", &ToothPasteManager::toothPasteSize);
-    fields("testMatIndex", &ToothPasteManager::testMatIndex);
 }
 
 void ToothPasteManager::Check() const {
@@ -26,12 +25,19 @@ void ToothPasteManager::Check() const {
         throw DataError("toothPasteAnimator needs one tube for each of toothPasteMaterials");
     if (toothPasteSize.size() < 2) throw DataError("toothPasteSize needs a start and a step");
     if (scaleUpDuration <= 0) throw DataError("scaleUpDuration must be above 0");
+    for (const Ref<Animator>& tube : toothPasteAnimator) {
+        for (const char* trigger : {BrushAnimationParameter::ToothPasteTouchTrigger,
+                                    BrushAnimationParameter::ToothPasteTouchHighTrigger}) {
+            if (!tube->HasParameter(trigger))
+                throw DataError(fmt::format("each of toothPasteAnimator needs the trigger \"{}\"", trigger));
+        }
+    }
 }
 
 void ToothPasteManager::OnCreate() {
     toothPaste->SetLocalScale(Vec3(toothPasteSize.front()));
     const int count = static_cast<int>(toothPasteMaterials.size());
-    toothPasteMatIndex = testMatIndex >= 0 ? testMatIndex % count : Random::Game().Range(0, count);
+    toothPasteMatIndex = Random::Game().Range(0, count);
     for (const Ref<SceneObject>& paste : {toothPaste, toothPasteFace}) {
         for (const Ref<Renderer>& renderer : paste->GetAllInChildren<Renderer>(Inactive::Include))
             renderer->material = toothPasteMaterials.at(toothPasteMatIndex);

@@ -40,8 +40,6 @@ public:
     float scaleUpDuration = 0.3f;
     /// Its uniform scale at each step; the first is where it starts.
     std::vector<float> toothPasteSize{0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f};
-    /// For tests and pictures: this paste rather than a random one, when 0 or more.
-    int testMatIndex = -1;
 
 private:
     void OnCreate() override;

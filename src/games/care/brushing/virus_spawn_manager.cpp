@@ -75,7 +75,6 @@ void VirusSpawnManager::Describe(Fields<VirusSpawnManager>& fields) {
     fields("firstTemplates", &VirusSpawnManager::firstTemplates);
     fields("maxAlive", &VirusSpawnManager::maxAlive);
     fields("MaxNumberOfVirus", &VirusSpawnManager::MaxNumberOfVirus);
-    fields("testTemplate", &VirusSpawnManager::testTemplate);
 }
 
 void VirusSpawnManager::Check() const {
@@ -96,7 +95,6 @@ void VirusSpawnManager::OnCreate() {
 }
 
 void VirusSpawnManager::Place(int templateIndex) {
-    if (testTemplate >= 0) templateIndex = testTemplate;
     Random& random = Random::Game();
     const Vec3 at(random.Range(MIN_SPAWN_X, MAX_SPAWN_X), random.Range(MIN_SPAWN_Y, MAX_SPAWN_Y), 0);
     SceneObject& germ =

@@ -72,8 +72,6 @@ public:
     /// The first two germs are of these kinds.
     std::vector<int> firstTemplates{0, 2};
     int maxAlive = 3;
-    /// For tests: every germ from this template, when 0 or more.
-    int testTemplate = -1;
 
     static constexpr float MIN_SPAWN_X = -46;
     static constexpr float MAX_SPAWN_X = 98;
