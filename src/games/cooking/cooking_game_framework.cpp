@@ -1,0 +1,200 @@
+#include "games/cooking/cooking_game_framework.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "framework/messages/msg.h"
+#include "games/cooking/camera_move_mgr.h"
+#include "games/cooking/cooking_characters.h"
+#include "games/cooking/cooking_game_data.h"
+#include "games/cooking/cooking_guide_ctrl.h"
+#include "games/cooking/cutting_board_ctrl.h"
+#include "games/cooking/ingredient_shelf.h"
+#include "games/cooking/select_pot_ctrl.h"
+#include "shell/common/common_constant.h"
+#include "shell/games/game_player.h"
+
+namespace mibbo::games::cooking {
+
+using namespace CookingGameSoundNames;
+using framework::Msg;
+
+namespace {
+
+/// The host scene's camera, which the game's own replaces.
+constexpr char MAIN_CAMERA_NAME[] = "Camera";
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void LookAt(CameraLookAtType type) {
+    Msg::Send(CookingMsg::SetCameraLookAt, type);
+}
+
+}  // namespace
+
+MIBBO_REGISTER(CookingGameFramework);
+
+CookingGameFramework::CookingGameFramework() {
+    gameName = "cooking";
+    exitGameName = "cooking_exit";
+    homeSceneName = shell::CommonConstant::KitchenRoomScene;
+    homeSound = Button;
+    sendsHomeMessage = true;
+    praiseGame = services::CommonConstant::GameName::Cooking;
+}
+
+void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
+    fields.Inherit<GameBase>();
+    fields("mibiCharacterCtrl", &CookingGameFramework::mibiCharacterCtrl).Required();
+    fields("dadCharacterCtrl", &CookingGameFramework::dadCharacterCtrl).Required();
+    fields("basketCtrl", &CookingGameFramework::basketCtrl);
+    fields("cameraMoveMgr", &CookingGameFramework::cameraMoveMgr).Required();
+    fields("cuttingBoardCtrl", &CookingGameFramework::cuttingBoardCtrl).Required();
+    fields("selectPotCtrl", &CookingGameFramework::selectPotCtrl).Required();
+    fields("selectIngredientPanel", &CookingGameFramework::selectIngredientPanel).Required();
+    fields("guideCtrl", &CookingGameFramework::guideCtrl).Required();
+    fields("FinishSelectIngredientBtn", &CookingGameFramework::FinishSelectIngredientBtn).Required();
+    fields("cutBtnGuide", &CookingGameFramework::cutBtnGuide).Required();
+    fields("FinishCutBtn", &CookingGameFramework::FinishCutBtn).Required();
+    fields("homeButton", &CookingGameFramework::homeButton);
+    fields("cutButtonDelay", &CookingGameFramework::cutButtonDelay);
+    fields("introWaitSeconds", &CookingGameFramework::introWaitSeconds);
+    fields("cookingPotCtrl", &CookingGameFramework::cookingPotCtrl).Required();
+    fields("fryingPanCtrl", &CookingGameFramework::fryingPanCtrl).Required();
+    fields.Call("ClickFinishSelectIngredient", &CookingGameFramework::ClickFinishSelectIngredient);
+    fields.Call("ClickFinishCut", &CookingGameFramework::ClickFinishCut);
+}
+
+const CookingGameData* CookingGameFramework::Data() {
+    const Ref<CookingGameFramework> game = Instance();
+    return game ? game->_gameData : nullptr;
+}
+
+void CookingGameFramework::CheckGuide(CookingStep step) {
+    if (guideCtrl) guideCtrl->CheckGuide(step);
+}
+
+Routine CookingGameFramework::PrepareGame() {
+    gameState = CookingGameState::step1_ingredient_select;
+    const Ref<shell::GamePlayer> player = shell::GamePlayer::Instance();
+    const Asset<CookingGameData> data =
+        player ? player->GameData.As<CookingGameData>() : Asset<CookingGameData>{};
+    if (!data) {
+        Log::Error("GameData is null");
+        co_return;
+    }
+    _gameData = &*data;
+    sounds.soundData = data->SoundData;
+    sounds.locSoundData = data->loc_SoundData;
+    isGamePlaying = true;
+    DisableMainCamera();
+    RegisterEvents();
+    currentPotType = PotType::CookingPot;
+    co_await NextFrame{};
+}
+
+Routine CookingGameFramework::PlayIntro() {
+    if (!_gameData) co_return;
+    sounds.PlayMusic(BGM);
+    co_await Seconds{introWaitSeconds};
+    mibiCharacterCtrl->PlayAnimation(CookingAnimation::BabyGreeting);
+    dadCharacterCtrl->PlayAnimation(CookingAnimation::DadGreeting);
+    sounds.Play(Greet);
+    sounds.Voice(COOKING_1);
+    co_await sounds.Ended(COOKING_1);
+    sounds.Voice(COOKING_2);
+    co_await sounds.Ended(COOKING_2);
+    Msg::Send(CookingMsg::ClickBaskGuide);
+    co_await NextFrame{};
+}
+
+// The steps run on the bus and the buttons; the praise follows once Mibbo has reacted.
+Routine CookingGameFramework::PlayGameCore() {
+    co_await Until{[this] { return gameFinished; }};
+}
+
+void CookingGameFramework::RegisterEvents() {
+    Msg::Add(CookingMsg::ClickBaskGuide, this, &CookingGameFramework::ClickBaskGuide);
+    Msg::Add(CookingMsg::PutIngredientToCuttingBoard, this,
+             &CookingGameFramework::PutIngredientToCuttingBoard);
+    Msg::Add(CookingMsg::SelectPot, this, &CookingGameFramework::SelectPot);
+}
+
+void CookingGameFramework::DisableMainCamera() {
+    if (const Ref<SceneObject> hostCamera = Scenes::Find(MAIN_CAMERA_NAME)) {
+        if (hostCamera->Name() == MAIN_CAMERA_NAME) hostCamera->SetActive(false);
+    }
+}
+
+void CookingGameFramework::StepButton(void (CookingGameFramework::*step)()) {
+    sounds.Play(Button);
+    (this->*step)();
+}
+
+void CookingGameFramework::ShowFamily(bool shown) {
+    Show(&mibiCharacterCtrl->Object(), shown);
+    Show(&dadCharacterCtrl->Object(), shown);
+}
+
+void CookingGameFramework::ClickBaskGuide() {
+    LookAt(CameraLookAtType::Desk);
+    cuttingBoardCtrl->HideKnife();
+    Show(basketCtrl, false);
+    Show(&selectIngredientPanel->Object(), true);
+    Show(&cuttingBoardCtrl->Object(), true);
+    cuttingBoardCtrl->MoveToTable();
+    ShowFamily(false);
+    sounds.Voice(COOKING_3);
+    guideCtrl->OpenGuide(CookingStep::SelectIngredient);
+}
+
+void CookingGameFramework::PutIngredientToCuttingBoard() {
+    if (gameState == CookingGameState::step1_ingredient_select) Show(FinishSelectIngredientBtn, true);
+}
+
+void CookingGameFramework::OnFinishSelectIngredient() {
+    gameState = CookingGameState::step2_cutting;
+    guideCtrl->CloseGuide(CookingStep::SelectIngredient);
+    StartRoutine(OnFinishSelectIngredientRoutine());
+}
+
+Routine CookingGameFramework::OnFinishSelectIngredientRoutine() {
+    Show(FinishSelectIngredientBtn, false);
+    Msg::Send(CookingMsg::ClearIngredient);
+    Msg::Send(CookingMsg::LockIngredientDrag);
+    Show(&selectIngredientPanel->Object(), false);
+    LookAt(CameraLookAtType::CuttingBoard);
+    cuttingBoardCtrl->ShowKnife();
+    cutBtnGuide->Hide();
+    sounds.Voice(COOKING_4);
+    guideCtrl->OpenGuide(CookingStep::CutIngredient);
+    co_await Seconds{cutButtonDelay};
+    Show(FinishCutBtn, true);
+}
+
+void CookingGameFramework::OnFinishCut() {
+    guideCtrl->CloseGuide(CookingStep::CutIngredient);
+    Show(FinishCutBtn, false);
+    ShowFamily(true);
+    cutBtnGuide->Hide();
+    cuttingBoardCtrl->MoveToLeft();
+    Show(&selectPotCtrl->Object(), true);
+    selectPotCtrl->MoveIn();
+    LookAt(CameraLookAtType::SelectPot);
+    guideCtrl->OpenGuide(CookingStep::SelectPot);
+}
+
+void CookingGameFramework::SelectPot(PotType type) {
+    guideCtrl->CloseGuide(CookingStep::SelectPot);
+    ShowFamily(false);
+    LookAt(CameraLookAtType::Cooking);
+    const bool pot = type == PotType::CookingPot;
+    Show(pot ? cookingPotCtrl : fryingPanCtrl, true);
+    guideCtrl->OpenGuide(pot ? CookingStep::ScrapeIngredient_CookingPot
+                             : CookingStep::ScrapeIngredient_FryingPan);
+    currentPotType = type;
+    gameState = pot ? CookingGameState::step3_boiling : CookingGameState::step3_frying;
+}
+
+}  // namespace mibbo::games::cooking

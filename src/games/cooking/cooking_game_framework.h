@@ -1,0 +1,90 @@
+#pragma once
+
+// The cooking game, hosted by GamePlayer under "CookingGameData". Its intro greets; from then on its parts
+// tell it on the bus how far the child has come, its step buttons move it on, and it moves the camera, shows
+// and hides the kitchen's parts, opens and closes the hands, and speaks.
+//
+// The child: picks vegetables from the shelf onto the board, cuts them, chooses the pot or the pan, and so on
+// to feeding Mibbo and his taste.
+
+#include "games/cooking/cooking_names.h"
+#include "shell/games/game_base.h"
+
+namespace mibbo::games::cooking {
+
+class CameraMoveMgr;
+class CookingGameData;
+class CookingGuideCtrl;
+class CuttingBoardCtrl;
+class BtnGuide;
+class DadCharacterCtrl;
+class MibiCharacterCtrl;
+class SelectIngredientPanel;
+class SelectPotCtrl;
+
+class CookingGameFramework final : public shell::Game<CookingGameFramework> {
+public:
+    static void Describe(Fields<CookingGameFramework>& fields);
+    CookingGameFramework();
+
+    /// The running game's data, or null.
+    static const CookingGameData* Data();
+
+    void PlaySound(std::string_view name) { sounds.Play(name); }
+    void PlaySpeakAudio(std::string_view name) { sounds.Voice(name); }
+    /// The child acted in that step: its hand goes.
+    void CheckGuide(CookingStep step);
+
+    // The steps, as the bus and the buttons call them.
+    void ClickBaskGuide();
+    void PutIngredientToCuttingBoard();
+    void OnFinishSelectIngredient();
+    void OnFinishCut();
+    void SelectPot(PotType type);
+    void ClickFinishSelectIngredient() { StepButton(&CookingGameFramework::OnFinishSelectIngredient); }
+    void ClickFinishCut() { StepButton(&CookingGameFramework::OnFinishCut); }
+
+    CookingGameState GameState() const { return gameState; }
+    PotType CurrentPotType() const { return currentPotType; }
+    bool IsGamePlaying() const { return isGamePlaying; }
+
+    Ref<MibiCharacterCtrl> mibiCharacterCtrl;
+    Ref<DadCharacterCtrl> dadCharacterCtrl;
+    Ref<SceneObject> basketCtrl;
+    Ref<CameraMoveMgr> cameraMoveMgr;
+    Ref<CuttingBoardCtrl> cuttingBoardCtrl;
+    Ref<SelectPotCtrl> selectPotCtrl;
+    /// The stew pot and the frying pan as they stand to be cooked in.
+    Ref<SceneObject> cookingPotCtrl;
+    Ref<SceneObject> fryingPanCtrl;
+    Ref<SelectIngredientPanel> selectIngredientPanel;
+    Ref<CookingGuideCtrl> guideCtrl;
+    Ref<SceneObject> FinishSelectIngredientBtn;
+    Ref<BtnGuide> cutBtnGuide;
+    Ref<SceneObject> FinishCutBtn;
+    Ref<SceneObject> homeButton;
+    /// Seconds from the start of cutting to its Next button.
+    float cutButtonDelay = 1;
+    float introWaitSeconds = 1;
+
+private:
+    Routine PrepareGame() override;
+    Routine PlayIntro() override;
+    Routine PlayGameCore() override;
+    Routine PlayOutro() override { co_return; }
+    std::string ExitStep() const override { return std::string(EnumName(gameState)); }
+
+    void RegisterEvents();
+    void DisableMainCamera();
+    void ShowFamily(bool shown);
+    void StepButton(void (CookingGameFramework::*step)());
+    Routine OnFinishSelectIngredientRoutine();
+
+    const CookingGameData* _gameData = nullptr;
+    CookingGameState gameState = CookingGameState::step1_ingredient_select;
+    PotType currentPotType = PotType::CookingPot;
+    bool isGamePlaying = false;
+    bool gameFinished = false;
+};
+
+}  // namespace mibbo::games::cooking

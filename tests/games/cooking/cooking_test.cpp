@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "drive/targets.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "games/cooking/camera_move_mgr.h"
+#include "games/cooking/cooking_characters.h"
+#include "games/cooking/cooking_game_data.h"
+#include "games/cooking/cooking_game_framework.h"
+#include "games/cooking/cutting_board_ctrl.h"
+#include "games/cooking/ingredient_ctrl.h"
+#include "games/cooking/ingredient_shelf.h"
+#include "games/cooking/knife_ctrl.h"
+#include "support/app_test.h"
+
+namespace mibbo::games::cooking {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+TEST(CookingData, ACutIsLookedUpWithoutItsSide) {
+    CookingGameData data;
+    data.ingredientCutDatas = {
+        {.ingredientId = ""},
+        {.ingredientId = "carrot", .root = {{._path = "carrot.cut1"}, {._path = "carrot.cut1.L.cut2"}}},
+        {.ingredientId = "carrot", .totalCutNum = 9}};
+    EXPECT_EQ(data.GetCutNodeByPath("carrot", "carrot.cut1.R"), &data.ingredientCutDatas[1].root[0]);
+    EXPECT_EQ(data.GetCutNodeByPath("carrot", "carrot.cut1.L.cut2.L"), &data.ingredientCutDatas[1].root[1]);
+    EXPECT_EQ(data.GetCutNodeByPath("carrot", "carrot.cut1"), nullptr)
+        << "no dot is dropped from a whole path";
+    EXPECT_EQ(data.GetCutNodeByPath("carrot", "carrot"), nullptr);
+    EXPECT_EQ(data.GetIngredientCutDataById("carrot")->totalCutNum, 0) << "the first of two wins";
+    EXPECT_EQ(data.GetIngredientCutDataById(""), nullptr);
+    EXPECT_EQ(data.GetIngredientCutDataById("lemon"), nullptr);
+}
+
+TEST(CookingCamera, EachScreenFramesAsItsKind) {
+    struct Case {
+        IVec2 screen;
+        bool tablet, tall, phone;
+    };
+    for (const Case& each :
+         {Case{{2048, 1536}, true, false, false}, Case{{1024, 768}, true, false, false},
+          Case{{2400, 1080}, false, true, false}, Case{{1920, 1080}, false, false, true},
+          Case{{1920, 1200}, false, false, false}, Case{{1280, 720}, false, false, true}}) {
+        EXPECT_EQ(ViewTool::IsIpadScale(each.screen), each.tablet) << each.screen.x << "x" << each.screen.y;
+        EXPECT_EQ(ViewTool::IsIphoneXScale(each.screen), each.tall) << each.screen.x << "x" << each.screen.y;
+        EXPECT_EQ(ViewTool::IsIphoneScale(each.screen), each.phone) << each.screen.x << "x" << each.screen.y;
+    }
+}
+
+class CookingGame : public AppTest {
+protected:
+    void SetUp() override {
+        options.developer = true;
+        options.game = "CookingGameData";
+        Launch();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return CookingGameFramework::Instance() != nullptr; }));
+    }
+
+    static CookingGameFramework& Game() { return *CookingGameFramework::Instance(); }
+    static CuttingBoardCtrl& Board() { return *Game().cuttingBoardCtrl; }
+    static bool Shown(std::string_view name) {
+        const Ref<SceneObject> object = Scenes::Find(name, Inactive::Include);
+        return object && object->IsActive();
+    }
+
+    void AwaitShelf() {
+        ASSERT_TRUE(RunUntil([] { return Shown("ingredient_panel"); }));
+        RunFor(1.5);  // its pictures come in the next frame, and the camera turns to the board
+    }
+
+    static Vec2 CellOf(std::string_view id) {
+        for (const Ref<IngredientCellView>& cell : Scenes::FindAll<IngredientCellView>()) {
+            if (cell->data.id == id) return cell->GetRect().ScreenRect().Center();
+        }
+        ADD_FAILURE() << "no picture of " << id << " in sight";
+        return Vec2{0};
+    }
+
+    /// Holds a picture of the shelf still, and waits for the vegetable to land.
+    void Pick(std::string_view id) {
+        hand.Down(CellOf(id));
+        RunFor(0.4);
+        hand.Up();
+        RunFor(1.5);
+    }
+
+    void StartCutting() {
+        AwaitShelf();
+        Pick("eggplant");
+        Tap("btn_finish_select");
+        ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cut"); }));
+        RunFor(1.5);  // the camera settles over the board
+    }
+
+    static std::vector<std::string> PieceNames() {
+        std::vector<std::string> names;
+        for (const Ref<IngredientCtrl>& piece : Board().Ingredients())
+            names.push_back(piece->Object().Name());
+        return names;
+    }
+
+    /// A tap where the finger finds that piece: the knife glides there and chops.
+    void Chop(const IngredientCtrl& piece) {
+        hand.Tap(piece.targetCamera->WorldToScreen(piece.Object().Position()));
+        RunFor(0.8);
+    }
+};
+
+TEST_F(CookingGame, TheGreetingOpensTheShelfAndAHeldPictureDropsItsVegetableOnTheBoard) {
+    AwaitShelf();
+    EXPECT_FALSE(Shown("cook_mibbo"));
+    EXPECT_FALSE(Shown("btn_finish_select"));
+    EXPECT_TRUE(Board().Ingredients().empty());
+
+    Pick("redpepper");
+    ASSERT_EQ(Board().Ingredients().size(), 1u);
+    EXPECT_EQ(Board().Ingredients()[0]->ingredientId, "redpepper");
+    EXPECT_TRUE(Shown("btn_finish_select"));
+
+    // A tap let go at once still makes one; a finger that moves scrolls instead.
+    hand.Tap(CellOf("lemon"));
+    RunFor(1.5);
+    EXPECT_EQ(Board().Ingredients().size(), 2u);
+    const Vec2 potato = CellOf("potato");
+    hand.Down(potato);
+    hand.Move(potato + Vec2{40, 0}, 0.1);
+    RunFor(0.5);
+    hand.Up();
+    RunFor(1.5);
+    EXPECT_EQ(Board().Ingredients().size(), 2u);
+    EXPECT_EQ(Game().GameState(), CookingGameState::step1_ingredient_select);
+}
+
+TEST_F(CookingGame, TapsChopAVegetableInHalvesTwiceAndThenIntoDiceThatCutNoMore) {
+    StartCutting();
+    EXPECT_EQ(Game().GameState(), CookingGameState::step2_cutting);
+    ASSERT_EQ(Board().Ingredients().size(), 1u);
+    const Ref<IngredientCtrl> whole = Board().Ingredients()[0];
+    EXPECT_TRUE(whole->headObj);
+    Chop(*whole);
+    EXPECT_THAT(PieceNames(), UnorderedElementsAre("eggplant.cut1.L", "eggplant.cut1.R"));
+    for (const Ref<IngredientCtrl>& half : Board().Ingredients()) {
+        EXPECT_EQ(half->curCutIndex, 2);
+        const Ref<MeshRenderer> renderer = half->Object().Get<MeshRenderer>();
+        const Material& face = renderer->MaterialOf(renderer->subMeshMaterials.size() - 1);
+        ASSERT_TRUE(face.picture);
+        EXPECT_EQ(face.picture->Name(), "eggplant_inside");
+    }
+
+    Chop(*Board().Ingredients()[0]);
+    const std::vector<Ref<IngredientCtrl>> thirds = Board().Ingredients();
+    EXPECT_EQ(thirds.size(), 3u);
+    const auto quarter = std::ranges::find_if(
+        thirds, [](const Ref<IngredientCtrl>& piece) { return piece->curCutIndex == 3; });
+    ASSERT_NE(quarter, thirds.end());
+    EXPECT_THAT((*quarter)->Object().Name(), testing::StartsWith("eggplant.cut1."));
+    EXPECT_THAT((*quarter)->Object().Name(), testing::ContainsRegex(R"(\.cut2\.[LR]$)"));
+
+    const std::size_t before = Board().Ingredients().size();
+    Chop(**quarter);
+    const std::vector<Ref<IngredientCtrl>> now = Board().Ingredients();
+    const auto dice =
+        std::ranges::count_if(now, [](const Ref<IngredientCtrl>& piece) { return piece->curCutIndex == 4; });
+    EXPECT_EQ(dice, 6);
+    EXPECT_EQ(now.size(), before - 1 + 6);
+
+    // Every third chop makes the Next button glow; the dice are not cut again.
+    EXPECT_TRUE(Shown("cut_glow"));
+    const Ref<IngredientCtrl> die =
+        *std::ranges::find_if(now, [](const Ref<IngredientCtrl>& piece) { return piece->curCutIndex == 4; });
+    const int chops = Game().cuttingBoardCtrl->knifeCtrl->CutCount();
+    Chop(*die);
+    EXPECT_EQ(Game().cuttingBoardCtrl->knifeCtrl->CutCount(), chops + 1);
+    EXPECT_EQ(Board().Ingredients().size(), now.size());
+}
+
+TEST_F(CookingGame, ADragEndsOnceItsFingerLiftsWhateverTheOthersDo) {
+    AwaitShelf();
+    Pick("eggplant");
+    RunFor(1);
+    const Ref<IngredientCtrl> piece = Board().Ingredients().at(0);
+    const Vec2 at = piece->targetCamera->WorldToScreen(piece->Object().Position());
+    hand.Down(at);
+    hand.Move(at + Vec2{0, 12}, 0.1);
+    ASSERT_TRUE(piece->IsDragging());
+    hand.Down(at + Vec2{300, 0}, 1);
+    hand.Up(0);
+    RunFor(0.2);
+    EXPECT_FALSE(piece->IsDragging());
+    hand.Up(1);
+    RunFor(1);
+    EXPECT_THAT(Board().Ingredients(), ElementsAre(piece)) << "dropped back on the board";
+}
+
+TEST_F(CookingGame, AfterCuttingTheBoardGoesAsideAndATapChoosesTheVessel) {
+    StartCutting();
+    Tap("btn_finish_cut");
+    RunFor(1.5);
+    EXPECT_FALSE(Shown("pr_chopboard_v01"));
+    EXPECT_TRUE(Shown("cook_mibbo"));
+    EXPECT_TRUE(Shown("cook_dad"));
+    ASSERT_TRUE(Shown("pot_choice"));
+    Tap("choice_pan");
+    ASSERT_TRUE(RunUntil([] { return !Shown("pot_choice"); }, 2));
+    EXPECT_EQ(Game().GameState(), CookingGameState::step3_frying);
+    EXPECT_EQ(Game().CurrentPotType(), PotType::FryingPan);
+    EXPECT_TRUE(Shown("frying_pan"));
+    EXPECT_FALSE(Shown("stew_pot"));
+}
+
+}  // namespace
+}  // namespace mibbo::games::cooking
