@@ -7,6 +7,7 @@
 #include "games/cooking/cooking_characters.h"
 #include "games/cooking/cooking_game_data.h"
 #include "games/cooking/cooking_guide_ctrl.h"
+#include "games/cooking/cooking_vessels.h"
 #include "games/cooking/cutting_board_ctrl.h"
 #include "games/cooking/ingredient_shelf.h"
 #include "games/cooking/select_pot_ctrl.h"
@@ -57,6 +58,7 @@ void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
     fields("FinishSelectIngredientBtn", &CookingGameFramework::FinishSelectIngredientBtn).Required();
     fields("cutBtnGuide", &CookingGameFramework::cutBtnGuide).Required();
     fields("FinishCutBtn", &CookingGameFramework::FinishCutBtn).Required();
+    fields("FinishCookBtn", &CookingGameFramework::FinishCookBtn).Required();
     fields("homeButton", &CookingGameFramework::homeButton);
     fields("cutButtonDelay", &CookingGameFramework::cutButtonDelay);
     fields("introWaitSeconds", &CookingGameFramework::introWaitSeconds);
@@ -64,6 +66,7 @@ void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
     fields("fryingPanCtrl", &CookingGameFramework::fryingPanCtrl).Required();
     fields.Call("ClickFinishSelectIngredient", &CookingGameFramework::ClickFinishSelectIngredient);
     fields.Call("ClickFinishCut", &CookingGameFramework::ClickFinishCut);
+    fields.Call("ClickFinishCook", &CookingGameFramework::ClickFinishCook);
 }
 
 const CookingGameData* CookingGameFramework::Data() {
@@ -119,6 +122,8 @@ void CookingGameFramework::RegisterEvents() {
     Msg::Add(CookingMsg::PutIngredientToCuttingBoard, this,
              &CookingGameFramework::PutIngredientToCuttingBoard);
     Msg::Add(CookingMsg::SelectPot, this, &CookingGameFramework::SelectPot);
+    Msg::Add(CookingMsg::BeginCook, this, &CookingGameFramework::BeginCook);
+    Msg::Add(CookingMsg::ShowFinishCookBtn, this, &CookingGameFramework::ShowFinishCookBtn);
 }
 
 void CookingGameFramework::DisableMainCamera() {
@@ -190,11 +195,31 @@ void CookingGameFramework::SelectPot(PotType type) {
     ShowFamily(false);
     LookAt(CameraLookAtType::Cooking);
     const bool pot = type == PotType::CookingPot;
-    Show(pot ? cookingPotCtrl : fryingPanCtrl, true);
+    SceneObject& vessel = pot ? cookingPotCtrl->Object() : fryingPanCtrl->Object();
+    vessel.SetActive(true);
     guideCtrl->OpenGuide(pot ? CookingStep::ScrapeIngredient_CookingPot
                              : CookingStep::ScrapeIngredient_FryingPan);
     currentPotType = type;
     gameState = pot ? CookingGameState::step3_boiling : CookingGameState::step3_frying;
+    cuttingBoardCtrl->MoveSidePot(type);
+}
+
+void CookingGameFramework::BeginCook() {
+    guideCtrl->CloseGuide(CookingStep::ScrapeIngredient_FryingPan);
+    guideCtrl->CloseGuide(CookingStep::ScrapeIngredient_CookingPot);
+    sounds.Voice(COOKING_5);
+    guideCtrl->OpenGuide(CookingStep::SelectSeasoning);
+}
+
+void CookingGameFramework::ShowFinishCookBtn() {
+    Show(FinishCookBtn, true);
+}
+
+void CookingGameFramework::OnFinishCook() {
+    gameState = CookingGameState::step4_plate_select;
+    guideCtrl->CloseGuide(CookingStep::SelectSeasoning);
+    Msg::Send(CookingMsg::ClickFinishCookBtn);
+    Show(FinishCookBtn, false);
 }
 
 }  // namespace mibbo::games::cooking

@@ -15,6 +15,8 @@ namespace mibbo::games::cooking {
 class CameraMoveMgr;
 class CookingGameData;
 class CookingGuideCtrl;
+class CookingPot;
+class FryingPan;
 class CuttingBoardCtrl;
 class BtnGuide;
 class DadCharacterCtrl;
@@ -32,6 +34,10 @@ public:
 
     void PlaySound(std::string_view name) { sounds.Play(name); }
     void PlaySpeakAudio(std::string_view name) { sounds.Voice(name); }
+    /// The one loop of cooking, the fire under the pot or the sizzle of the pan; Home silences it.
+    void StartCookingLoop(std::string_view name) { sounds.StartLoop(name); }
+    void StopCookingLoop() { sounds.StopLoop(); }
+    void KeepPlaying(std::string_view name) { sounds.KeepPlaying(name); }
     /// The child acted in that step: its hand goes.
     void CheckGuide(CookingStep step);
 
@@ -41,6 +47,10 @@ public:
     void OnFinishSelectIngredient();
     void OnFinishCut();
     void SelectPot(PotType type);
+    void BeginCook();
+    void ShowFinishCookBtn();
+    void OnFinishCook();
+    void ClickFinishCook() { StepButton(&CookingGameFramework::OnFinishCook); }
     void ClickFinishSelectIngredient() { StepButton(&CookingGameFramework::OnFinishSelectIngredient); }
     void ClickFinishCut() { StepButton(&CookingGameFramework::OnFinishCut); }
 
@@ -55,13 +65,14 @@ public:
     Ref<CuttingBoardCtrl> cuttingBoardCtrl;
     Ref<SelectPotCtrl> selectPotCtrl;
     /// The stew pot and the frying pan as they stand to be cooked in.
-    Ref<SceneObject> cookingPotCtrl;
-    Ref<SceneObject> fryingPanCtrl;
+    Ref<CookingPot> cookingPotCtrl;
+    Ref<FryingPan> fryingPanCtrl;
     Ref<SelectIngredientPanel> selectIngredientPanel;
     Ref<CookingGuideCtrl> guideCtrl;
     Ref<SceneObject> FinishSelectIngredientBtn;
     Ref<BtnGuide> cutBtnGuide;
     Ref<SceneObject> FinishCutBtn;
+    Ref<SceneObject> FinishCookBtn;
     Ref<SceneObject> homeButton;
     /// Seconds from the start of cutting to its Next button.
     float cutButtonDelay = 1;

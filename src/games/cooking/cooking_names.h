@@ -66,6 +66,11 @@ inline constexpr char ShowNextStepBtnGuide[] = "ShowNextStepBtnGuide";
 inline constexpr char SelectPot[] = "SelectPot";
 inline constexpr char SetCameraLookAt[] = "SetCameraLookAt";
 inline constexpr char ClickHomeBtn[] = "ClickHomeBtn";
+inline constexpr char BeginCook[] = "BeginCook";
+inline constexpr char ShowFinishCookBtn[] = "ShowFinishCookBtn";
+inline constexpr char ClickFinishCookBtn[] = "ClickFinishCookBtn";
+inline constexpr char CondimentUsed[] = "CondimentUsed";
+inline constexpr char PutIngredientToPotSucceed[] = "PutIngredientToPotSucceed";
 }  // namespace CookingMsg
 
 namespace CookingGameSoundNames {
@@ -75,12 +80,21 @@ inline constexpr char Choose_Ingredient[] = "02_vegetable_choose";
 inline constexpr char Drop_Ingredient[] = "02_vegetable_drop";
 inline constexpr char Cut_Ingredient[] = "03_cutting";
 inline constexpr char Cooking_Select[] = "04_cooking_select";
+inline constexpr char Fire[] = "05_fire";
+inline constexpr char Knife_On_Board[] = "05_knife_on_board";
+inline constexpr char Vegetable_In[] = "05_vegetable_in";
+inline constexpr char Boil_1[] = "06_boil_1";
+inline constexpr char Boil_2[] = "06_boil_2";
+inline constexpr char Ladle[] = "06_ladle";
+inline constexpr char Spatula[] = "06_spatula";
+inline constexpr char Stir_Fry[] = "08_stir_fry";
 inline constexpr char Button[] = "button";
 
 inline constexpr char COOKING_1[] = "cooking1";
 inline constexpr char COOKING_2[] = "cooking2";
 inline constexpr char COOKING_3[] = "cooking3";
 inline constexpr char COOKING_4[] = "cooking4";
+inline constexpr char COOKING_5[] = "cooking5";
 }  // namespace CookingGameSoundNames
 
 /// The figures' acting.

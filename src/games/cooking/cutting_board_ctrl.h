@@ -13,6 +13,7 @@ namespace mibbo::games::cooking {
 
 class IngredientCtrl;
 class KnifeCtrl;
+class Pan;
 
 class CuttingBoardCtrl final : public Component {
 public:
@@ -28,6 +29,15 @@ public:
     void MoveToRight();
     void ShowKnife();
     void HideKnife();
+    /// Beside the chosen vessel, with the pieces gathered in the middle and the knife brought to push them.
+    /// A slide still under way, and what was to follow it, is dropped.
+    void MoveSidePot(PotType potType);
+    /// Every piece over the edge into the vessel, a group at a time; then cooking begins.
+    Routine TipIngredientsTowards();
+    /// Runs the tipping on the board, which outlives the knife that starts it.
+    RoutineHandle StartTipping() { return StartRoutine(TipIngredientsTowards()); }
+    void IngredientAroundCenter();
+    void SetCollision(bool ignore);
 
     /// The pieces on it, as they stand; gone ones are left out.
     std::vector<Ref<IngredientCtrl>> Ingredients() const;
@@ -40,6 +50,8 @@ public:
     Ref<SceneObject> side_frying_pan_pos;
     Ref<SceneObject> ingredientParent;
     Ref<KnifeCtrl> knifeCtrl;
+    Ref<Pan> cookingPot;
+    Ref<Pan> fryingPan;
     Ref<SceneObject> edgeLeftPos;
     Ref<SceneObject> edgeObj;
     Ref<SceneObject> centerPos;
@@ -59,10 +71,17 @@ public:
 
 private:
     void OnUpdate() override;
+    Routine SetKnifeSideState();
+    Routine RunRollOffBoardAndCount(Ref<IngredientCtrl> piece, Vec3 target, Ref<Pan> vessel);
+    Routine PlayVegetableInSound();
+    Routine PlayKnifeOnBoard();
     void DropGone();
     bool WithinArea(const SceneObject& piece) const;
 
     std::vector<Ref<IngredientCtrl>> ingredients;
+    int rolledCount = 0;
+    RoutineHandle playVegetableInSound_Routine;
+    RoutineHandle playKnifeOnBoardRoutine;
 };
 
 }  // namespace mibbo::games::cooking

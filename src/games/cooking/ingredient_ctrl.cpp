@@ -1,11 +1,14 @@
 #include "games/cooking/ingredient_ctrl.h"
 
+#include "engine/animation/tweens.h"
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "framework/messages/msg.h"
 #include "games/cooking/collider_data.h"
 #include "games/cooking/cooking_game_framework.h"
 #include "games/cooking/cutting_board_ctrl.h"
+#include "games/cooking/pan.h"
 
 namespace mibbo::games::cooking {
 
@@ -18,6 +21,7 @@ void IngredientCtrl::Describe(Fields<IngredientCtrl>& fields) {
     fields("ingredientId", &IngredientCtrl::ingredientId);
     fields("headObj", &IngredientCtrl::headObj);
     fields("curCutIndex", &IngredientCtrl::curCutIndex);
+    fields("rollSeconds", &IngredientCtrl::rollSeconds);
 }
 
 void IngredientCtrl::OnStart() {
@@ -78,6 +82,34 @@ void IngredientCtrl::OpenPhysics() {
     if (!rb) return;
     rb->freezeRotation = {};
     rb->useGravity = true;
+    rb->isKinematic = false;
+}
+
+Routine IngredientCtrl::RollOffBoard(Vec3 target, Ref<Pan> vessel) {
+    if (!rb) rb = &Object().GetOrAdd<RigidBody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    rb->velocity = rb->angularVelocity = Vec3{0};
+    const Vec3 end = vessel && vessel->potCenter ? vessel->GetScatterEndPos(*this) : target;
+    Tween::KillAll(&Object());
+    const Vec3 over = (Object().Position() + end) / 2.f + kUp * 0.3f;
+    Tweens::Path(&Object(), {over, end}, rollSeconds, Tweens::PathKind::Smooth).SetEase(Ease::InOutQuad);
+    co_await Seconds{rollSeconds};
+    if (!vessel) co_return;
+    Object().SetParent(vessel->ingredientParent.Get());
+    vessel->AddIngredient(*this);
+    Object().SetPosition(vessel->GetScatterEndPos(*this));
+    // A whole long vegetable stands up in the stew, as it would if dropped in end first.
+    if (curCutIndex == 1 && vessel->potType == PotType::CookingPot &&
+        (ingredientId == "carrot" || ingredientId == "eggplant")) {
+        const Vec3 euler = Object().Euler();
+        Object().SetEuler({Random::Game().Range(80.f, 100.f), euler.y, euler.z});
+    }
+    rb->isKinematic = true;
+    rb->velocity = rb->angularVelocity = Vec3{0};
+    co_await FixedStep{};
+    Object().SetParent(vessel->ingredientParent.Get());
+    vessel->AddIngredient(*this);
     rb->isKinematic = false;
 }
 

@@ -11,6 +11,7 @@
 namespace mibbo::games::cooking {
 
 class CuttingBoardCtrl;
+class Pan;
 
 class IngredientCtrl final : public Drag {
 public:
@@ -29,12 +30,18 @@ public:
     void RemoveCuttingBoard();
     /// Turns freely and falls.
     void OpenPhysics();
+    /// Over the board's edge in an arc, to its place in the vessel, which takes it.
+    Routine RollOffBoard(Vec3 target, Ref<Pan> vessel);
+    void InitStirParameters() { initY = Object().Position().y; }
 
     std::string ingredientId;
     /// Leaves or a stalk, which the first stroke of the knife that reaches the piece takes off.
     Ref<SceneObject> headObj;
     /// 1 for a whole vegetable; a half has its source's plus 1.
     int curCutIndex = 1;
+    /// Its height as stirring began.
+    float initY = 0;
+    float rollSeconds = 0.9f;
 
 private:
     void OnStart() override;

@@ -73,6 +73,7 @@ void KnifeCtrl::OnDisable() {
     Tween::KillAll(cutAnimationObj);
     cutAnimationObj->SetLocalRotation(kNoRotation);
     cutRoutine.Stop();
+    tipRoutine.Stop();
 }
 
 void KnifeCtrl::ShowOnCuttingBoardSide() {
@@ -195,6 +196,40 @@ Routine KnifeCtrl::CutRoutine() {
     }
     co_await Seconds{strokeRestSeconds};
     co_await NextFrame{};
+}
+
+Routine KnifeCtrl::MoveSidePot(PotType potType) {
+    dragType = DragType::Knife;
+    canCut = false;
+    if (rb) rb->DestroyNow();
+    rb = nullptr;
+    co_await Seconds{0.1f};
+    if (potType != PotType::CookingPot && potType != PotType::FryingPan) throw std::out_of_range("potType");
+    _currentPotType = potType;
+    const SceneObject& place = potType == PotType::FryingPan ? *side_frying_pan_pos : *side_stew_pot_pos;
+    dragOffset = Vec3{0};
+    Object().SetPose(place.Position(), place.Rotation());
+    enableZMixConstraint = true;
+    isInSidePot = true;
+    rb = &Object().Add<RigidBody>([](RigidBody& body) {
+        body.isKinematic = true;
+        body.useGravity = false;
+        body.freezePosition.x = body.freezePosition.y = true;
+    });
+    SetupKnifeCollisionIgnore();
+}
+
+// Pushed past its line beside the vessel, the knife stops and the pieces go in.
+void KnifeCtrl::HandleDragging() {
+    if (dragType == DragType::ClickToMove || !isInSidePot || tipRoutine.IsRunning()) return;
+    if (const Ref<CookingGameFramework> game = CookingGameFramework::Instance()) {
+        game->CheckGuide(_currentPotType == PotType::FryingPan ? CookingStep::ScrapeIngredient_FryingPan
+                                                               : CookingStep::ScrapeIngredient_CookingPot);
+    }
+    if (Object().Position().z <= inSidePotDragOffset) return;
+    canDrag = false;
+    isInSidePot = false;
+    tipRoutine = cuttingBoard->StartTipping();
 }
 
 }  // namespace mibbo::games::cooking

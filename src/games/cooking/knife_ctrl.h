@@ -28,6 +28,9 @@ public:
     /// The colliders in the blade's volume.
     std::vector<Ref<Collider>> GetOverlapColliders() const;
     int CutCount() const { return cutCount; }
+    /// From cutting to pushing: it stands beside the vessel, moves only along z, and cannot go back below
+    /// its lower limit.
+    Routine MoveSidePot(PotType potType);
 
     Ref<ParticleSystem> cutEffect;
     Ref<SceneObject> side_cutboard_pos;
@@ -49,6 +52,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void HandleEndDrag() override;
+    void HandleDragging() override;
 
     Routine CutRoutine();
     std::vector<Ref<Collider>> KnifeColliders() const;
@@ -56,6 +60,7 @@ private:
                                        IngredientCtrl& piece);
 
     RoutineHandle cutRoutine;
+    RoutineHandle tipRoutine;
     int cutCount = 0;
     PotType _currentPotType = PotType::None;
 };

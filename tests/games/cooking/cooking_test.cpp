@@ -7,6 +7,7 @@
 #include "games/cooking/cooking_characters.h"
 #include "games/cooking/cooking_game_data.h"
 #include "games/cooking/cooking_game_framework.h"
+#include "games/cooking/cooking_vessels.h"
 #include "games/cooking/cutting_board_ctrl.h"
 #include "games/cooking/ingredient_ctrl.h"
 #include "games/cooking/ingredient_shelf.h"
@@ -101,6 +102,17 @@ protected:
         for (const Ref<IngredientCtrl>& piece : Board().Ingredients())
             names.push_back(piece->Object().Name());
         return names;
+    }
+
+    static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
+
+    /// Cuts, then takes the stew pot the moment it can be touched.
+    void ChoosePotAtOnce() {
+        StartCutting();
+        Tap("btn_finish_cut");
+        RunFor(0.2);
+        Tap("choice_pot");
+        RunFor(1.5);
     }
 
     /// A tap where the finger finds that piece: the knife glides there and chops.
@@ -210,6 +222,49 @@ TEST_F(CookingGame, AfterCuttingTheBoardGoesAsideAndATapChoosesTheVessel) {
     EXPECT_EQ(Game().CurrentPotType(), PotType::FryingPan);
     EXPECT_TRUE(Shown("frying_pan"));
     EXPECT_FALSE(Shown("stew_pot"));
+}
+
+TEST_F(CookingGame, AVesselChosenWhileTheBoardSlidesAsideStillGetsTheBoardBesideIt) {
+    ChoosePotAtOnce();
+    ASSERT_EQ(Game().GameState(), CookingGameState::step3_boiling);
+    RunFor(1);
+    EXPECT_TRUE(Shown("pr_chopboard_v01")) << "the slide aside would have hidden it";
+    EXPECT_LT(glm::distance(Board().Object().Position(), Scenes::Find("board_by_vessel")->Position()), 0.01f);
+    EXPECT_TRUE(Shown("kitchenknife"));
+}
+
+TEST_F(CookingGame, TheKnifePushedPastItsLineTipsEveryPieceIntoThePotAndCookingBegins) {
+    ChoosePotAtOnce();
+    const std::size_t pieces = Board().Ingredients().size();
+    ASSERT_GT(pieces, 0u);
+    KnifeCtrl& knife = *Board().knifeCtrl;
+    const Vec3 at = knife.Object().Position();
+    // Pulled back first: it stays on its line. Then pushed towards the pot.
+    hand.Drag({OnScreen(at), OnScreen(at - Vec3{0, 0, 0.3f})}, 0.4);
+    EXPECT_GE(knife.Object().Position().z, 14.999f);
+    EXPECT_NEAR(knife.Object().Position().x, at.x, 0.001f) << "it moves only along z";
+    EXPECT_FALSE(Shown("btn_finish_cook"));
+    hand.Drag({OnScreen(knife.Object().Position()), OnScreen(at + Vec3{0, 0, 0.3f})}, 0.6);
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cook"); }, 5));
+    CookingPot& pot = *Game().cookingPotCtrl;
+    EXPECT_EQ(pot.Ingredients().size(), pieces);
+    EXPECT_TRUE(Board().Ingredients().empty());
+    for (const Ref<IngredientCtrl>& piece : pot.Ingredients())
+        EXPECT_TRUE(piece->Object().IsWithin(*pot.ingredientParent));
+    RunFor(1);
+    EXPECT_FALSE(Shown("pr_chopboard_v01"));
+    EXPECT_TRUE(Shown("ladle"));
+
+    // The ladle goes round with the finger but never leaves the pot.
+    const Vec2 middle = OnScreen(pot.potCenter->Position());
+    hand.Down(middle);
+    for (int step = 0; step < 40; ++step)
+        hand.Move(middle + Vec2{std::cos(step * 0.4f), std::sin(step * 0.4f)} * 300.f, 1 / 60.);
+    EXPECT_TRUE(pot.IsStirring());
+    hand.Up();
+    const Vec3 ladle = Scenes::Find("ladle")->Position() - pot.potCenter->Position();
+    EXPECT_LE(glm::length(Vec2{ladle.x, ladle.z}), 0.14f + 0.001f);
+    EXPECT_FALSE(pot.IsStirring());
 }
 
 }  // namespace
