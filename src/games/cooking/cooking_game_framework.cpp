@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/messages/msg.h"
 #include "games/cooking/camera_move_mgr.h"
+#include "games/cooking/condiments.h"
 #include "games/cooking/cooking_characters.h"
 #include "games/cooking/cooking_game_data.h"
 #include "games/cooking/cooking_guide_ctrl.h"
@@ -59,6 +60,8 @@ void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
     fields("cutBtnGuide", &CookingGameFramework::cutBtnGuide).Required();
     fields("FinishCutBtn", &CookingGameFramework::FinishCutBtn).Required();
     fields("FinishCookBtn", &CookingGameFramework::FinishCookBtn).Required();
+    fields("condiments", &CookingGameFramework::condiments);
+    fields("condimentMgr", &CookingGameFramework::condimentMgr).Required();
     fields("homeButton", &CookingGameFramework::homeButton);
     fields("cutButtonDelay", &CookingGameFramework::cutButtonDelay);
     fields("introWaitSeconds", &CookingGameFramework::introWaitSeconds);
@@ -94,6 +97,7 @@ Routine CookingGameFramework::PrepareGame() {
     DisableMainCamera();
     RegisterEvents();
     currentPotType = PotType::CookingPot;
+    condimentMgr->ClearUseCondimentData();
     co_await NextFrame{};
 }
 
@@ -207,6 +211,7 @@ void CookingGameFramework::SelectPot(PotType type) {
 void CookingGameFramework::BeginCook() {
     guideCtrl->CloseGuide(CookingStep::ScrapeIngredient_FryingPan);
     guideCtrl->CloseGuide(CookingStep::ScrapeIngredient_CookingPot);
+    SetCondimentsClickable(true);
     sounds.Voice(COOKING_5);
     guideCtrl->OpenGuide(CookingStep::SelectSeasoning);
 }
@@ -220,6 +225,11 @@ void CookingGameFramework::OnFinishCook() {
     guideCtrl->CloseGuide(CookingStep::SelectSeasoning);
     Msg::Send(CookingMsg::ClickFinishCookBtn);
     Show(FinishCookBtn, false);
+    SetCondimentsClickable(false);
+}
+
+void CookingGameFramework::SetCondimentsClickable(bool clickable) {
+    for (const Ref<Condiment>& condiment : condiments) condiment->isCanClick = clickable;
 }
 
 }  // namespace mibbo::games::cooking

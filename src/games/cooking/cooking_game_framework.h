@@ -14,6 +14,8 @@ namespace mibbo::games::cooking {
 
 class CameraMoveMgr;
 class CookingGameData;
+class Condiment;
+class CondimentMgr;
 class CookingGuideCtrl;
 class CookingPot;
 class FryingPan;
@@ -73,6 +75,8 @@ public:
     Ref<BtnGuide> cutBtnGuide;
     Ref<SceneObject> FinishCutBtn;
     Ref<SceneObject> FinishCookBtn;
+    std::vector<Ref<Condiment>> condiments;
+    Ref<CondimentMgr> condimentMgr;
     Ref<SceneObject> homeButton;
     /// Seconds from the start of cutting to its Next button.
     float cutButtonDelay = 1;
@@ -88,6 +92,7 @@ private:
     void RegisterEvents();
     void DisableMainCamera();
     void ShowFamily(bool shown);
+    void SetCondimentsClickable(bool clickable);
     void StepButton(void (CookingGameFramework::*step)());
     Routine OnFinishSelectIngredientRoutine();
 

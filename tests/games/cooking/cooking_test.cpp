@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/cooking/camera_move_mgr.h"
+#include "games/cooking/condiments.h"
 #include "games/cooking/cooking_characters.h"
 #include "games/cooking/cooking_game_data.h"
 #include "games/cooking/cooking_game_framework.h"
@@ -49,6 +50,27 @@ TEST(CookingCamera, EachScreenFramesAsItsKind) {
         EXPECT_EQ(ViewTool::IsIphoneXScale(each.screen), each.tall) << each.screen.x << "x" << each.screen.y;
         EXPECT_EQ(ViewTool::IsIphoneScale(each.screen), each.phone) << each.screen.x << "x" << each.screen.y;
     }
+}
+
+TEST(Condiments, TheRecordCountsEachKindOnceAndKeepsTheLastOfEachPriority) {
+    CondimentMgr record;
+    for (const CondimentType type :
+         {CondimentType::Salt, CondimentType::SoySauce, CondimentType::Pepper, CondimentType::SoySauce,
+          CondimentType::ChiliSauce, CondimentType::SoySauce})
+        record.AddUseCondimentData(type);
+    EXPECT_THAT(record.useCondimentDataList, ElementsAre(UseCondimentData{CondimentType::Salt, 1},
+                                                         UseCondimentData{CondimentType::SoySauce, 3},
+                                                         UseCondimentData{CondimentType::Pepper, 1},
+                                                         UseCondimentData{CondimentType::ChiliSauce, 1}));
+    EXPECT_EQ(record.lastHighPriorityCondimentType, CondimentType::SoySauce);
+    EXPECT_EQ(record.lastLowPriorityCondimentType, CondimentType::Pepper);
+    record.ClearUseCondimentData();
+    EXPECT_TRUE(record.useCondimentDataList.empty());
+    EXPECT_EQ(record.lastHighPriorityCondimentType, CondimentType::SoySauce) << "the last used stay";
+
+    CondimentMgr salty;
+    salty.AddUseCondimentData(CondimentType::Salt);
+    EXPECT_FALSE(salty.lastHighPriorityCondimentType);
 }
 
 class CookingGame : public AppTest {
@@ -107,6 +129,15 @@ protected:
     static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
 
     /// Cuts, then takes the stew pot the moment it can be touched.
+    /// On to cooking in the stew pot, the pieces pushed in.
+    void CookInThePot() {
+        ChoosePotAtOnce();
+        KnifeCtrl& knife = *Board().knifeCtrl;
+        const Vec3 at = knife.Object().Position();
+        hand.Drag({OnScreen(at), OnScreen(at + Vec3{0, 0, 0.3f})}, 0.6);
+        ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cook"); }, 5));
+    }
+
     void ChoosePotAtOnce() {
         StartCutting();
         Tap("btn_finish_cut");
@@ -265,6 +296,39 @@ TEST_F(CookingGame, TheKnifePushedPastItsLineTipsEveryPieceIntoThePotAndCookingB
     const Vec3 ladle = Scenes::Find("ladle")->Position() - pot.potCenter->Position();
     EXPECT_LE(glm::length(Vec2{ladle.x, ladle.z}), 0.14f + 0.001f);
     EXPECT_FALSE(pot.IsStirring());
+}
+
+TEST_F(CookingGame, ASauceCountsAndColoursThePotOnlyWhileItCooksAndOnceAPour) {
+    AwaitShelf();
+    Condiment& soy = *Scenes::Find("condiment_soy")->Get<Condiment>();
+    soy.Click();
+    RunFor(3.5);
+    EXPECT_TRUE(Game().condimentMgr->useCondimentDataList.empty()) << "not before cooking";
+
+    CookInThePot();
+    CookingPot& pot = *Game().cookingPotCtrl;
+    const Color water = pot.WaterColor();
+    soy.Click();
+    RunFor(0.3);
+    soy.Click();  // still pouring: not taken
+    RunFor(3.5);
+    EXPECT_THAT(Game().condimentMgr->useCondimentDataList,
+                ElementsAre(UseCondimentData{CondimentType::SoySauce, 1}));
+    EXPECT_NE(pot.WaterColor(), water);
+    EXPECT_EQ(pot.WaterColor(), soy._color);
+    for (const Ref<IngredientCtrl>& piece : pot.Ingredients())
+        EXPECT_EQ(piece->Object().GetInChildren<MeshRenderer>()->material.tint, soy._color);
+
+    // Salt tints nothing; after Next no sauce is taken.
+    Condiment& salt = *Scenes::Find("condiment_salt")->Get<Condiment>();
+    salt.Click();
+    RunFor(3.5);
+    EXPECT_EQ(pot.WaterColor(), soy._color);
+    Tap("btn_finish_cook");
+    EXPECT_EQ(Game().GameState(), CookingGameState::step4_plate_select);
+    Scenes::Find("condiment_chili")->Get<Condiment>()->Click();
+    RunFor(3.5);
+    EXPECT_EQ(Game().condimentMgr->useCondimentDataList.size(), 2u);
 }
 
 }  // namespace
