@@ -5,6 +5,9 @@
 #include "framework/messages/msg.h"
 #include "games/cooking/camera_move_mgr.h"
 #include "games/cooking/condiments.h"
+#include "games/cooking/container_choice.h"
+#include "games/cooking/container_ctrl.h"
+#include "games/cooking/container_tool.h"
 #include "games/cooking/cooking_characters.h"
 #include "games/cooking/cooking_game_data.h"
 #include "games/cooking/cooking_guide_ctrl.h"
@@ -62,6 +65,10 @@ void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
     fields("FinishCookBtn", &CookingGameFramework::FinishCookBtn).Required();
     fields("condiments", &CookingGameFramework::condiments);
     fields("condimentMgr", &CookingGameFramework::condimentMgr).Required();
+    fields("selectContainerPanel", &CookingGameFramework::selectContainerPanel).Required();
+    fields("FinishSelectPanBtn", &CookingGameFramework::FinishSelectPanBtn).Required();
+    fields("FinishPourIngredientBtn", &CookingGameFramework::FinishPourIngredientBtn).Required();
+    fields("FinishGameBtn", &CookingGameFramework::FinishGameBtn).Required();
     fields("homeButton", &CookingGameFramework::homeButton);
     fields("cutButtonDelay", &CookingGameFramework::cutButtonDelay);
     fields("introWaitSeconds", &CookingGameFramework::introWaitSeconds);
@@ -70,6 +77,9 @@ void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
     fields.Call("ClickFinishSelectIngredient", &CookingGameFramework::ClickFinishSelectIngredient);
     fields.Call("ClickFinishCut", &CookingGameFramework::ClickFinishCut);
     fields.Call("ClickFinishCook", &CookingGameFramework::ClickFinishCook);
+    fields.Call("ClickFinishSelectPan", &CookingGameFramework::ClickFinishSelectPan);
+    fields.Call("ClickFinishPourIngredient", &CookingGameFramework::ClickFinishPourIngredient);
+    fields.Call("ClickFinishGame", &CookingGameFramework::ClickFinishGame);
 }
 
 const CookingGameData* CookingGameFramework::Data() {
@@ -128,6 +138,11 @@ void CookingGameFramework::RegisterEvents() {
     Msg::Add(CookingMsg::SelectPot, this, &CookingGameFramework::SelectPot);
     Msg::Add(CookingMsg::BeginCook, this, &CookingGameFramework::BeginCook);
     Msg::Add(CookingMsg::ShowFinishCookBtn, this, &CookingGameFramework::ShowFinishCookBtn);
+    Msg::Add(CookingMsg::ShowFinishSelectContainerBtn, this,
+             &CookingGameFramework::ShowFinishSelectContainerBtn);
+    Msg::Add(CookingMsg::OnFinishPourIngredient, this, &CookingGameFramework::OnFinishPourIngredient);
+    Msg::Add(CookingMsg::ShowFinishGameBtn, this, &CookingGameFramework::ShowFinishGameBtn);
+    Msg::Add(CookingMsg::GameOver, this, &CookingGameFramework::GameOver);
 }
 
 void CookingGameFramework::DisableMainCamera() {
@@ -225,11 +240,107 @@ void CookingGameFramework::OnFinishCook() {
     guideCtrl->CloseGuide(CookingStep::SelectSeasoning);
     Msg::Send(CookingMsg::ClickFinishCookBtn);
     Show(FinishCookBtn, false);
+    Show(&dadCharacterCtrl->Object(), false);
+    Show(&mibiCharacterCtrl->Object(), true);
+    mibiCharacterCtrl->ShowCenter();
+    LookAt(CameraLookAtType::SelectContainer);
+    cookingPotCtrl->SetWaterSpeed(0);
+    Show(&cookingPotCtrl->Object(), false);
+    Show(cookingPotCtrl->tool, false);
+    StartRoutine(OnFinishCookRoutine());
+    selectContainerPanel->ShowPanel(currentPotType);
+    Show(&selectContainerPanel->Object(), true);
     SetCondimentsClickable(false);
 }
 
+Routine CookingGameFramework::OnFinishCookRoutine() {
+    if (!fryingPanCtrl->Object().IsActive()) co_return;
+    co_await fryingPanCtrl->DestoryIngredientRb({});
+    Show(&fryingPanCtrl->Object(), false);
+    Show(fryingPanCtrl->tool, false);
+}
+
+Ref<Pan> CookingGameFramework::ChosenVessel() const {
+    if (currentPotType == PotType::FryingPan) return Ref<Pan>(fryingPanCtrl.Get());
+    return Ref<Pan>(cookingPotCtrl.Get());
+}
+
+void CookingGameFramework::ShowFinishSelectContainerBtn(Ref<SceneObject>) {
+    Show(FinishSelectPanBtn, true);
+}
+
+void CookingGameFramework::OnFinishSelectPan() {
+    if (selectContainerPanel->IsLoadingContainer() || !selectContainerPanel->CurrentObj()) return;
+    gameState = CookingGameState::step5_plating;
+    Show(&selectContainerPanel->Object(), false);
+    Show(FinishSelectPanBtn, false);
+    LookAt(CameraLookAtType::FoodPlating);
+    const Ref<Pan> vessel = ChosenVessel();
+    vessel->Object().SetPosition(vessel->tablePos->Position());
+    vessel->Object().SetActive(true);
+    vessel->InitPour();
+    guideCtrl->OpenGuide(currentPotType == PotType::FryingPan ? CookingStep::PourIngredient_FryingPan
+                                                              : CookingStep::PourIngredient_CookingPot);
+    Show(FinishPourIngredientBtn, true);
+}
+
+void CookingGameFramework::OnFinishPourIngredient() {
+    if (pourFinished || gameState != CookingGameState::step5_plating) return;
+    pourFinished = true;
+    guideCtrl->CloseGuide(CookingStep::PourIngredient_CookingPot);
+    guideCtrl->CloseGuide(CookingStep::PourIngredient_FryingPan);
+    StartRoutine(OnFinishPourIngredientRoutine());
+}
+
+Routine CookingGameFramework::OnFinishPourIngredientRoutine() {
+    Show(FinishPourIngredientBtn, false);
+    co_await ChosenVessel()->PourFinish();
+    Msg::Send(CookingMsg::ClearIngredient);
+    mibiCharacterCtrl->OpenEyes();
+    if (const Ref<SceneObject> placed = selectContainerPanel->CurrentObj()) {
+        if (const Ref<ContainerCtrl> container = placed->Get<ContainerCtrl>())
+            container->DishPouringCompleted();
+    }
+}
+
+void CookingGameFramework::ShowFinishGameBtn() {
+    Show(FinishGameBtn, true);
+    gameState = CookingGameState::step6_tovo_eating;
+}
+
+void CookingGameFramework::GameOver() {
+    if (gameOver) return;
+    gameOver = true;
+    gameState = CookingGameState::step7_recation_ending;
+    guideCtrl->CloseGuide(CookingStep::FeedDishes);
+    if (const Ref<SceneObject> placed = selectContainerPanel->CurrentObj()) {
+        placed->SetActive(false);
+        if (const Ref<ContainerCtrl> container = placed->Get<ContainerCtrl>()) {
+            if (container->tool) container->tool->Object().SetActive(false);
+        }
+    }
+    isGamePlaying = false;
+    Show(FinishGameBtn, false);
+    StartRoutine(Ending());
+}
+
+// The praise follows Mibbo's reaction, as the flow's last step; Home is on the praise then.
+Routine CookingGameFramework::Ending() {
+    co_await mibiCharacterCtrl->EatEnding({});
+    Show(homeButton, false);
+    gameFinished = true;
+}
+
+void CookingGameFramework::OpenGuide(CookingStep step) {
+    if (guideCtrl) guideCtrl->OpenGuide(step);
+}
+
+// They stand by the vessel only while it cooks, so that the dish has the table to itself.
 void CookingGameFramework::SetCondimentsClickable(bool clickable) {
-    for (const Ref<Condiment>& condiment : condiments) condiment->isCanClick = clickable;
+    for (const Ref<Condiment>& condiment : condiments) {
+        condiment->isCanClick = clickable;
+        condiment->Object().SetActive(clickable);
+    }
 }
 
 }  // namespace mibbo::games::cooking

@@ -25,6 +25,7 @@ class DadCharacterCtrl;
 class MibiCharacterCtrl;
 class SelectIngredientPanel;
 class SelectPotCtrl;
+class SelectContainerPanel;
 
 class CookingGameFramework final : public shell::Game<CookingGameFramework> {
 public:
@@ -53,6 +54,19 @@ public:
     void ShowFinishCookBtn();
     void OnFinishCook();
     void ClickFinishCook() { StepButton(&CookingGameFramework::OnFinishCook); }
+    void ShowFinishSelectContainerBtn(Ref<SceneObject> placed);
+    /// Ignored while a dish is still coming, or when there is none.
+    void OnFinishSelectPan();
+    void ClickFinishSelectPan() { StepButton(&CookingGameFramework::OnFinishSelectPan); }
+    /// Once a game, however often the vessel or the button says so.
+    void OnFinishPourIngredient();
+    void ClickFinishPourIngredient() { StepButton(&CookingGameFramework::OnFinishPourIngredient); }
+    void ShowFinishGameBtn();
+    /// Once a game: Mibbo shows how it tasted, then the praise.
+    void GameOver();
+    void ClickFinishGame() { StepButton(&CookingGameFramework::GameOver); }
+    void CheckGuideStep(CookingStep step) { CheckGuide(step); }
+    void OpenGuide(CookingStep step);
     void ClickFinishSelectIngredient() { StepButton(&CookingGameFramework::OnFinishSelectIngredient); }
     void ClickFinishCut() { StepButton(&CookingGameFramework::OnFinishCut); }
 
@@ -76,6 +90,10 @@ public:
     Ref<SceneObject> FinishCutBtn;
     Ref<SceneObject> FinishCookBtn;
     std::vector<Ref<Condiment>> condiments;
+    Ref<SelectContainerPanel> selectContainerPanel;
+    Ref<SceneObject> FinishSelectPanBtn;
+    Ref<SceneObject> FinishPourIngredientBtn;
+    Ref<SceneObject> FinishGameBtn;
     Ref<CondimentMgr> condimentMgr;
     Ref<SceneObject> homeButton;
     /// Seconds from the start of cutting to its Next button.
@@ -95,12 +113,18 @@ private:
     void SetCondimentsClickable(bool clickable);
     void StepButton(void (CookingGameFramework::*step)());
     Routine OnFinishSelectIngredientRoutine();
+    Routine OnFinishCookRoutine();
+    Routine OnFinishPourIngredientRoutine();
+    Routine Ending();
+    Ref<class Pan> ChosenVessel() const;
 
     const CookingGameData* _gameData = nullptr;
     CookingGameState gameState = CookingGameState::step1_ingredient_select;
     PotType currentPotType = PotType::CookingPot;
     bool isGamePlaying = false;
     bool gameFinished = false;
+    bool pourFinished = false;
+    bool gameOver = false;
 };
 
 }  // namespace mibbo::games::cooking

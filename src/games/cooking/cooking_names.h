@@ -71,6 +71,10 @@ inline constexpr char ShowFinishCookBtn[] = "ShowFinishCookBtn";
 inline constexpr char ClickFinishCookBtn[] = "ClickFinishCookBtn";
 inline constexpr char CondimentUsed[] = "CondimentUsed";
 inline constexpr char PutIngredientToPotSucceed[] = "PutIngredientToPotSucceed";
+inline constexpr char ShowFinishSelectContainerBtn[] = "ShowFinishSelectContainerBtn";
+inline constexpr char OnFinishPourIngredient[] = "OnFinishPourIngredient";
+inline constexpr char ShowFinishGameBtn[] = "ShowFinishGameBtn";
+inline constexpr char GameOver[] = "GameOver";
 }  // namespace CookingMsg
 
 namespace CookingGameSoundNames {
@@ -88,6 +92,12 @@ inline constexpr char Boil_2[] = "06_boil_2";
 inline constexpr char Ladle[] = "06_ladle";
 inline constexpr char Spatula[] = "06_spatula";
 inline constexpr char Stir_Fry[] = "08_stir_fry";
+inline constexpr char Plate_In[] = "09_plate_in";
+inline constexpr char Plate_Fried[] = "10_plate_fried";
+inline constexpr char Plate_Stew[] = "10_plate_stew";
+inline constexpr char Done[] = "11_done";
+inline constexpr char No_Food[] = "11_no_food";
+inline constexpr char Spoon_In[] = "12_spoon_in";
 inline constexpr char Button[] = "button";
 
 inline constexpr char COOKING_1[] = "cooking1";
@@ -95,12 +105,18 @@ inline constexpr char COOKING_2[] = "cooking2";
 inline constexpr char COOKING_3[] = "cooking3";
 inline constexpr char COOKING_4[] = "cooking4";
 inline constexpr char COOKING_5[] = "cooking5";
+inline constexpr char COOKING_9[] = "cooking9";
 }  // namespace CookingGameSoundNames
 
 /// The figures' acting.
 namespace CookingAnimation {
 inline constexpr char BabyGreeting[] = "ch_baby_greeting";
 inline constexpr char DadGreeting[] = "ch_dad_greeting";
+inline constexpr char BabyIdle[] = "ch_baby_idle";
+inline constexpr char BabyIdleV02[] = "ch_baby_idle_ani_v02";
+inline constexpr char BabyEat[] = "ch_baby_eat";
+inline constexpr char BabyEatIdle[] = "ch_baby_eat_idle";
+inline constexpr char BabyEatIdleV2[] = "ch_baby_eat_idle_v2";
 }  // namespace CookingAnimation
 
 }  // namespace mibbo::games::cooking

@@ -1,9 +1,13 @@
 #include "games/cooking/pan.h"
 
+#include "engine/animation/tweens.h"
 #include "engine/core/noise.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/instance_ids.h"
 #include "framework/messages/msg.h"
+#include "games/cooking/container_ctrl.h"
 #include "games/cooking/cooking_game_framework.h"
 #include "games/cooking/ingredient_ctrl.h"
 
@@ -49,6 +53,10 @@ void Pan::Describe(Fields<Pan>& fields) {
     fields("cookLevel2", &Pan::cookLevel2);
     fields("cookLevel1Time", &Pan::cookLevel1Time);
     fields("cookLevel2Time", &Pan::cookLevel2Time);
+    fields("tablePos", &Pan::tablePos).Required();
+    fields("table_right_pos", &Pan::table_right_pos).Required();
+    fields("pourPos", &Pan::pourPos).Required();
+    fields("pourIngredientPos", &Pan::pourIngredientPos).Required();
 }
 
 void Pan::OnStart() {
@@ -230,6 +238,208 @@ Routine Pan::FloatIngredientRoutine() {
         }
         co_await NextFrame{};
     }
+}
+
+Quat Pan::LevelRotation() const {
+    return FromEuler(potType == PotType::CookingPot ? Vec3{0} : Vec3{0, 90, 0});
+}
+
+void Pan::InitPour() {
+    if (_collider) _collider->SetEnabled(true);
+    enableZMaxConstraint = true;
+    canDrag = true;
+    if (rb) rb->freezePosition.x = true;
+    Object().SetRotation(LevelRotation());
+}
+
+void Pan::PourStopGuide() {
+    pourIngredientRoutine.Stop();
+    StopPourSound();
+    if (const Ref<CookingGameFramework> game = CookingGameFramework::Instance()) {
+        if (potType == PotType::FryingPan) game->CheckGuide(CookingStep::PourIngredient_FryingPan);
+        if (potType == PotType::CookingPot) game->CheckGuide(CookingStep::PourIngredient_CookingPot);
+    }
+    Tween::KillAll(&Object());
+}
+
+void Pan::HandleEndDrag() {
+    PourStopGuide();
+    PanBackOnTrack();
+}
+
+void Pan::PanBackOnTrack() {
+    Tweens::Rotate(&Object(), LevelRotation(), 0.2f);
+    if (Ingredients().empty()) Msg::Send(CookingMsg::OnFinishPourIngredient);
+}
+
+Ref<ContainerCtrl> Pan::ContainerBelowSpout() const {
+    std::vector<RayHit> hits = Physics::RaycastAll({pourIngredientPos->Position(), -kUp}, 5);
+    std::ranges::sort(hits, {}, &RayHit::distance);
+    for (const RayHit& hit : hits) {
+        if (const Ref<ContainerCtrl> container = hit.Object().GetInParents<ContainerCtrl>()) return container;
+    }
+    return nullptr;
+}
+
+void Pan::HandleDragging() {
+    if (Time::Now() - lastRaycastTime < RAYCAST_INTERVAL) return;
+    lastRaycastTime = Time::Now();
+    if (!ContainerBelowSpout()) {
+        StopPourIngredient();
+    } else if (!pourIngredientRoutine.IsRunning()) {
+        pourIngredientRoutine = StartRoutine(PourIngredientsWhenDrag());
+    }
+}
+
+void Pan::StopPourIngredient() {
+    pourIngredientRoutine.Stop();
+    StopPourSound();
+    PanBackOnTrack();
+}
+
+std::vector<std::vector<Ref<IngredientCtrl>>> Pan::CreatePourGroups(
+    const std::vector<Ref<IngredientCtrl>>& sortedIngredients, int defaultGroupCount) {
+    std::vector<std::vector<Ref<IngredientCtrl>>> groups;
+    const int count = static_cast<int>(sortedIngredients.size());
+    const int size = count <= defaultGroupCount
+                         ? 1
+                         : (count + std::max(defaultGroupCount, 1) - 1) / std::max(defaultGroupCount, 1);
+    for (int first = 0; first < count; first += size) {
+        std::vector<Ref<IngredientCtrl>> group;
+        for (int index = first; index < std::min(count, first + size); ++index) {
+            if (sortedIngredients[index]) group.push_back(sortedIngredients[index]);
+        }
+        if (!group.empty()) groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+Routine Pan::PourIngredientsWhenDrag() {
+    std::erase_if(inFlight, [](const Ref<IngredientCtrl>& piece) { return !piece; });
+    std::vector<Ref<IngredientCtrl>> waiting;
+    for (const Ref<IngredientCtrl>& piece : Ingredients()) {
+        if (std::ranges::find(inFlight, piece) == inFlight.end()) waiting.push_back(piece);
+    }
+    if (waiting.empty()) {
+        PanBackOnTrack();
+        co_return;
+    }
+    const Ref<ContainerCtrl> container = ContainerBelowSpout();
+    if (!container) {
+        PanBackOnTrack();
+        co_return;
+    }
+    Tweens::Rotate(&Object(), pourPos->Rotation(), 0.2f);
+    co_await Seconds{0.2f};
+    if (potType == PotType::CookingPot) container->RisingWater();
+    if (!isPourAudioPlaying) {
+        if (const Ref<CookingGameFramework> game = CookingGameFramework::Instance()) {
+            game->StartCookingLoop(potType == PotType::CookingPot ? CookingGameSoundNames::Plate_Fried
+                                                                  : CookingGameSoundNames::Plate_Stew);
+            isPourAudioPlaying = true;
+        }
+    }
+    const Vec3 landing = container->center->Position() + kUp * 0.05f;
+    const Vec3 spout = pourIngredientPos->Position();
+    std::ranges::stable_sort(waiting, {}, [&](const Ref<IngredientCtrl>& piece) {
+        return glm::distance(piece->Object().Position(), spout);
+    });
+    completedCount = 0;
+    const int total = static_cast<int>(waiting.size());
+    for (const std::vector<Ref<IngredientCtrl>>& group : CreatePourGroups(waiting, 3)) {
+        const int target = completedCount + static_cast<int>(group.size());
+        for (const Ref<IngredientCtrl>& piece : group) {
+            inFlight.push_back(piece);
+            StartRoutine(PourSingleIngredientAndCount(piece, landing, container));
+        }
+        co_await Until{[this, target] { return completedCount >= target; }};
+        if (completedCount < total) co_await Seconds{0.1f};
+    }
+    co_await Until{[this, total] { return completedCount >= total; }};
+    StopPourSound();
+}
+
+Routine Pan::PourSingleIngredientAndCount(Ref<IngredientCtrl> piece, Vec3 landing,
+                                          Ref<ContainerCtrl> container) {
+    if (!piece || !container) {
+        ++completedCount;
+        co_return;
+    }
+    SceneObject& object = piece->Object();
+    if (piece->rb) {
+        piece->rb->Destroy();
+        piece->rb = nullptr;
+        co_await NextFrame{};
+    }
+    // The hop out of the spout: a little lift and turn, a pause, and a jump into the dish.
+    Random& random = Random::Game();
+    Tween::KillAll(&object);
+    const Vec3 spout = pourIngredientPos->Position();
+    const Quat start = object.Rotation();
+    const Vec3 lift{random.Range(-0.018f, 0.018f), random.Range(-0.012f, 0.012f),
+                    random.Range(-0.018f, 0.018f)};
+    const float liftSeconds = random.Range(0.14f, 0.2f);
+    const Vec3 turn{random.Range(-12.f, 12.f), random.Range(-16.f, 16.f), random.Range(-10.f, 10.f)};
+    const Vec3 land = landing + Vec3{random.Range(-0.014f, 0.014f), 0, random.Range(-0.014f, 0.014f)};
+    const float hop = random.Range(0.12f, 0.18f);
+    const float jumpSeconds = random.Range(0.2f, 0.26f);
+    const Quat landed = start * FromEuler(turn + Vec3{random.Range(-20.f, 20.f), random.Range(-24.f, 24.f),
+                                                      random.Range(-18.f, 18.f)});
+    object.SetPosition(spout);
+    const Tween flight =
+        Tween::Sequence(&object)
+            .Append(Tweens::Move(&object, spout + lift, liftSeconds).SetEase(Ease::InOutSine))
+            .Join(Tweens::Rotate(&object, start * FromEuler(turn), liftSeconds).SetEase(Ease::InOutSine))
+            .AppendInterval(random.Range(0.04f, 0.07f))
+            .Append(Tweens::Jump(&object, land, hop, 1, jumpSeconds).SetEase(Ease::InQuad))
+            .Join(Tweens::Rotate(&object, landed, jumpSeconds).SetEase(Ease::InOutSine));
+    co_await flight;
+    if (!piece || !container) {
+        ++completedCount;
+        co_return;
+    }
+    object.SetPose(land, landed);
+    object.SetParent(container->ingredientParent.Get());
+    const float crowd = Clamp01(static_cast<float>(container->Ingredients().size()) / 8.f);
+    const float angle = glm::radians(random.Range(0.f, 360.f));
+    const float distance = std::sqrt(random.Range(0.f, 1.f)) * (0.15f + 0.05f * crowd);
+    const Vec3 rest = container->center->Position() +
+                      Vec3{std::cos(angle) * distance, random.Range(0.f, 0.05f), std::sin(angle) * distance};
+    Tweens::Move(&object, rest, 0.3f).SetEase(Ease::OutQuad);
+    container->AddIngredient(*piece);
+    RemoveIngredient(*piece);
+    std::erase(inFlight, piece);
+    piece->rb = &object.Add<RigidBody>();
+    if (piece->_collider) {
+        for (const Ref<Collider>& own : Object().GetAllInChildren<Collider>())
+            own->IgnoreCollision(*piece->_collider);
+    }
+    container->StartRoutine(KeepIn(piece, container));
+    ++completedCount;
+}
+
+Routine Pan::KeepIn(Ref<IngredientCtrl> piece, Ref<ContainerCtrl> container) {
+    co_await Seconds{1};
+    if (!piece || !container) co_return;
+    const Vec3 away = piece->Object().Position() - container->center->Position();
+    if (glm::length(Vec2{away.x, away.z}) > potRadius) {
+        container->RemoveIngredient(*piece);
+        piece->Object().Destroy();
+    }
+}
+
+void Pan::StopPourSound() {
+    if (!isPourAudioPlaying) return;
+    isPourAudioPlaying = false;
+    if (const Ref<CookingGameFramework> game = CookingGameFramework::Instance()) game->StopCookingLoop();
+}
+
+Routine Pan::PourFinish() {
+    canDrag = false;
+    Tweens::Move(&Object(), table_right_pos->Position(), 1.5f).OnComplete([this] {
+        Object().SetActive(false);
+    });
+    co_await Seconds{1};
 }
 
 }  // namespace mibbo::games::cooking

@@ -12,6 +12,7 @@
 
 namespace mibbo::games::cooking {
 
+class ContainerCtrl;
 class IngredientCtrl;
 
 class Pan : public Drag {
@@ -37,6 +38,18 @@ public:
     void RecoverIngredientRb();
     Routine FloatIngredientRoutine();
     std::vector<Ref<IngredientCtrl>> Ingredients() const;
+
+    // Pouring: dragged along the table, the vessel tips over the dish below its spout and the pieces hop in.
+    virtual void InitPour();
+    void PourStopGuide();
+    /// Level again; an empty vessel then says that pouring is over.
+    void PanBackOnTrack();
+    /// Slides off to the side and hides.
+    Routine PourFinish();
+    /// The pieces leave in groups of about a third, nearest the spout first.
+    static std::vector<std::vector<Ref<IngredientCtrl>>> CreatePourGroups(
+        const std::vector<Ref<IngredientCtrl>>& sortedIngredients, int defaultGroupCount);
+    bool IsPouring() const { return pourIngredientRoutine.IsRunning(); }
     bool IsStirring() const { return isStir; }
     bool CookFinished() const { return cookFinish; }
 
@@ -60,9 +73,27 @@ public:
     Color cookLevel2 = kWhite;
     float cookLevel1Time = 4;
     float cookLevel2Time = 8;
+    Ref<SceneObject> tablePos;
+    Ref<SceneObject> table_right_pos;
+    /// Its rotation is the vessel's, tipped to pour.
+    Ref<SceneObject> pourPos;
+    /// The spout.
+    Ref<SceneObject> pourIngredientPos;
+    float RAYCAST_INTERVAL = 0.15f;
 
 protected:
     void OnStart() override;
+    void HandleBeginDrag() override { PourStopGuide(); }
+    void HandleDragging() override;
+    void HandleEndDrag() override;
+    Quat LevelRotation() const;
+    Ref<ContainerCtrl> ContainerBelowSpout() const;
+    void StopPourIngredient();
+    Routine PourIngredientsWhenDrag();
+    Routine PourSingleIngredientAndCount(Ref<IngredientCtrl> piece, Vec3 landing,
+                                         Ref<ContainerCtrl> container);
+    Routine KeepIn(Ref<IngredientCtrl> piece, Ref<ContainerCtrl> container);
+    void StopPourSound();
 
     static constexpr const char* ColorPropertyNames[] = {"_TextureColor", "_BaseColor", "_Color",
                                                          "_MainColor", "_ShadowColor"};
@@ -78,6 +109,12 @@ protected:
     bool colorChangedLevel2 = false;
     RoutineHandle cookRoutine;
     RoutineHandle floatIngredientRoutine;
+    RoutineHandle pourIngredientRoutine;
+    double lastRaycastTime = -1;
+    int completedCount = 0;
+    bool isPourAudioPlaying = false;
+    /// Pieces on their way to the dish, which a later pour leaves alone.
+    std::vector<Ref<IngredientCtrl>> inFlight;
 
 private:
     Vec3 ScatterOffset(const IngredientCtrl& piece) const;

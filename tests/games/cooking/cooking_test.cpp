@@ -300,7 +300,7 @@ TEST_F(CookingGame, TheKnifePushedPastItsLineTipsEveryPieceIntoThePotAndCookingB
 
 TEST_F(CookingGame, ASauceCountsAndColoursThePotOnlyWhileItCooksAndOnceAPour) {
     AwaitShelf();
-    Condiment& soy = *Scenes::Find("condiment_soy")->Get<Condiment>();
+    Condiment& soy = *Scenes::Find("condiment_soy", Inactive::Include)->Get<Condiment>();
     soy.Click();
     RunFor(3.5);
     EXPECT_TRUE(Game().condimentMgr->useCondimentDataList.empty()) << "not before cooking";
@@ -320,13 +320,13 @@ TEST_F(CookingGame, ASauceCountsAndColoursThePotOnlyWhileItCooksAndOnceAPour) {
         EXPECT_EQ(piece->Object().GetInChildren<MeshRenderer>()->material.tint, soy._color);
 
     // Salt tints nothing; after Next no sauce is taken.
-    Condiment& salt = *Scenes::Find("condiment_salt")->Get<Condiment>();
+    Condiment& salt = *Scenes::Find("condiment_salt", Inactive::Include)->Get<Condiment>();
     salt.Click();
     RunFor(3.5);
     EXPECT_EQ(pot.WaterColor(), soy._color);
     Tap("btn_finish_cook");
     EXPECT_EQ(Game().GameState(), CookingGameState::step4_plate_select);
-    Scenes::Find("condiment_chili")->Get<Condiment>()->Click();
+    Scenes::Find("condiment_chili", Inactive::Include)->Get<Condiment>()->Click();
     RunFor(3.5);
     EXPECT_EQ(Game().condimentMgr->useCondimentDataList.size(), 2u);
 }
