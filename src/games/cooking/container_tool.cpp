@@ -183,6 +183,8 @@ void ContainerTool::ResetPos() {
     Tween::KillAll(&Object());
     Object().SetLocalPosition(startPos);
     Object().SetLocalRotation(startRot);
+    // Else the body's last move would carry it back to where it was dropped.
+    if (rb) rb->MoveTo(Object().Position());
 }
 
 void ContainerTool::MoveSoup(const Ref<SceneObject>& target) {

@@ -3,8 +3,11 @@
 #include "drive/targets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "framework/messages/msg.h"
 #include "games/cooking/camera_move_mgr.h"
 #include "games/cooking/condiments.h"
+#include "games/cooking/container_ctrl.h"
+#include "games/cooking/container_tool.h"
 #include "games/cooking/cooking_characters.h"
 #include "games/cooking/cooking_game_data.h"
 #include "games/cooking/cooking_game_framework.h"
@@ -13,6 +16,7 @@
 #include "games/cooking/ingredient_ctrl.h"
 #include "games/cooking/ingredient_shelf.h"
 #include "games/cooking/knife_ctrl.h"
+#include "games/cooking/pan.h"
 #include "support/app_test.h"
 
 namespace mibbo::games::cooking {
@@ -73,6 +77,53 @@ TEST(Condiments, TheRecordCountsEachKindOnceAndKeepsTheLastOfEachPriority) {
     EXPECT_FALSE(salty.lastHighPriorityCondimentType);
 }
 
+TEST(Eater, TheStrongestSauceThenTheSourOrHotVegetableThenMuchSaltDecidesTheTaste) {
+    using enum CondimentType;
+    struct Case {
+        std::vector<CondimentType> uses;
+        std::vector<std::string> eaten;
+        int spoonfuls;
+        std::string_view animation;
+    };
+    const Case cases[] = {
+        {{Cheese, Salt}, {"carrot"}, 0, "ch_baby_nothing_dish"},  // nothing eaten, whatever was seasoned
+        {{}, {"carrot"}, 1, "ch_baby_nothing_sauce"},
+        {{}, {"carrot", "redpepper", "lemon"}, 2, "ch_baby_lemon"},
+        {{Salt, Salt}, {"lemon"}, 1, "ch_baby_lemon"},
+        {{Salt, Salt, Salt}, {"carrot"}, 1, "ch_baby_reaction_salt"},
+        {{Salt, Salt}, {"carrot"}, 1, "ch_baby_nothing_sauce"},  // salt counts only from three uses
+        {{Salt, Salt, Salt, Cheese}, {"lemon"}, 3, "ch_baby_reaction_cheese"},
+        {{ChiliSauce, Cheese}, {"carrot"}, 1, "ch_baby_reaction_cheese"},  // the last strong one wins
+        {{Cheese, ChiliSauce}, {"carrot"}, 1, "ch_baby_reaction_hotsauce"},
+        {{Salt, Salt, Salt, Pepper, Pepper, Pepper}, {"redpepper"}, 1, "ch_baby_pepper"},
+        {{Salt, Salt, Salt, Pepper, Pepper, Pepper}, {"potato"}, 1, "ch_baby_reaction_pepper"},
+    };
+    for (const Case& each : cases) {
+        CondimentMgr record;
+        for (const CondimentType use : each.uses) record.AddUseCondimentData(use);
+        EXPECT_EQ(ChooseReaction(each.spoonfuls, each.eaten, record).animation, each.animation)
+            << testing::PrintToString(each.eaten) << " after " << each.uses.size() << " uses";
+    }
+}
+
+using Pouring = EngineTest;
+
+TEST_F(Pouring, PiecesLeaveInAboutThreeGroupsInTheirOrder) {
+    const auto sizes = [](int pieces) {
+        std::vector<Ref<IngredientCtrl>> listed;
+        for (int i = 0; i < pieces; ++i)
+            listed.emplace_back(&SceneObject::Create("piece").Add<IngredientCtrl>());
+        std::vector<std::size_t> counts;
+        for (const auto& group : Pan::CreatePourGroups(listed, 3)) counts.push_back(group.size());
+        return counts;
+    };
+    EXPECT_THAT(sizes(3), ElementsAre(1, 1, 1));
+    EXPECT_THAT(sizes(4), ElementsAre(2, 2));
+    EXPECT_THAT(sizes(5), ElementsAre(2, 2, 1));
+    EXPECT_THAT(sizes(10), ElementsAre(4, 4, 2));
+    EXPECT_THAT(sizes(0), ElementsAre());
+}
+
 class CookingGame : public AppTest {
 protected:
     void SetUp() override {
@@ -97,7 +148,7 @@ protected:
 
     static Vec2 CellOf(std::string_view id) {
         for (const Ref<IngredientCellView>& cell : Scenes::FindAll<IngredientCellView>()) {
-            if (cell->data.id == id) return cell->GetRect().ScreenRect().Center();
+            if (cell->data.id == id) return cell->Object().Get<UiRect>()->ScreenRect().Center();
         }
         ADD_FAILURE() << "no picture of " << id << " in sight";
         return Vec2{0};
@@ -136,6 +187,25 @@ protected:
         const Vec3 at = knife.Object().Position();
         hand.Drag({OnScreen(at), OnScreen(at + Vec3{0, 0, 0.3f})}, 0.6);
         ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cook"); }, 5));
+    }
+
+    /// Cooked in the pot, served in the first bowl and poured, by touch.
+    void PourIntoABowl() {
+        CookInThePot();
+        Tap("btn_finish_cook");
+        RunFor(1.5);
+        const std::vector<Ref<ContainerCellView>> dishes = Scenes::FindAll<ContainerCellView>();
+        ASSERT_FALSE(dishes.empty());
+        hand.Tap(dishes.front()->Object().Get<UiRect>()->ScreenRect().Center());
+        ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_dish"); }, 3));
+        Tap("btn_finish_dish");
+        RunFor(1.5);
+        CookingPot& pot = *Game().cookingPotCtrl;
+        const Vec3 at = pot.Object().Position();
+        hand.Down(OnScreen(at));
+        hand.Move(OnScreen(at + Vec3{0, 0, 1}), 0.6);
+        RunFor(4);
+        hand.Up();
     }
 
     void ChoosePotAtOnce() {
@@ -329,6 +399,52 @@ TEST_F(CookingGame, ASauceCountsAndColoursThePotOnlyWhileItCooksAndOnceAPour) {
     Scenes::Find("condiment_chili", Inactive::Include)->Get<Condiment>()->Click();
     RunFor(3.5);
     EXPECT_EQ(Game().condimentMgr->useCondimentDataList.size(), 2u);
+}
+
+TEST_F(CookingGame, ThePouredDishIsServedOnceAndNextBeforeASpoonfulLeavesMibboHungry) {
+    const std::size_t cooked = [&] {
+        CookInThePot();
+        return Game().cookingPotCtrl->Ingredients().size();
+    }();
+    ASSERT_GT(cooked, 0u);
+    // Served: everything that was cooked is in the bowl, the vessel has gone and the spoon has come.
+    Tap("btn_finish_cook");
+    RunFor(1.5);
+    hand.Tap(Scenes::FindAll<ContainerCellView>().front()->Object().Get<UiRect>()->ScreenRect().Center());
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_dish"); }, 3));
+    Tap("btn_finish_dish");
+    RunFor(1.5);
+    EXPECT_EQ(Game().GameState(), CookingGameState::step5_plating);
+    CookingPot& pot = *Game().cookingPotCtrl;
+    const Vec3 at = pot.Object().Position();
+    TakeTraced("sound");
+    hand.Down(OnScreen(at));
+    hand.Move(OnScreen(at + Vec3{0, 0, 1}), 0.6);
+    EXPECT_LE(pot.Object().Position().z, 15.001f) << "it stops where its spout is over the dish";
+    RunFor(4);
+    hand.Up();
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_game"); }, 5));
+    ContainerCtrl& bowl = *Scenes::Find<ContainerCtrl>();
+    EXPECT_EQ(bowl.Ingredients().size(), cooked);
+    EXPECT_TRUE(Shown("feeding_spoon"));
+    EXPECT_FALSE(Shown("stew_pot"));
+    // The vessel says so each time it is levelled empty; the dish is served only once.
+    framework::Msg::Send(CookingMsg::OnFinishPourIngredient);
+    Game().ClickFinishPourIngredient();  // as a late press of its button would
+    RunFor(2);
+    const std::vector<std::string> sounds = TakeTraced("sound");
+    EXPECT_EQ(std::ranges::count(sounds, "11_done"), 1);
+    EXPECT_EQ(std::ranges::count(sounds, "10_plate_fried"), 1) << "the stew pot pours with the fried sound";
+
+    Tap("btn_finish_game");
+    EXPECT_EQ(Game().GameState(), CookingGameState::step7_recation_ending);
+    RunFor(0.5);
+    EXPECT_TRUE(Shown("fx_nothing_dish"));
+    EXPECT_FALSE(Shown("feeding_spoon"));
+    framework::Msg::Send(CookingMsg::GameOver);
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_replay"); }, 15));
+    EXPECT_FALSE(Shown("HomeButton"));
+    EXPECT_EQ(Game().mibiCharacterCtrl->EatCount(), 0);
 }
 
 }  // namespace
