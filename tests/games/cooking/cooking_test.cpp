@@ -189,9 +189,21 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cook"); }, 5));
     }
 
-    /// Cooked in the pot, served in the first bowl and poured, by touch.
-    void PourIntoABowl() {
-        CookInThePot();
+    /// Cooked in the pot, served in the first bowl and poured, by touch; diced first when asked.
+    void PourIntoABowl(bool diced) {
+        StartCutting();
+        for (int chop = 0; diced && chop < 3; ++chop) {
+            const std::vector<Ref<IngredientCtrl>> pieces = Board().Ingredients();
+            Chop(**std::ranges::min_element(
+                pieces, {}, [](const Ref<IngredientCtrl>& piece) { return piece->curCutIndex; }));
+        }
+        Tap("btn_finish_cut");
+        RunFor(0.2);
+        Tap("choice_pot");
+        RunFor(1.5);
+        const Vec3 knife = Board().knifeCtrl->Object().Position();
+        hand.Drag({OnScreen(knife), OnScreen(knife + Vec3{0, 0, 0.3f})}, 0.6);
+        ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cook"); }, 5));
         Tap("btn_finish_cook");
         RunFor(1.5);
         const std::vector<Ref<ContainerCellView>> dishes = Scenes::FindAll<ContainerCellView>();
@@ -445,6 +457,30 @@ TEST_F(CookingGame, ThePouredDishIsServedOnceAndNextBeforeASpoonfulLeavesMibboHu
     ASSERT_TRUE(RunUntil([] { return Shown("btn_replay"); }, 15));
     EXPECT_FALSE(Shown("HomeButton"));
     EXPECT_EQ(Game().mibiCharacterCtrl->EatCount(), 0);
+}
+
+TEST_F(CookingGame, SpoonfulsFromTheDishAreEatenAndTheThirdEndsTheMealThoughFoodIsLeft) {
+    PourIntoABowl(true);
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_game"); }, 5));
+    ContainerTool& spoon = *Scenes::Find<ContainerTool>();
+    MibiCharacterCtrl& mibbo = *Game().mibiCharacterCtrl;
+    ContainerCtrl& bowl = *Scenes::Find<ContainerCtrl>();
+    for (int spoonful = 1; spoonful <= 3; ++spoonful) {
+        const std::size_t before = bowl.Ingredients().size();
+        hand.Down(OnScreen(spoon.Object().Position()));
+        hand.Move(OnScreen(bowl.center->Position()), 0.5);
+        EXPECT_GT(spoon.PiecesOnSpoon(), 0) << "spoonful " << spoonful;
+        EXPECT_EQ(bowl.Ingredients().size() + spoon.PiecesOnSpoon(), before);
+        hand.Move(OnScreen(mibbo.mouthCollider->Object().Position()), 0.5);
+        hand.Up();
+        ASSERT_TRUE(RunUntil([&] { return mibbo.EatCount() == spoonful && !mibbo.IsEating(); }, 5))
+            << spoonful;
+        RunFor(0.6);
+    }
+    EXPECT_GE(mibbo.EatFoodIds().size(), 3u);
+    EXPECT_FALSE(bowl.Object().IsActive()) << "the dish is cleared away, with what was left in it";
+    EXPECT_EQ(Game().GameState(), CookingGameState::step7_recation_ending);
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_replay"); }, 15));
 }
 
 }  // namespace
