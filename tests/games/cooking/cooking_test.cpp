@@ -127,7 +127,6 @@ TEST_F(Pouring, PiecesLeaveInAboutThreeGroupsInTheirOrder) {
 class CookingGame : public AppTest {
 protected:
     void SetUp() override {
-        options.developer = true;
         options.game = "CookingGameData";
         Launch();
         app->Start();

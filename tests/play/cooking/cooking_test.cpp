@@ -93,8 +93,8 @@ protected:
 };
 
 TEST_P(CookingPlay, FromTheChoppingBoardToThePraiseThenAgainAndHome) {
-    Enter(kKitchen, {"--developer", "--seed", "3", "--size",
-                     fmt::format("{}x{}", GetParam().screen.x, GetParam().screen.y)});
+    Enter(kKitchen,
+          {"--seed", "3", "--size", fmt::format("{}x{}", GetParam().screen.x, GetParam().screen.y)});
     Do("trace\ntap pr_chopboard_Grp");
     AwaitScene("GamePlayer");
     PlayToPraise();
@@ -111,6 +111,33 @@ TEST_P(CookingPlay, FromTheChoppingBoardToThePraiseThenAgainAndHome) {
     Do("tap HomeButton");
     AwaitScene(kKitchen);
     EXPECT_THAT(SoundsAndEvents().second, Contains("exit_game"));
+}
+
+TEST_P(CookingPlay, TheGameListLeadsHereAndFinishingCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_Cooking", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    Enter(kKitchen,
+          {"--locale", "ko_KR", "--size", fmt::format("{}x{}", GetParam().screen.x, GetParam().screen.y),
+           "--pref", "DailyMissionSaveData=" + Json(missions).Dump()});
+    Do("tap btn_tablet\nwait 0.8\ntap btn_game\nwait 0.8");
+    // The newest game is at the far end of the list.
+    for (int swipe = 0; swipe < 4 && Target("btn_cooking").IsNull(); ++swipe) {
+        Do(fmt::format("drag 0.5 {},{} {},{}\nwait 1", GetParam().screen.x * 3 / 4, GetParam().screen.y / 2,
+                       GetParam().screen.x / 8, GetParam().screen.y / 2));
+    }
+    Do("tap btn_cooking\nwait 0.8");
+    AwaitScene("GamePlayer");
+    PlayToPraise();
+    EXPECT_THAT(SoundsAndEvents().first, Contains("cooking1_ko"));
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
+}
+
+TEST_P(CookingPlay, RandomFingersBreakNothing) {
+    Start({"--game", "CookingGameData", "--seed", GetParam().vessel == "choice_pot" ? "1" : "2", "--size",
+           fmt::format("{}x{}", GetParam().screen.x, GetParam().screen.y)});
+    Do("until idle\nmonkey 60");
 }
 
 INSTANTIATE_TEST_SUITE_P(PotOnAPhonePanOnATablet, CookingPlay,
