@@ -74,6 +74,7 @@ void CookingGameFramework::Describe(Fields<CookingGameFramework>& fields) {
     fields("introWaitSeconds", &CookingGameFramework::introWaitSeconds);
     fields("cookingPotCtrl", &CookingGameFramework::cookingPotCtrl).Required();
     fields("fryingPanCtrl", &CookingGameFramework::fryingPanCtrl).Required();
+    fields("hob", &CookingGameFramework::hob);
     fields.Call("ClickFinishSelectIngredient", &CookingGameFramework::ClickFinishSelectIngredient);
     fields.Call("ClickFinishCut", &CookingGameFramework::ClickFinishCut);
     fields.Call("ClickFinishCook", &CookingGameFramework::ClickFinishCook);
@@ -216,6 +217,7 @@ void CookingGameFramework::SelectPot(PotType type) {
     const bool pot = type == PotType::CookingPot;
     SceneObject& vessel = pot ? cookingPotCtrl->Object() : fryingPanCtrl->Object();
     vessel.SetActive(true);
+    Show(hob, true);
     guideCtrl->OpenGuide(pot ? CookingStep::ScrapeIngredient_CookingPot
                              : CookingStep::ScrapeIngredient_FryingPan);
     currentPotType = type;
@@ -244,6 +246,7 @@ void CookingGameFramework::OnFinishCook() {
     Show(&mibiCharacterCtrl->Object(), true);
     mibiCharacterCtrl->ShowCenter();
     LookAt(CameraLookAtType::SelectContainer);
+    Show(hob, false);
     cookingPotCtrl->SetWaterSpeed(0);
     Show(&cookingPotCtrl->Object(), false);
     Show(cookingPotCtrl->tool, false);

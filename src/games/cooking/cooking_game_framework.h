@@ -83,6 +83,8 @@ public:
     /// The stew pot and the frying pan as they stand to be cooked in.
     Ref<CookingPot> cookingPotCtrl;
     Ref<FryingPan> fryingPanCtrl;
+    /// What the vessel cooks on; it stands on the island only while it does.
+    Ref<SceneObject> hob;
     Ref<SelectIngredientPanel> selectIngredientPanel;
     Ref<CookingGuideCtrl> guideCtrl;
     Ref<SceneObject> FinishSelectIngredientBtn;

@@ -69,16 +69,17 @@ TEST_F(SpeechBubbleTest, FollowsTheRoutineAndWrapsAfterItsFifth) {
 
 TEST_F(SpeechBubbleTest, OffersOnlyWhatThisBuildCanEnter) {
     const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
-    const std::set<std::string> enterable = {"thought_bath", "thought_costume", "thought_dishes"};
+    const std::set<std::string> enterable = {"thought_bath", "thought_costume", "thought_dishes",
+                                             "thought_cooking"};
     for (int routine = 0; routine < std::ssize(routines->gameTable); ++routine) {
         for (int position = 0; position < 5; ++position) {
             SCOPED_TRACE(fmt::format("routine {} position {}", routine, position));
             EXPECT_TRUE(enterable.contains(Suggestion(routine, position)));
         }
     }
-    // What cannot be entered gives way to the routine's next that can: here the car wash and the cooking
-    // to the dish washing, in the same routine.
-    EXPECT_EQ(Suggestion(6, 0), "thought_dishes");
+    // What cannot be entered gives way to the routine's next that can: here the car wash to the cooking, in
+    // the same routine.
+    EXPECT_EQ(Suggestion(6, 0), "thought_cooking");
     EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleRoutineIndex, 6);
 }
 
