@@ -71,18 +71,17 @@ TEST_F(SpeechBubbleTest, OffersOnlyWhatThisBuildCanEnter) {
     const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
     const std::set<std::string> enterable = {"thought_bath",    "thought_brushing", "thought_costume",
                                              "thought_crayons", "thought_dishes",   "thought_car_wash",
-                                             "thought_shapes"};
+                                             "thought_shapes",  "thought_cooking"};
     for (int routine = 0; routine < std::ssize(routines->gameTable); ++routine) {
         for (int position = 0; position < 5; ++position) {
             SCOPED_TRACE(fmt::format("routine {} position {}", routine, position));
             EXPECT_TRUE(enterable.contains(Suggestion(routine, position)));
         }
     }
-    // What cannot be entered gives way to the routine's next that can: here the cooking to the dish washing,
-    // in the same routine.
-    EXPECT_EQ(Suggestion(5, 0), "thought_dishes");
-    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleRoutineIndex, 5);
-    EXPECT_EQ(Suggestion(6, 0), "thought_car_wash");
+    // What cannot be entered gives way to the routine's next that can: here the colouring to the letters, in
+    // the same routine.
+    EXPECT_EQ(Suggestion(0, 0), "thought_shapes");
+    EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleRoutineIndex, 0);
 }
 
 TEST_F(SpeechBubbleTest, ATapStartsTheGameButNotDuringALoad) {

@@ -87,10 +87,10 @@ TEST_F(Kitchen, EveryThingAnswersAmongAllThePrizes) {
     EXPECT_LT(glm::distance(Mibbo().Position(), Named("door_livingroom").Position()), 1.5f);
 }
 
-TEST_F(Kitchen, TheBoardStaysInTheKitchenWhileItsGameIsNotBuiltAndTheSinkLeadsToTheDishes) {
-    Visit({"pr_chopboard_Grp"});
-    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
-    EXPECT_EQ(shell::GameDataKey::DataKey, "");
+TEST_F(Kitchen, TheBoardLeadsToTheCookingAndTheSinkToTheDishes) {
+    GoThrough("pr_chopboard_Grp", "GamePlayer");
+    EXPECT_EQ(shell::GameDataKey::DataKey, "CookingGameData");
+    Enter("Kitchen_Space_Scene");
     GoThrough("to_dishes", "Kitchen_InGame_Washing_Scene");
 }
 
@@ -104,6 +104,7 @@ TEST_F(Kitchen, OneTapIsHeardOnceByEachWayItReaches) {
     } cases[] = {{"pr_chopboard_Grp", 2}, {"to_dishes", 1}};
     for (const auto& [prop, clicks] : cases) {
         SCOPED_TRACE(prop);
+        Enter("Kitchen_Space_Scene");  // each leads out of the room
         WalkUntilInView(prop);
         Trace::Take();
         Tap(prop);
