@@ -61,7 +61,7 @@ TEST_F(WaysOut, AGameThatIsNotBuiltStartsNoSceneChangeAndLeavesMibboFree) {
         const char* scene;
         bool useGamePlayer;
         const char* key;
-    } unbuilt[] = {{"3DCooking", false, ""}, {"", true, "ShapeGameData"}, {"", true, ""}};
+    } unbuilt[] = {{"3DCooking", false, ""}, {"", true, "UpstairsRoomScene"}, {"", true, ""}};
     Enter(kGallery);
     WalkUntilInView("pr_menu");
     for (const auto& game : unbuilt) {
@@ -83,7 +83,7 @@ TEST_F(WaysOut, AGameThatIsNotBuiltStartsNoSceneChangeAndLeavesMibboFree) {
     EXPECT_TRUE(RunUntil([] { return Named("SpeechBubble").IsActive(); }, 20));
 
     SceneObject& board = SceneObject::Create("board");
-    board.Add<RaycastGameEnter>([](auto& game) { game.dataKey = "ShapeGameData"; }).OnTouch(Vec3(0));
+    board.Add<RaycastGameEnter>([](auto& game) { game.dataKey = "UpstairsRoomScene"; }).OnTouch(Vec3(0));
     EXPECT_FALSE(Transition().IsLoading());
 }
 

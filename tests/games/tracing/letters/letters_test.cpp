@@ -92,14 +92,17 @@ protected:
 };
 
 TEST_F(Letters, TracingEveryStrokeInOrderEndsTheLetterWithItsCarAndThePraiseThenTheNextComes) {
-    ASSERT_TRUE(RunUntil([] { return Cursor().IsActive(); }));
+    // Which letter a play opens with is left to chance, and the effects take turns from the road and its car:
+    // the test sets them back to the road and chooses a letter of three strokes that cross.
+    Manager().randomValue = 0;
+    Show("A");
     TakeTraced("sound");
     TraceAll();
     EXPECT_FALSE(Cursor().IsActive());
     EXPECT_THAT(TakeTraced("sound"),
                 testing::IsSupersetOf({"tool_appear", "tracec_user1", "tracec_end", "tracec_done"}));
 
-    // The first letter of a play is a car letter: its car comes from the pool and drives.
+    // A road letter's car comes from the pool and drives.
     const LetteringGameMaster& master =
         *Manager().CurrentLetter()->FindDescendant("LetterGameMaster")->Get<LetteringGameMaster>();
     EXPECT_EQ(master.particleTracingType, ParticleTracingType::Car);
