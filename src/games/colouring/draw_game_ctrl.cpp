@@ -1,0 +1,327 @@
+#include "games/colouring/draw_game_ctrl.h"
+
+#include <algorithm>
+
+#include "engine/animation/tweens.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "framework/messages/msg.h"
+#include "framework/widgets/btn_state.h"
+#include "games/colouring/draw_obj_ctrl.h"
+#include "games/colouring/draw_part.h"
+#include "games/colouring/draw_tools.h"
+#include "games/colouring/painting_game_controller.h"
+#include "games/colouring/paper.h"
+
+namespace mibbo::games::colouring {
+
+using framework::Msg;
+
+namespace {
+
+constexpr char kDefaultAnimal[] = "qel_farlo";
+// The save button begins to blink once a part has this many strokes to undo.
+constexpr int kStrokesBeforeSaveGuide = 3;
+constexpr float kGuideBlinkSeconds = 1;
+
+Ref<DrawGameCtrl> instance;
+
+const char* DrawSound(DrawToolType tool) {
+    switch (tool) {
+        case DrawToolType::Crayon: return ColouringSoundNames::Crayon;
+        case DrawToolType::WaterColor: return ColouringSoundNames::WaterColor;
+        case DrawToolType::Glitter: return ColouringSoundNames::Glitter;
+        case DrawToolType::Eraser: return ColouringSoundNames::Eraser;
+        default: return nullptr;
+    }
+}
+
+bool PaintsColour(DrawToolType tool) {
+    return tool == DrawToolType::Crayon || tool == DrawToolType::WaterColor || tool == DrawToolType::Glitter;
+}
+
+}  // namespace
+
+MIBBO_REGISTER(DrawGameCtrl);
+MIBBO_REGISTER(DrawBoundary);
+
+void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
+    fields("aniObjectTrans", &DrawGameCtrl::aniObjectTrans).Required();
+    fields("boundaryRectTransform", &DrawGameCtrl::boundaryRectTransform).Required();
+    fields("undoBtnState", &DrawGameCtrl::undoBtnState).Required();
+    fields("redoBtnState", &DrawGameCtrl::redoBtnState).Required();
+    fields("topBtnCanvas", &DrawGameCtrl::topBtnCanvas).Required();
+    fields("saveBtnGuideImg", &DrawGameCtrl::saveBtnGuideImg).Required();
+    fields("drawCrayonPenCtrl", &DrawGameCtrl::drawCrayonPenCtrl).Required();
+    fields("leftTool", &DrawGameCtrl::leftTool).Required();
+    fields("animalScale", &DrawGameCtrl::animalScale);
+    fields.Call("Undo", &DrawGameCtrl::Undo);
+    fields.Call("Redo", &DrawGameCtrl::Redo);
+    fields.Call("SaveBtn", &DrawGameCtrl::SaveBtn);
+    fields.Call("OnClickHomeBtn", &DrawGameCtrl::OnClickHomeBtn);
+}
+
+Ref<DrawGameCtrl> DrawGameCtrl::I() {
+    return instance;
+}
+
+void DrawGameCtrl::OnCreate() {
+    instance = this;
+    Msg::Add(ColouringKeys::SetUnReBtnState, this, &DrawGameCtrl::SetUnReBtnState);
+    Msg::Add(ColouringKeys::SelectDrawType, this, &DrawGameCtrl::SelectDrawType);
+    Msg::Add(ColouringKeys::CheckSelectCommonColorPenBtn, this, &DrawGameCtrl::CheckSelectCommonColorPenBtn);
+    // The buttons of the top bar.
+    Msg::Add("Undo", this, &DrawGameCtrl::Undo);
+    Msg::Add("Redo", this, &DrawGameCtrl::Redo);
+    Msg::Add("OnSaveBtn", this, &DrawGameCtrl::SaveBtn);
+    Msg::Add("OnClickHomeBtn", this, &DrawGameCtrl::OnClickHomeBtn);
+}
+
+void DrawGameCtrl::OnStart() {
+    loadDrawObjRoutine = StartRoutine(Start());
+}
+
+void DrawGameCtrl::OnDestroy() {
+    StopDrawAudio();
+    if (instance.Get() == this) instance = nullptr;
+}
+
+Routine DrawGameCtrl::Start() {
+    undoBtnState->SetState(false);
+    redoBtnState->SetState(false);
+    saveBtnGuideImg->SetActive(false);
+    GetCurrentAnimal();
+    co_await LoadDrawObj();
+    const Ref<PaintingGameController> game = PaintingGameController::Instance();
+    if (game) game->PlayTypeVoice();
+    drawCrayonPenCtrl->InitPens(PaintingGameController::SelectAnimalName());
+    if (const Ref<DrawToolNode> first = leftTool->GetInChildren<DrawToolNode>()) first->Click();
+    ready = true;
+}
+
+void DrawGameCtrl::GetCurrentAnimal() {
+    const Ref<PaintingGameController> game = PaintingGameController::Instance();
+    std::vector<std::string> animals = game ? game->GetAnimalNameList() : std::vector<std::string>{};
+    if (animals.empty()) {
+        Log::Warning("[DrawGameCtrl] The animal list is empty; the default animal is used");
+        PaintingGameController::SetSelectAnimalName(kDefaultAnimal);
+        return;
+    }
+    PaintingGameController::SetSelectAnimalName(Random::Game().Pick(animals));
+}
+
+Routine DrawGameCtrl::LoadDrawObj() {
+    const std::string name = PaintingGameController::SelectAnimalName();
+    const std::string key = name + "_UI";
+    if (!Assets::Exists<Template>(key)) {
+        Log::Error("[DrawGameCtrl] Failed to load draw object controller for: {}", name);
+        co_return;
+    }
+    SceneObject& animal = Assets::Load<Template>(key)->Instantiate(aniObjectTrans.Get());
+    drawObjCtrl = animal.Get<DrawObjCtrl>();
+    if (!drawObjCtrl) {
+        Log::Error("[DrawGameCtrl] Failed to load draw object controller for: {}", name);
+        animal.Destroy();
+        co_return;
+    }
+    animal.SetLocalPosition(Vec3{0});
+    animal.SetLocalScale(Vec3{animalScale});
+    if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) game->PlayTypeBgm();
+    drawObjCtrl->InitParts();
+
+    // The animal comes back as it was left.
+    std::vector<std::string> partIds;
+    for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) partIds.push_back(part->SavedName());
+    const Future<std::vector<SavedPart>> saved = DrawingRecord::Load(name, partIds);
+    co_await saved.Done();
+    if (!saved.Succeeded() || !drawObjCtrl) co_return;
+    for (const SavedPart& found : saved.Value()) {
+        for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) {
+            if (part->SavedName() == found.id && part->GetPaper())
+                part->GetPaper()->NewCreateTex(found.image);
+        }
+    }
+}
+
+void DrawGameCtrl::PointerDown(const PointerEvent& event) {
+    // One finger colours; the others are for zooming.
+    if (pressedFinger >= 0 || !ready || IsSaving()) return;
+    pressedFinger = event.finger;
+    isMouseDownSave = false;
+    StartStroke(event.position);
+}
+
+void DrawGameCtrl::PointerDrag(const PointerEvent& event) {
+    if (event.finger != pressedFinger) return;
+    if (!pressedPart) {
+        // A finger that came down beside the animal begins once it slides onto a part.
+        StartStroke(event.position);
+        return;
+    }
+    const Ref<Paper> paper = pressedPart->GetPaper();
+    if (const std::optional<Vec2> point = pressedPart->PaperPoint(event.position); point && paper) {
+        paper->Move(*point);
+        PlayDrawAudio();
+    }
+}
+
+void DrawGameCtrl::PointerUp(const PointerEvent& event) {
+    if (event.finger != pressedFinger) return;
+    EndStroke();
+    pressedFinger = -1;
+}
+
+void DrawGameCtrl::StartStroke(Vec2 screenPoint) {
+    if (!drawObjCtrl || !boundaryRectTransform->ContainsScreenPoint(screenPoint)) return;
+    const Ref<DrawPart> part = drawObjCtrl->PartAt(screenPoint);
+    if (!part || !part->GetPaper() || part->GetPaper()->Status() == PaintStatus::NONE) return;
+    if (!isMouseDownSave) {
+        Msg::Send(ColouringKeys::SaveToHistory);
+        isMouseDownSave = true;
+    }
+    pressedPart = part;
+    const Ref<Paper> paper = part->GetPaper();
+    paper->BeginStroke();
+    if (const std::optional<Vec2> point = part->PaperPoint(screenPoint)) paper->Move(*point);
+    PlayDrawAudio();
+}
+
+void DrawGameCtrl::EndStroke() {
+    if (pressedPart && pressedPart->GetPaper()) pressedPart->GetPaper()->EndStroke();
+    pressedPart = nullptr;
+    isMouseDownSave = false;
+    StopDrawAudio();
+}
+
+void DrawGameCtrl::PlayDrawAudio() {
+    if (isDrawing) return;
+    const char* sound = DrawSound(currentTool);
+    const Ref<PaintingGameController> game = PaintingGameController::Instance();
+    if (!sound || !game) return;
+    game->sounds.StartLoop(sound);
+    isDrawing = true;
+}
+
+void DrawGameCtrl::StopDrawAudio() {
+    if (!isDrawing) return;
+    isDrawing = false;
+    if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) game->sounds.StopLoop();
+}
+
+Ref<DrawToolNode> DrawGameCtrl::ToolNode(DrawToolType type) const {
+    for (const Ref<DrawToolNode>& node : leftTool->GetAllInChildren<DrawToolNode>()) {
+        if (node->Tool() == type) return node;
+    }
+    return nullptr;
+}
+
+void DrawGameCtrl::SelectDrawType(DrawToolType type, float /*scale*/) {
+    currentTool = type;
+    if (PaintsColour(type)) {
+        lastColourTool = type;
+        drawCrayonPenCtrl->SendCurrentDrawData();
+    }
+}
+
+void DrawGameCtrl::CheckSelectCommonColorPenBtn(Color /*pen*/) {
+    // A colour chosen while erasing takes the last colour tool up again.
+    if (currentTool != DrawToolType::Eraser) return;
+    if (const Ref<DrawToolNode> node = ToolNode(lastColourTool)) node->Click();
+}
+
+void DrawGameCtrl::Undo() {
+    if (!drawObjCtrl || IsSaving()) return;
+    EndStroke();
+    drawObjCtrl->Undo();
+    if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) {
+        game->sounds.Play(ColouringSoundNames::Undo);
+    }
+    SetUnReBtnState();
+}
+
+void DrawGameCtrl::Redo() {
+    if (!drawObjCtrl || IsSaving()) return;
+    EndStroke();
+    drawObjCtrl->Redo();
+    if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) {
+        game->sounds.Play(ColouringSoundNames::Undo);
+    }
+    SetUnReBtnState();
+}
+
+void DrawGameCtrl::SetUnReBtnState() {
+    if (!drawObjCtrl) return;
+    undoBtnState->SetState(drawObjCtrl->CanUndo());
+    redoBtnState->SetState(drawObjCtrl->CanRedo());
+    CheckSaveGuide();
+}
+
+void DrawGameCtrl::CheckSaveGuide() {
+    if (!drawObjCtrl || saveBtnGuideImg->IsActiveSelf()) return;
+    const bool drawnALittle = std::ranges::any_of(drawObjCtrl->Parts(), [](const Ref<DrawPart>& part) {
+        const Ref<Paper> paper = part->GetPaper();
+        return paper && (paper->HistoryCount() >= kStrokesBeforeSaveGuide ||
+                         paper->RedoCount() >= kStrokesBeforeSaveGuide);
+    });
+    if (!drawnALittle) return;
+    saveBtnGuideImg->SetActive(true);
+    const Ref<Image> guide = saveBtnGuideImg->Get<Image>();
+    guide->color.a = 0;
+    Tweens::To(guide, guide->color.a, 1.f, kGuideBlinkSeconds).SetLoops(-1, LoopKind::Yoyo);
+}
+
+void DrawGameCtrl::SaveBtn() {
+    // Until the saved drawing has been restored, the papers hold nothing worth keeping.
+    if (!ready || IsSaving() || !drawObjCtrl) return;
+    EndStroke();
+    saveRoutine = StartRoutine(SaveRoutine());
+}
+
+Routine DrawGameCtrl::SaveRoutine() {
+    const Ref<PaintingGameController> game = PaintingGameController::Instance();
+    if (game) game->sounds.Play(ColouringSoundNames::Save);
+    topBtnCanvas->SetActive(false);
+    saveBtnGuideImg->SetActive(false);
+    Msg::Send(ColouringKeys::ClosePaper);
+
+    DrawObjData record{.id = PaintingGameController::SelectAnimalName()};
+    drawObjCtrl->id = record.id;
+    std::vector<SavedPart> parts;
+    for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) {
+        record.parts.push_back({part->SavedName()});
+        parts.push_back({part->SavedName(), part->GetClipTex()});
+    }
+    const Future<> written =
+        DrawingRecord::Save(game ? game->GetSavePath() : "PaintingRoom", std::move(record), std::move(parts));
+    co_await written.Done();
+    if (written.Succeeded()) {
+        Log::Info("[DrawGameCtrl] Save success");
+        if (game) game->DrawingSaved();
+        co_return;
+    }
+    Log::Error("[DrawGameCtrl] The drawing could not be kept: {}", written.Error());
+    topBtnCanvas->SetActive(true);
+    Msg::Send(ColouringKeys::OpenPaper);
+}
+
+void DrawGameCtrl::OnClickHomeBtn() {
+    StopDrawAudio();
+    if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) game->HomeButton();
+}
+
+void DrawBoundary::OnPointerDown(const PointerEvent& event) {
+    if (const Ref<DrawGameCtrl> page = DrawGameCtrl::I()) page->PointerDown(event);
+}
+
+void DrawBoundary::OnDrag(const PointerEvent& event) {
+    if (const Ref<DrawGameCtrl> page = DrawGameCtrl::I()) page->PointerDrag(event);
+}
+
+void DrawBoundary::OnPointerUp(const PointerEvent& event) {
+    if (const Ref<DrawGameCtrl> page = DrawGameCtrl::I()) page->PointerUp(event);
+}
+
+}  // namespace mibbo::games::colouring

@@ -1,0 +1,39 @@
+#pragma once
+
+// The animal being coloured: the root of its template, whose children are its parts. Undo and redo reach
+// every part at once, since every part takes a snapshot at the start of every stroke.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mibbo::games::colouring {
+
+class DrawPart;
+
+class DrawObjCtrl final : public Component {
+public:
+    static void Describe(Fields<DrawObjCtrl>& fields);
+
+    /// Gives each part its paper and its place in the list.
+    void InitParts();
+    const std::vector<Ref<DrawPart>>& Parts();
+    /// The part on top under a screen point, if the finger is on its shape.
+    Ref<DrawPart> PartAt(Vec2 screenPoint);
+
+    void Undo();
+    void Redo();
+    bool CanUndo();
+    bool CanRedo();
+
+    /// Of the animal in saved drawings.
+    std::string id;
+
+private:
+    void EnsurePartsInitialized();
+
+    std::vector<Ref<DrawPart>> parts;
+};
+
+}  // namespace mibbo::games::colouring

@@ -1,0 +1,58 @@
+#pragma once
+
+// The colouring game: a page with one of the animals, which the child colours part by part and keeps; the
+// animal then dances in its new colours, the praise follows, and the next page brings another animal.
+
+#include <string>
+
+#include "engine/scene/template.h"
+#include "shell/games/game_base.h"
+
+namespace mibbo::games::colouring {
+
+class DrawGameCtrl;
+class PaintingGameData;
+
+class PaintingGameController final : public shell::Game<PaintingGameController> {
+public:
+    static void Describe(Fields<PaintingGameController>& fields);
+    PaintingGameController();
+
+    /// The data that the host loaded, or the game's own when it runs alone.
+    const PaintingGameData& Data() const;
+    std::vector<std::string> GetAnimalNameList() const;
+    std::string GetSavePath() const;
+
+    void PlayTypeVoice();
+    void PlayTypeBgm();
+    /// The current animal's spoken name (true) or tune (false); empty when it has none.
+    std::string GetSoundNameByType(bool isVoice) const;
+
+    /// What the page tells the game: the child's animal is kept.
+    void DrawingSaved() { saved = true; }
+
+    /// The animal being coloured, as it is stored between runs.
+    static std::string SelectAnimalName();
+    static void SetSelectAnimalName(const std::string& animalId);
+
+    /// Holds the page.
+    Ref<SceneObject> gameParent;
+    Asset<Template> drawGameTemplate;
+    /// Of the animal's dance once it is kept.
+    float danceSeconds = 2.4f;
+
+private:
+    Routine PrepareGame() override;
+    Routine PlayIntro() override;
+    Routine PlayGameCore() override;
+    Routine PlayOutro() override;
+    std::string ExitStep() const override { return saved ? "saved" : "drawing"; }
+
+    Routine LoadDrawPanelRoutine();
+
+    mutable Asset<PaintingGameData> hosted;
+    Ref<DrawGameCtrl> drawGameCtrl;
+    bool saved = false;
+};
+
+}  // namespace mibbo::games::colouring

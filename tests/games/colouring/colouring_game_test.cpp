@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "drive/targets.h"
+#include "engine/core/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "games/colouring/draw_game_ctrl.h"
+#include "games/colouring/draw_obj_ctrl.h"
+#include "games/colouring/draw_part.h"
+#include "games/colouring/drawing_record.h"
+#include "games/colouring/painting_game_controller.h"
+#include "games/colouring/painting_game_data.h"
+#include "games/colouring/paper.h"
+#include "support/app_test.h"
+
+namespace mibbo::games::colouring {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class ColouringGame : public AppTest {
+protected:
+    void Enter() {
+        options.game = PaintingGameData::kKey;
+        options.developer = true;
+        Launch();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I() && DrawGameCtrl::I()->IsReady(); }));
+        TakeTraced("sound");
+    }
+
+    static Paper& PaperOf(std::string_view part) {
+        return *Scenes::Find(part, Inactive::Include)->Get<DrawPart>()->GetPaper();
+    }
+    /// Whether it holds any paint but white, as a kept drawing's unpainted parts are.
+    static bool HasColour(const Paper& paper) {
+        return std::ranges::any_of(paper.GetPaintTexture().pixels, [](const Pixel& pixel) {
+            return pixel[3] > 200 && std::min({pixel[0], pixel[1], pixel[2]}) < 200;
+        });
+    }
+    static Vec2 Middle(const std::string& name) { return drive::PointToTouch(name); }
+
+    /// From the middle of a part, this far across the screen, in five moves.
+    void Colour(const std::string& part, Vec2 reach) {
+        const Vec2 from = Middle(part);
+        std::vector<Vec2> points;
+        for (int step = 0; step <= 5; ++step) points.push_back(from + reach * (static_cast<float>(step) / 5));
+        hand.Drag(points, 0.5);
+        RunFor(0.2);
+    }
+
+    std::filesystem::path CatFolder() const {
+        return folder.path / "data" / "ColorGameRecord" / "Obj" / "cat";
+    }
+};
+
+TEST_F(ColouringGame, AStrokeColoursOnlyThePartItBeganOnAndUndoTakesItBack) {
+    Enter();
+    EXPECT_EQ(PaintingGameController::SelectAnimalName(), "cat");
+    // Across the head and far beyond its edge, over an ear and the paper.
+    Colour("head", {260, 120});
+    EXPECT_TRUE(PaperOf("head").HasPaint());
+    for (const char* other : {"ear_right", "body", "muzzle"})
+        EXPECT_FALSE(PaperOf(other).HasPaint()) << other;
+    EXPECT_THAT(TakeTraced("sound"), Contains("coloring_crayon"));
+
+    Tap("undo");
+    RunFor(0.2);
+    EXPECT_FALSE(PaperOf("head").HasPaint());
+    Tap("redo");
+    RunFor(0.2);
+    EXPECT_TRUE(PaperOf("head").HasPaint());
+}
+
+TEST_F(ColouringGame, TheStrokeEndsWhenItsFingerLiftsWhileAnotherStaysDown) {
+    Enter();
+    const Vec2 head = Middle("head");
+    hand.Down(head, 0);
+    hand.Move(head + Vec2{40, 0}, 0.2, 0);
+    hand.Down(Middle("boundary") + Vec2{0, -300}, 1);
+    hand.Up(0);
+    RunFor(0.2);
+    const int snapshots = PaperOf("head").HistoryCount();
+    EXPECT_FALSE(PaperOf("head").IsPressing());
+    EXPECT_EQ(DrawGameCtrl::I()->IsReady(), true);
+
+    // The next press on a part is a stroke of its own, with a snapshot of its own.
+    RunFor(0.2);
+    // The middle of the body is under the belly.
+    const Vec2 flank = Middle("body") + Vec2{95, 0};
+    hand.Down(flank, 0);
+    hand.Move(flank + Vec2{12, 0}, 0.2, 0);
+    hand.Up(0);
+    hand.Up(1);
+    RunFor(0.2);
+    EXPECT_EQ(PaperOf("head").HistoryCount(), snapshots + 1);
+    EXPECT_TRUE(PaperOf("body").HasPaint());
+}
+
+TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {
+    Enter();
+    Colour("belly", {60, 40});
+    Tap("SaveButton");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+
+    const std::optional<Json> record = ReadJsonFile(CatFolder() / "data.json");
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["id"].AsString(), "cat");
+    EXPECT_EQ((*record)["parts"].Size(), 9U);
+    EXPECT_TRUE(std::filesystem::exists(CatFolder() / "belly.png"));
+    const std::optional<Json> index =
+        ReadJsonFile(folder.path / "data" / "ColorGameRecord" / "Scene" / "PaintingRoom.json");
+    ASSERT_TRUE(index);
+    EXPECT_EQ(*index, Json::Parse(R"({"objs": ["cat"]})"));
+
+    Enter();
+    EXPECT_TRUE(HasColour(PaperOf("belly")));
+    EXPECT_FALSE(HasColour(PaperOf("head"))) << "unpainted parts come back as paper";
+}
+
+TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
+    options.game = PaintingGameData::kKey;
+    options.developer = true;
+    Launch();
+    app->Start();
+    ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I() != nullptr; }));
+    ASSERT_FALSE(DrawGameCtrl::I()->IsReady());
+    DrawGameCtrl::I()->SaveBtn();
+    EXPECT_FALSE(DrawGameCtrl::I()->IsSaving());
+    ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I()->IsReady(); }));
+    EXPECT_FALSE(std::filesystem::exists(CatFolder()));
+}
+
+class DrawingRecords : public AppTest {};
+
+TEST_F(DrawingRecords, ADamagedIndexIsSetAsideAndBegunAgain) {
+    const std::filesystem::path index = DrawingRecord::Root() / "Scene" / "PaintingRoom.json";
+    WriteWholeFile(index, "{\"objs\": [\"lion\", ");
+    EXPECT_FALSE(DrawingRecord::ReadSceneData("PaintingRoom"));
+    EXPECT_TRUE(std::filesystem::exists(index.string() + ".damaged"));
+
+    WriteWholeFile(index, R"({"objs": ["lion", "../../escape", "cat"]})");
+    const Future<> saved = DrawingRecord::Save("PaintingRoom", {.id = "lion"}, {{"mane", Bitmap(2, 2)}});
+    ASSERT_TRUE(RunUntil([&] { return saved.IsDone(); }));
+    ASSERT_TRUE(saved.Succeeded()) << saved.Error();
+    EXPECT_THAT(DrawingRecord::ReadSceneData("PaintingRoom")->objs, ElementsAre("cat", "lion"))
+        << "the last saved goes last, and a name that is no plain name is dropped";
+}
+
+TEST_F(DrawingRecords, IdsThatAreNoPlainNamesNeverBecomeFiles) {
+    for (const char* id : {"", "../cat", "a/b", "a\\b", ".."})
+        EXPECT_FALSE(DrawingRecord::IsPlainName(id)) << id;
+    EXPECT_TRUE(DrawingRecord::IsPlainName("qel_farlo"));
+
+    const Future<> refused = DrawingRecord::Save("PaintingRoom", {.id = "../cat"}, {});
+    ASSERT_TRUE(RunUntil([&] { return refused.IsDone(); }));
+    EXPECT_TRUE(refused.Failed());
+    const Future<> badPart = DrawingRecord::Save("PaintingRoom", {.id = "cat"}, {{"../head", Bitmap(1, 1)}});
+    ASSERT_TRUE(RunUntil([&] { return badPart.IsDone(); }));
+    EXPECT_TRUE(badPart.Failed()) << "a failed write is no success";
+    EXPECT_FALSE(std::filesystem::exists(DrawingRecord::Root() / "Obj" / "head.png"));
+}
+
+}  // namespace
+}  // namespace mibbo::games::colouring
