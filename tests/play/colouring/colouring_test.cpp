@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/playthrough.h"
+
+namespace mibbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+const std::string kRoom = "LivingRoom_Space_Scene";
+const std::string kGame = "GamePlayer";
+
+class ColouringPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
+protected:
+    /// As one who has had all the login rewards. The game is still being made, so only a developer finds it.
+    void Enter(const std::string& scene, std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1", "--developer", "--seed", "7"});
+        Playthrough::Enter(scene, std::move(options));
+    }
+
+    /// A point given in shares of the screen, from its top left.
+    std::string At(float x, float y) const {
+        return fmt::format("{:.0f},{:.0f}", x * screen.x, y * screen.y);
+    }
+
+    /// Mibbo walks left until the easel is in view, and the child taps it.
+    void WalkToTheEasel() {
+        for (int step = 0; step < 8 && !Try("tap pr_livingroom_easel")["ok"].AsBool(); ++step) {
+            Do("down Joystick\nmove " + At(0.01f, 0.86f) + " 0.1\nwait 0.4\nup\nwait 0.3");
+        }
+        AwaitScene(kGame);
+        Do("until active pen_9");
+    }
+
+    /// Chooses a tool and runs a finger through these parts, in this order, in one stroke.
+    void Colour(const std::string& tool, const std::string& parts) {
+        Do("tap " + tool + "\ndrag 0.8 " + parts);
+    }
+
+    /// The game's own analytics since the last call.
+    std::vector<std::string> GameEvents() {
+        std::vector<std::string> events;
+        for (const Json& event : Traced("event")) {
+            std::string text = event["name"].AsString();
+            if (text != "game_enter" && text != "game_complete" && text != "exit_game") continue;
+            for (const char* key : {"game_name", "gameType"}) {
+                if (event["params"].Has(key)) text += ' ' + event["params"][key].AsString();
+            }
+            events.push_back(text);
+        }
+        return events;
+    }
+
+    Vec2 screen{1280, 720};
+};
+
+TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
+    screen = GetParam();
+    Enter(kRoom, {"--size", fmt::format("{}x{}", screen.x, screen.y)});
+    WalkToTheEasel();
+
+    Colour("tool_crayon", "head ear_left ear_right muzzle head");
+    Do("tap pen_3");
+    Colour("tool_paint", "body paw_left tail body");
+    Colour("tool_glitter", "tail body paw_right tail");
+    Do("tap pen_6");
+    Colour("tool_crayon", "belly paw_left paw_right belly");
+    Colour("tool_eraser", "belly muzzle belly body");
+    Do("tap undo\ntap redo\ntap undo");
+    Do("tap SaveButton\nuntil active btn_replay 10\nwait 1");
+    EXPECT_THAT(TracedNames("sound"),
+                IsSupersetOf({"zuv2_BGM", "06.vo_zuv2_cat_en", "coloring_pick", "coloring_crayon",
+                              "coloring_paint", "coloring_glitter", "coloring_eraser", "coloring_undo",
+                              "coloring_save", "coloring_dance"}));
+    EXPECT_THAT(GameEvents(), ElementsAre("game_enter coloring", "game_complete coloring"));
+
+    // A new page brings the animal back as it was kept.
+    Do("tap btn_replay\nuntil active pen_9\nuntil idle");
+    Do("drag 0.5 head muzzle\ntap HomeButton");
+    AwaitScene(kRoom);
+    EXPECT_THAT(GameEvents(), ElementsAre("game_enter coloring"));
+    TracedNames("sound");
+    Do("wait 1");
+    EXPECT_THAT(TracedNames("sound"), testing::Not(testing::Contains("coloring_crayon")))
+        << "nothing of the game sounds on in the room";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ColouringPlay, testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
+                         [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
+
+}  // namespace
+}  // namespace mibbo
