@@ -2,8 +2,10 @@
 
 #include "drive/targets.h"
 #include "engine/core/json.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "games/colouring/artboard_ctrl.h"
 #include "games/colouring/draw_game_ctrl.h"
 #include "games/colouring/draw_obj_ctrl.h"
 #include "games/colouring/draw_part.h"
@@ -130,6 +132,33 @@ TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
     EXPECT_FALSE(DrawGameCtrl::I()->IsSaving());
     ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I()->IsReady(); }));
     EXPECT_FALSE(std::filesystem::exists(CatFolder()));
+}
+
+TEST_F(ColouringGame, TheEaselShowsTheKeptAnimalInItsColours) {
+    const auto enterTheRoom = [this] {
+        options.game.clear();
+        options.scene = "LivingRoom_Space_Scene";
+        Launch();
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "LivingRoom_Space_Scene"; }));
+        RunFor(1);
+    };
+    enterTheRoom();
+    const Ref<ArtboardCtrl> board = Scenes::Find("artboard")->Get<ArtboardCtrl>();
+    EXPECT_FALSE(board->CurrentAnimal()) << "until something is kept, the easel keeps its own picture";
+
+    Enter();
+    Colour("head", {40, 0});
+    Tap("SaveButton");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+    enterTheRoom();
+    const Ref<SceneObject> cat = Scenes::Find("artboard")->Get<ArtboardCtrl>()->CurrentAnimal();
+    ASSERT_TRUE(cat);
+    const Ref<SceneObject> head = cat->FindDescendant("parts/head");
+    const Asset<Picture>& shown = head->Get<SpriteRenderer>()->material.picture;
+    EXPECT_EQ(shown->size, Vec2(492, 392));
+    EXPECT_NE(shown->ColorAt({0.5f, 0.5f}), kWhite)
+        << "the head shows the picture that was kept, not its drawing";
 }
 
 class DrawingRecords : public AppTest {};
