@@ -46,6 +46,7 @@ inline constexpr char Pick[] = "coloring_pick";
 inline constexpr char Undo[] = "coloring_undo";
 inline constexpr char Save[] = "coloring_save";
 inline constexpr char Dance[] = "coloring_dance";
+inline constexpr char Page[] = "coloring_page";
 
 }  // namespace ColouringSoundNames
 

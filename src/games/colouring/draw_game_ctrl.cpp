@@ -57,6 +57,7 @@ void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
     fields("saveBtnGuideImg", &DrawGameCtrl::saveBtnGuideImg).Required();
     fields("drawCrayonPenCtrl", &DrawGameCtrl::drawCrayonPenCtrl).Required();
     fields("leftTool", &DrawGameCtrl::leftTool).Required();
+    fields("popUpPanel", &DrawGameCtrl::popUpPanel).Required();
     fields("animalScale", &DrawGameCtrl::animalScale);
     fields.Call("Undo", &DrawGameCtrl::Undo);
     fields.Call("Redo", &DrawGameCtrl::Redo);
@@ -78,6 +79,9 @@ void DrawGameCtrl::OnCreate() {
     Msg::Add("Redo", this, &DrawGameCtrl::Redo);
     Msg::Add("OnSaveBtn", this, &DrawGameCtrl::SaveBtn);
     Msg::Add("OnClickHomeBtn", this, &DrawGameCtrl::OnClickHomeBtn);
+    Msg::Add("OnClickPopupPanelBtn", this, &DrawGameCtrl::OnClickPopupPanelBtn);
+    Msg::Add("OnClickClosePopupPanelBtn", this, &DrawGameCtrl::OnClickClosePopupPanelBtn);
+    Msg::Add("ChangeDrawAnimal", this, &DrawGameCtrl::ChangeDrawAnimal);
 }
 
 void DrawGameCtrl::OnStart() {
@@ -93,6 +97,7 @@ Routine DrawGameCtrl::Start() {
     undoBtnState->SetState(false);
     redoBtnState->SetState(false);
     saveBtnGuideImg->SetActive(false);
+    popUpPanel->SetActive(false);
     GetCurrentAnimal();
     co_await LoadDrawObj();
     const Ref<PaintingGameController> game = PaintingGameController::Instance();
@@ -305,6 +310,48 @@ Routine DrawGameCtrl::SaveRoutine() {
     Log::Error("[DrawGameCtrl] The drawing could not be kept: {}", written.Error());
     topBtnCanvas->SetActive(true);
     Msg::Send(ColouringKeys::OpenPaper);
+}
+
+void DrawGameCtrl::OnClickPopupPanelBtn() {
+    if (!ready || IsSaving()) return;
+    EndStroke();
+    popUpPanel->SetActive(true);
+}
+
+void DrawGameCtrl::OnClickClosePopupPanelBtn() {
+    popUpPanel->SetActive(false);
+}
+
+void DrawGameCtrl::ChangeDrawAnimal(std::string animalId) {
+    if (animalId == PaintingGameController::SelectAnimalName()) {
+        popUpPanel->SetActive(false);
+        return;
+    }
+    if (IsSaving()) return;
+    changeDrawAnimal.Stop();
+    loadDrawObjRoutine.Stop();
+    changeDrawAnimal = StartRoutine(ChangeDrawAnimalRoutine(std::move(animalId)));
+}
+
+Routine DrawGameCtrl::ChangeDrawAnimalRoutine(std::string animalId) {
+    ready = false;
+    EndStroke();
+    saveBtnGuideImg->SetActive(false);
+    // Its stickers and its papers go with it.
+    if (drawObjCtrl) drawObjCtrl->Object().Destroy();
+    drawObjCtrl = nullptr;
+    PaintingGameController::SetSelectAnimalName(animalId);
+    const Ref<PaintingGameController> game = PaintingGameController::Instance();
+    if (game) game->sounds.Play(ColouringSoundNames::Page);
+    co_await LoadDrawObj();
+    popUpPanel->SetActive(false);
+    redoBtnState->SetState(false);
+    undoBtnState->SetState(false);
+    drawCrayonPenCtrl->InitPens(animalId);
+    if (game) game->PlayTypeVoice();
+    // The tool stays; its pen is the new palette's.
+    if (const Ref<DrawToolNode> node = ToolNode(currentTool)) node->Click();
+    ready = true;
 }
 
 void DrawGameCtrl::OnClickHomeBtn() {

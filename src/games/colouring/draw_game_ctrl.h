@@ -43,6 +43,10 @@ public:
     /// Keeps the page; ignored while the animal is still loading or a save runs.
     void SaveBtn();
     void OnClickHomeBtn();
+    void OnClickPopupPanelBtn();
+    void OnClickClosePopupPanelBtn();
+    /// Puts another animal on the page, as the child picked it.
+    void ChangeDrawAnimal(std::string animalId);
 
     Ref<DrawObjCtrl> Animal() const { return drawObjCtrl; }
     /// The page has its animal, its saved colours and its pens.
@@ -59,6 +63,8 @@ public:
     Ref<SceneObject> topBtnCanvas;
     /// Blinks on the save button once the child has drawn a little.
     Ref<SceneObject> saveBtnGuideImg;
+    /// Where the child picks another animal.
+    Ref<SceneObject> popUpPanel;
     Ref<CommonColorPenCtrl> drawCrayonPenCtrl;
     /// The tool buttons; the first is chosen at the start.
     Ref<SceneObject> leftTool;
@@ -72,6 +78,7 @@ private:
 
     Routine Start();
     Routine LoadDrawObj();
+    Routine ChangeDrawAnimalRoutine(std::string animalId);
     Routine SaveRoutine();
     void GetCurrentAnimal();
     void StartStroke(Vec2 screenPoint);
@@ -92,6 +99,7 @@ private:
     DrawToolType currentTool = DrawToolType::None;
     DrawToolType lastColourTool = DrawToolType::Crayon;
     RoutineHandle loadDrawObjRoutine;
+    RoutineHandle changeDrawAnimal;
     RoutineHandle saveRoutine;
 };
 

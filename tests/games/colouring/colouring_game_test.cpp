@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/targets.h"
+#include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -23,12 +24,18 @@ using testing::ElementsAre;
 
 class ColouringGame : public AppTest {
 protected:
-    void Enter() {
+    /// On a page with this animal, which the child picks if the page brought another.
+    void Enter(const std::string& animal = "cat") {
         options.game = PaintingGameData::kKey;
         options.developer = true;
         Launch();
         app->Start();
         ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I() && DrawGameCtrl::I()->IsReady(); }));
+        if (PaintingGameController::SelectAnimalName() != animal) {
+            DrawGameCtrl::I()->ChangeDrawAnimal(animal);
+            ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I()->IsReady(); }));
+        }
+        RunFor(0.2);
         TakeTraced("sound");
     }
 
@@ -134,6 +141,34 @@ TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
     EXPECT_FALSE(std::filesystem::exists(CatFolder()));
 }
 
+TEST_F(ColouringGame, ThePickerPutsAnotherAnimalOnThePage) {
+    Enter("turtle");
+    const std::string first = "turtle";
+    const std::string other = "lion";
+    const Ref<DrawObjCtrl> before = DrawGameCtrl::I()->Animal();
+    Colour("head", {30, 0});
+
+    Tap("animal_picker_button");
+    RunFor(0.3);
+    Tap("pick_" + first);
+    RunFor(0.3);
+    EXPECT_FALSE(Scenes::Find("popUpPanel", Inactive::Include)->IsActive());
+    EXPECT_EQ(DrawGameCtrl::I()->Animal(), before) << "the animal on the page stays";
+
+    Tap("animal_picker_button");
+    RunFor(0.3);
+    Tap("pick_" + other);
+    ASSERT_TRUE(RunUntil([&] { return DrawGameCtrl::I()->IsReady() && DrawGameCtrl::I()->Animal(); }));
+    EXPECT_FALSE(before);
+    EXPECT_EQ(DrawGameCtrl::I()->Animal()->id, other);
+    EXPECT_EQ(PaintingGameController::SelectAnimalName(), other);
+    EXPECT_FALSE(DrawGameCtrl::I()->Animal()->CanUndo());
+    EXPECT_FALSE(Scenes::Find("popUpPanel", Inactive::Include)->IsActive());
+    RunFor(0.2);
+    EXPECT_THAT(TakeTraced("sound"),
+                testing::IsSupersetOf({"coloring_page", "safari2_BGM", "04.vo_safari2_lion_en"}));
+}
+
 TEST_F(ColouringGame, TheEaselShowsTheKeptAnimalInItsColours) {
     const auto enterTheRoom = [this] {
         options.game.clear();
@@ -156,7 +191,7 @@ TEST_F(ColouringGame, TheEaselShowsTheKeptAnimalInItsColours) {
     ASSERT_TRUE(cat);
     const Ref<SceneObject> head = cat->FindDescendant("parts/head");
     const Asset<Picture>& shown = head->Get<SpriteRenderer>()->material.picture;
-    EXPECT_EQ(shown->size, Vec2(492, 392));
+    EXPECT_EQ(shown->size, Assets::Load<Picture>(PaintingGameController::SelectAnimalName() + "_head")->size);
     EXPECT_NE(shown->ColorAt({0.5f, 0.5f}), kWhite)
         << "the head shows the picture that was kept, not its drawing";
 }

@@ -60,6 +60,8 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
     screen = GetParam();
     Enter(kRoom, {"--size", fmt::format("{}x{}", screen.x, screen.y)});
     WalkToTheEasel();
+    // Each page brings an animal at random; the child picks the cat.
+    Do("tap animal_picker_button\nwait 0.3\ntap pick_cat\nwait 1");
 
     Colour("tool_crayon", "head ear_left ear_right muzzle head");
     Do("tap pen_3");
@@ -76,9 +78,10 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
                               "coloring_save", "coloring_dance"}));
     EXPECT_THAT(GameEvents(), ElementsAre("game_enter coloring", "game_complete coloring"));
 
-    // A new page brings the animal back as it was kept.
+    // A new page, and another animal.
     Do("tap btn_replay\nuntil active pen_9\nuntil idle");
-    Do("drag 0.5 head muzzle\ntap HomeButton");
+    Do("tap animal_picker_button\nwait 0.3\ntap pick_turtle\nwait 1");
+    Do("drag 0.5 shell shell_rim head tail\ntap HomeButton");
     AwaitScene(kRoom);
     EXPECT_THAT(GameEvents(), ElementsAre("game_enter coloring"));
     TracedNames("sound");
