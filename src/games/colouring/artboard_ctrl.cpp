@@ -32,14 +32,31 @@ Routine ArtboardBase::ShowAnimal() {
         const Future<std::vector<SavedPart>> saved = DrawingRecord::Load(id, partIds);
         co_await saved.Done();
         if (saved.Succeeded() && parts) {
+            int order = 100;
             for (const SavedPart& found : saved.Value()) {
                 const Ref<SceneObject> part = parts->FindChild(found.id);
                 const Ref<SpriteRenderer> sprite = part ? part->Get<SpriteRenderer>() : nullptr;
-                if (sprite) sprite->material.picture = Picture::FromTexture(Texture::FromBitmap(found.image));
+                if (!sprite) continue;
+                sprite->material.picture = Picture::FromTexture(Texture::FromBitmap(found.image));
+                for (const StickerData& sticker : found.stickers) ShowSticker(*part, sticker, ++order);
             }
         }
     }
     if (const Ref<Animator> animator = Object().Get<Animator>()) animator->Play(idle_name);
+}
+
+// Over the lines, as on the page; the figure's units are the page's hundredths.
+void ArtboardBase::ShowSticker(SceneObject& part, const StickerData& sticker, int order) {
+    const std::string picture = sticker.shapeId + "_sprite";
+    if (!Assets::Exists<Picture>(picture) || !part.Parent() || !part.Parent()->Parent()) return;
+    SceneObject& figure = *part.Parent()->Parent();
+    SceneObject& shown = SceneObject::Create(sticker.shapeId, &figure);
+    constexpr float kInFront = -0.4f;
+    shown.SetLocalPosition(part.LocalPosition() + Vec3{sticker.ui_x / 100, sticker.ui_y / 100, kInFront});
+    shown.Add<SpriteRenderer>([&](SpriteRenderer& sprite) {
+        sprite.material.picture = Assets::Load<Picture>(picture);
+        sprite.order = order;
+    });
 }
 
 void ArtboardCtrl::Describe(Fields<ArtboardCtrl>& fields) {

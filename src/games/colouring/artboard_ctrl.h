@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "games/colouring/drawing_record.h"
 
 namespace mibbo::rooms {
 class FadingObject;
@@ -24,6 +25,8 @@ public:
     const std::string& Id() const { return id; }
 
 protected:
+    void ShowSticker(SceneObject& part, const StickerData& sticker, int order);
+
     std::string id;
     std::string idle_name = "Idle";
 };

@@ -47,6 +47,7 @@ inline constexpr char Undo[] = "coloring_undo";
 inline constexpr char Save[] = "coloring_save";
 inline constexpr char Dance[] = "coloring_dance";
 inline constexpr char Page[] = "coloring_page";
+inline constexpr char StickerApply[] = "coloring_sticker_apply";
 
 }  // namespace ColouringSoundNames
 

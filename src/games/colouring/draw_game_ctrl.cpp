@@ -6,12 +6,14 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "framework/messages/msg.h"
 #include "framework/widgets/btn_state.h"
 #include "games/colouring/draw_obj_ctrl.h"
 #include "games/colouring/draw_part.h"
+#include "games/colouring/draw_sticker.h"
 #include "games/colouring/draw_tools.h"
 #include "games/colouring/painting_game_controller.h"
 #include "games/colouring/paper.h"
@@ -56,6 +58,7 @@ void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
     fields("topBtnCanvas", &DrawGameCtrl::topBtnCanvas).Required();
     fields("saveBtnGuideImg", &DrawGameCtrl::saveBtnGuideImg).Required();
     fields("drawCrayonPenCtrl", &DrawGameCtrl::drawCrayonPenCtrl).Required();
+    fields("drawStickerCtrl", &DrawGameCtrl::drawStickerCtrl).Required();
     fields("leftTool", &DrawGameCtrl::leftTool).Required();
     fields("popUpPanel", &DrawGameCtrl::popUpPanel).Required();
     fields("animalScale", &DrawGameCtrl::animalScale);
@@ -103,6 +106,7 @@ Routine DrawGameCtrl::Start() {
     const Ref<PaintingGameController> game = PaintingGameController::Instance();
     if (game) game->PlayTypeVoice();
     drawCrayonPenCtrl->InitPens(PaintingGameController::SelectAnimalName());
+    drawStickerCtrl->LoadStickers(PaintingGameController::SelectAnimalName());
     if (const Ref<DrawToolNode> first = leftTool->GetInChildren<DrawToolNode>()) first->Click();
     ready = true;
 }
@@ -149,6 +153,21 @@ Routine DrawGameCtrl::LoadDrawObj() {
                 part->GetPaper()->NewCreateTex(found.image);
         }
     }
+    RestoreStickers(saved.Value());
+}
+
+void DrawGameCtrl::RestoreStickers(const std::vector<SavedPart>& saved) {
+    for (const SavedPart& found : saved) {
+        for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) {
+            if (part->SavedName() != found.id) continue;
+            for (const StickerData& data : found.stickers) {
+                if (!Assets::Exists<Picture>(data.shapeId + "_sprite")) continue;
+                const Vec2 at = Vec2(part->Object().LocalPosition()) + Vec2{data.ui_x, data.ui_y};
+                DrawStickerDrag::Create(data.shapeId, drawObjCtrl->StickerLayer(), at)
+                    .RestoreStickerToPart(*part);
+            }
+        }
+    }
 }
 
 void DrawGameCtrl::PointerDown(const PointerEvent& event) {
@@ -171,6 +190,21 @@ void DrawGameCtrl::PointerDrag(const PointerEvent& event) {
         paper->Move(*point);
         PlayDrawAudio();
     }
+    if (paper && paper->Status() == PaintStatus::ERASING) EraseStickers(event.position);
+}
+
+// The eraser rubs stickers off, too: hidden, they come back with undo.
+void DrawGameCtrl::EraseStickers(Vec2 screenPoint) {
+    bool hidden = false;
+    for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) {
+        for (const Ref<DrawStickerDrag>& sticker : part->drawStickerDrags) {
+            if (!sticker || !sticker->Object().IsActiveSelf()) continue;
+            if (!sticker->GetRect().ContainsScreenPoint(screenPoint)) continue;
+            sticker->Object().SetActive(false);
+            hidden = true;
+        }
+    }
+    if (hidden) Msg::Send(ColouringKeys::SetUnReBtnState);
 }
 
 void DrawGameCtrl::PointerUp(const PointerEvent& event) {
@@ -225,6 +259,11 @@ Ref<DrawToolNode> DrawGameCtrl::ToolNode(DrawToolType type) const {
 
 void DrawGameCtrl::SelectDrawType(DrawToolType type, float /*scale*/) {
     currentTool = type;
+    const bool stickers = type == DrawToolType::Stickers;
+    drawCrayonPenCtrl->Object().SetActive(!stickers);
+    drawStickerCtrl->Object().SetActive(stickers);
+    if (stickers) Msg::Send(ColouringKeys::ClosePaper);
+    Msg::Send("SetStickerMode", stickers);
     if (PaintsColour(type)) {
         lastColourTool = type;
         drawCrayonPenCtrl->SendCurrentDrawData();
@@ -296,8 +335,15 @@ Routine DrawGameCtrl::SaveRoutine() {
     drawObjCtrl->id = record.id;
     std::vector<SavedPart> parts;
     for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) {
-        record.parts.push_back({part->SavedName()});
-        parts.push_back({part->SavedName(), part->GetClipTex()});
+        SavedPart& kept = parts.emplace_back(SavedPart{part->SavedName(), part->GetClipTex(), {}});
+        const Vec2 size = part->GetRect().Size();
+        for (const Ref<DrawStickerDrag>& sticker : part->drawStickerDrags) {
+            if (!sticker || !sticker->Object().IsActiveSelf()) continue;
+            const Vec2 place = sticker->PlaceInPart();
+            kept.stickers.push_back({sticker->shapeId, std::clamp((place.x + size.x / 2) / size.x, 0.f, 1.f),
+                                     std::clamp((place.y + size.y / 2) / size.y, 0.f, 1.f), place.x,
+                                     place.y});
+        }
     }
     const Future<> written =
         DrawingRecord::Save(game ? game->GetSavePath() : "PaintingRoom", std::move(record), std::move(parts));
@@ -348,6 +394,7 @@ Routine DrawGameCtrl::ChangeDrawAnimalRoutine(std::string animalId) {
     redoBtnState->SetState(false);
     undoBtnState->SetState(false);
     drawCrayonPenCtrl->InitPens(animalId);
+    drawStickerCtrl->LoadStickers(animalId);
     if (game) game->PlayTypeVoice();
     // The tool stays; its pen is the new palette's.
     if (const Ref<DrawToolNode> node = ToolNode(currentTool)) node->Click();

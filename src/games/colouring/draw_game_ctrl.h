@@ -25,6 +25,7 @@ namespace mibbo::games::colouring {
 class CommonColorPenCtrl;
 class DrawObjCtrl;
 class DrawPart;
+class DrawStickerCtrl;
 class DrawToolNode;
 
 class DrawGameCtrl final : public Component {
@@ -66,6 +67,7 @@ public:
     /// Where the child picks another animal.
     Ref<SceneObject> popUpPanel;
     Ref<CommonColorPenCtrl> drawCrayonPenCtrl;
+    Ref<DrawStickerCtrl> drawStickerCtrl;
     /// The tool buttons; the first is chosen at the start.
     Ref<SceneObject> leftTool;
     /// Of the animal on the page.
@@ -86,6 +88,8 @@ private:
     void SelectDrawType(DrawToolType type, float scale);
     void CheckSelectCommonColorPenBtn(Color pen);
     void CheckSaveGuide();
+    void EraseStickers(Vec2 screenPoint);
+    void RestoreStickers(const std::vector<SavedPart>& saved);
     void PlayDrawAudio();
     void StopDrawAudio();
     Ref<DrawToolNode> ToolNode(DrawToolType type) const;

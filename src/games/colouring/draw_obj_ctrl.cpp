@@ -1,8 +1,11 @@
 #include "games/colouring/draw_obj_ctrl.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "engine/ui/ui_rect.h"
 #include "games/colouring/draw_part.h"
+#include "games/colouring/draw_sticker.h"
 #include "games/colouring/paper.h"
 
 namespace mibbo::games::colouring {
@@ -41,15 +44,59 @@ Ref<DrawPart> DrawObjCtrl::PartAt(Vec2 screenPoint) {
 }
 
 void DrawObjCtrl::Undo() {
+    std::vector<HistoryStickerData> state;
+    std::vector<Ref<DrawPart>> stepped;
     for (const Ref<DrawPart>& part : Parts()) {
-        if (const Ref<Paper> paper = part->GetPaper(); paper && paper->HistoryCount() > 0) paper->Undo();
+        const Ref<Paper> paper = part->GetPaper();
+        if (!paper || paper->HistoryCount() == 0) continue;
+        std::ranges::move(paper->Undo(), std::back_inserter(state));
+        stepped.push_back(part);
     }
+    ApplyStickerState(state, stepped);
 }
 
 void DrawObjCtrl::Redo() {
+    std::vector<HistoryStickerData> state;
+    std::vector<Ref<DrawPart>> stepped;
     for (const Ref<DrawPart>& part : Parts()) {
-        if (const Ref<Paper> paper = part->GetPaper(); paper && paper->RedoCount() > 0) paper->Redo();
+        const Ref<Paper> paper = part->GetPaper();
+        if (!paper || paper->RedoCount() == 0) continue;
+        std::ranges::move(paper->Redo(), std::back_inserter(state));
+        stepped.push_back(part);
     }
+    ApplyStickerState(state, stepped);
+}
+
+// A sticker that moved between two parts is in both parts' snapshots, shown in one and hidden in the other:
+// shown in any means shown.
+void DrawObjCtrl::ApplyStickerState(const std::vector<HistoryStickerData>& state,
+                                    const std::vector<Ref<DrawPart>>& stepped) {
+    std::vector<Ref<DrawStickerDrag>> shown;
+    for (const HistoryStickerData& record : state) {
+        if (record.isActive && record.sticker && record.sticker_drawPart) {
+            record.sticker->Object().SetActive(true);
+            record.sticker->RestoreStickerToPart(*record.sticker_drawPart);
+            shown.push_back(record.sticker);
+        }
+    }
+    const auto hide = [&](const Ref<DrawStickerDrag>& sticker) {
+        if (!sticker || std::ranges::find(shown, sticker) != shown.end()) return;
+        sticker->Object().SetActive(false);
+        for (const Ref<DrawPart>& part : Parts()) std::erase(part->drawStickerDrags, sticker);
+    };
+    for (const HistoryStickerData& record : state) hide(record.sticker);
+    for (const Ref<DrawPart>& part : stepped) {
+        for (const Ref<DrawStickerDrag>& sticker : std::vector(part->drawStickerDrags)) hide(sticker);
+    }
+}
+
+SceneObject& DrawObjCtrl::StickerLayer() {
+    if (!stickerLayer) {
+        SceneObject& layer = SceneObject::Create("stickers", &Object());
+        layer.Add<UiRect>().FillParent();
+        stickerLayer = &layer;
+    }
+    return *stickerLayer;
 }
 
 bool DrawObjCtrl::CanUndo() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "games/colouring/paper.h"
 
 namespace mibbo::games::colouring {
 
@@ -24,6 +25,8 @@ public:
 
     void Undo();
     void Redo();
+    /// Over all the parts and their lines, where stickers lie.
+    SceneObject& StickerLayer();
     bool CanUndo();
     bool CanRedo();
 
@@ -32,8 +35,11 @@ public:
 
 private:
     void EnsurePartsInitialized();
+    void ApplyStickerState(const std::vector<HistoryStickerData>& state,
+                           const std::vector<Ref<DrawPart>>& stepped);
 
     std::vector<Ref<DrawPart>> parts;
+    Ref<SceneObject> stickerLayer;
 };
 
 }  // namespace mibbo::games::colouring

@@ -38,16 +38,12 @@ void DrawPart::AddPaper(int index) {
     sheet.Add<Image>([](Image& image) { image.takesTouches = false; });
     Paper& made = sheet.Add<Paper>();
     const Bitmap shape = Shape();
-    const Vec2 size = GetRectSize();
+    const Vec2 size = GetRect().Size();
     made.InitWithSize(shape.width > 0 ? shape.width : static_cast<int>(size.x),
                       shape.height > 0 ? shape.height : static_cast<int>(size.y), shape);
     made.SetStatus(PaintStatus::PAINTING);
     made.SliderValueChange(2.5f);
     paper = &made;
-}
-
-Vec2 DrawPart::GetRectSize() const {
-    return Object().Get<UiRect>()->Size();
 }
 
 std::optional<Vec2> DrawPart::PaperPoint(Vec2 screenPoint) const {

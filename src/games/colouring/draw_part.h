@@ -6,15 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
-#include "engine/scene/component.h"
+#include "engine/ui/ui_rect.h"
 
 namespace mibbo::games::colouring {
 
+class DrawStickerDrag;
 class Paper;
 
-class DrawPart final : public Component {
+class DrawPart final : public UiComponent {
 public:
     static void Describe(Fields<DrawPart>& fields);
 
@@ -33,6 +35,8 @@ public:
     /// The name under which the part is kept: its object's, with its suffix if it has one.
     std::string SavedName() const;
 
+    /// The stickers laid on it, shown or hidden by the eraser.
+    std::vector<Ref<DrawStickerDrag>> drawStickerDrags;
     int indexInChildren = 0;
     /// The sorting order of stickers placed on it.
     int layer = 0;
@@ -41,7 +45,6 @@ public:
 private:
     /// The part's drawing, one texel a pixel.
     Bitmap Shape() const;
-    Vec2 GetRectSize() const;
 
     Ref<Paper> paper;
 };

@@ -27,7 +27,15 @@ std::filesystem::path ObjFolder(const std::string& animalId) {
 Json RecordJson(const DrawObjData& record) {
     Json::Array parts;
     for (const PartData& part : record.parts) {
-        parts.emplace_back(Json::Object{{"id", part.id}, {"stickers", Json::Array{}}});
+        Json::Array stickers;
+        for (const StickerData& sticker : part.stickers) {
+            stickers.emplace_back(Json::Object{{"shapeId", sticker.shapeId},
+                                               {"x", sticker.x},
+                                               {"y", sticker.y},
+                                               {"ui_x", sticker.ui_x},
+                                               {"ui_y", sticker.ui_y}});
+        }
+        parts.emplace_back(Json::Object{{"id", part.id}, {"stickers", std::move(stickers)}});
     }
     return Json::Object{{"id", record.id},
                         {"createTime", record.createTime},
@@ -72,6 +80,8 @@ Future<> Save(const std::string& indexName, DrawObjData record, std::vector<Save
         return refused.GetFuture();
     }
     record.createTime = framework::DateTimeUtil::GetTimeStamp();
+    record.parts.clear();
+    for (SavedPart& part : parts) record.parts.push_back({part.id, std::move(part.stickers)});
     const std::filesystem::path index = IndexPath(indexName);
     return Jobs::Run([index, record = std::move(record), parts = std::move(parts)] {
         const std::filesystem::path folder = ObjFolder(record.id);
@@ -98,7 +108,21 @@ Future<std::vector<SavedPart>> Load(const std::string& animalId, std::vector<std
     }
     return Jobs::Run([folder = ObjFolder(animalId), partIds = std::move(partIds)] {
         std::vector<SavedPart> found;
-        if (!ReadJsonFile(folder / "data.json")) return found;
+        const std::optional<Json> record = ReadJsonFile(folder / "data.json");
+        if (!record) return found;
+        const auto stickersOf = [&](const std::string& id) {
+            std::vector<StickerData> stickers;
+            for (const Json& part : (*record)["parts"].Items()) {
+                if (part["id"].StringOr() != id) continue;
+                for (const Json& sticker : part["stickers"].Items()) {
+                    const std::string shape = sticker["shapeId"].StringOr();
+                    if (!IsPlainName(shape)) continue;
+                    stickers.push_back({shape, sticker["x"].FloatOr(0), sticker["y"].FloatOr(0),
+                                        sticker["ui_x"].FloatOr(0), sticker["ui_y"].FloatOr(0)});
+                }
+            }
+            return stickers;
+        };
         for (const std::string& id : partIds) {
             if (!IsPlainName(id)) continue;
             const std::optional<std::string> bytes = ReadWholeFile(folder / (id + ".png"));
@@ -109,7 +133,7 @@ Future<std::vector<SavedPart>> Load(const std::string& animalId, std::vector<std
                 SetDamagedFileAside(folder / (id + ".png"), "a saved part that is no picture of ours");
                 continue;
             }
-            found.push_back({id, std::move(*image)});
+            found.push_back({id, std::move(*image), stickersOf(id)});
         }
         return found;
     });

@@ -19,8 +19,19 @@
 
 namespace mibbo::games::colouring {
 
+/// A sticker laid on a part: `x` and `y` from 0 to 1 across the part, `ui_x` and `ui_y` in its units from its
+/// middle.
+struct StickerData {
+    std::string shapeId;
+    float x = 0;
+    float y = 0;
+    float ui_x = 0;
+    float ui_y = 0;
+};
+
 struct PartData {
     std::string id;
+    std::vector<StickerData> stickers;
 };
 
 struct DrawObjData {
@@ -34,10 +45,11 @@ struct SceneData {
     std::vector<std::string> objs;
 };
 
-/// One part's picture, as it is to be kept or as it was read.
+/// One part's picture and stickers, as they are to be kept or as they were read.
 struct SavedPart {
     std::string id;
     Bitmap image;
+    std::vector<StickerData> stickers;
 };
 
 namespace DrawingRecord {
@@ -49,11 +61,12 @@ bool IsPlainName(std::string_view id);
 /// Nothing for a missing or damaged index, which is then set aside.
 std::optional<SceneData> ReadSceneData(const std::string& indexName);
 
-/// Writes the parts' pictures, the record and then the index, each on a worker. It succeeds only if every
-/// write did.
+/// Writes the parts' pictures, the record and then the index, on a worker. The record's parts and their
+/// stickers are the parts'. It succeeds only if every write did.
 Future<> Save(const std::string& indexName, DrawObjData record, std::vector<SavedPart> parts);
 
-/// The saved pictures of the animal's parts that exist and decode; the rest are absent.
+/// The saved pictures of the animal's parts that exist and decode, each with the stickers that the record
+/// lays on it; the rest are absent.
 Future<std::vector<SavedPart>> Load(const std::string& animalId, std::vector<std::string> partIds);
 
 }  // namespace DrawingRecord

@@ -9,6 +9,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "framework/messages/msg.h"
+#include "games/colouring/draw_part.h"
+#include "games/colouring/draw_sticker.h"
 
 namespace mibbo::games::colouring {
 
@@ -308,32 +310,54 @@ void Paper::SaveToHistory() {
     const double now = Time::Now();
     if (lastSaveTime >= 0 && now - lastSaveTime < SAVE_INTERVAL) return;
     redoList.clear();
+    HistoryItem item{paint, CreateStickerSnapshot()};
     if (std::ssize(historyList) >= MAX_HISTORY_COUNT) historyList.erase(historyList.begin());
-    historyList.push_back(paint);
+    historyList.push_back(std::move(item));
     lastSaveTime = now;
     Msg::Send(ColouringKeys::SetUnReBtnState);
 }
 
-void Paper::Undo() {
-    if (historyList.empty()) return;
-    redoList.push_back(std::move(paint));
-    if (std::ssize(redoList) >= MAX_HISTORY_COUNT) redoList.erase(redoList.begin());
-    paint = std::move(historyList.back());
-    historyList.pop_back();
-    EndStroke();
-    Touch(0, rawHeightInt);
-    Flush();
+std::vector<HistoryStickerData> Paper::CreateStickerSnapshot() {
+    std::vector<HistoryStickerData> state;
+    const Ref<DrawPart> part = Object().Parent() ? Object().Parent()->Get<DrawPart>() : nullptr;
+    if (!part) return state;
+    for (const Ref<DrawStickerDrag>& sticker : std::vector(part->drawStickerDrags)) {
+        if (!sticker) continue;
+        const bool shown = sticker->Object().IsActiveSelf();
+        state.push_back({shown, part, sticker});
+        if (!shown) std::erase(part->drawStickerDrags, sticker);
+    }
+    // One that has left the part since the last snapshot counts as hidden here.
+    if (!historyList.empty()) {
+        for (const HistoryStickerData& before : historyList.back().StickerState) {
+            if (!before.sticker) continue;
+            const bool recorded = std::ranges::any_of(
+                state, [&](const HistoryStickerData& now) { return now.sticker == before.sticker; });
+            if (!recorded) state.push_back({false, part, before.sticker});
+        }
+    }
+    return state;
 }
 
-void Paper::Redo() {
-    if (redoList.empty()) return;
-    historyList.push_back(std::move(paint));
-    if (std::ssize(historyList) >= MAX_HISTORY_COUNT) historyList.erase(historyList.begin());
-    paint = std::move(redoList.back());
-    redoList.pop_back();
+std::vector<HistoryStickerData> Paper::Step(std::vector<HistoryItem>& from, std::vector<HistoryItem>& to) {
+    if (from.empty()) return {};
+    to.push_back({std::move(paint), CreateStickerSnapshot()});
+    if (std::ssize(to) >= MAX_HISTORY_COUNT) to.erase(to.begin());
+    HistoryItem applied = std::move(from.back());
+    from.pop_back();
+    paint = std::move(applied.DrawingState);
     EndStroke();
     Touch(0, rawHeightInt);
     Flush();
+    return std::move(applied.StickerState);
+}
+
+std::vector<HistoryStickerData> Paper::Undo() {
+    return Step(historyList, redoList);
+}
+
+std::vector<HistoryStickerData> Paper::Redo() {
+    return Step(redoList, historyList);
 }
 
 void Paper::NewCreateTex(const Bitmap& image) {

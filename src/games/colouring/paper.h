@@ -27,6 +27,21 @@ class Texture;
 
 namespace mibbo::games::colouring {
 
+class DrawPart;
+class DrawStickerDrag;
+
+/// Whether a sticker showed on a part when a snapshot was taken.
+struct HistoryStickerData {
+    bool isActive = false;
+    Ref<DrawPart> sticker_drawPart;
+    Ref<DrawStickerDrag> sticker;
+};
+
+struct HistoryItem {
+    Bitmap DrawingState;
+    std::vector<HistoryStickerData> StickerState;
+};
+
 /// How a pen's stamp lays its colour. Tools differ only in this and in their scale.
 struct PaperBrush {
     static void Describe(Fields<PaperBrush>& fields);
@@ -72,8 +87,10 @@ public:
     bool IsPressing() const { return isPressing; }
 
     void SaveToHistory();
-    void Undo();
-    void Redo();
+    /// Each answers the stickers of the snapshot it went back or forth to, for the animal to lay out: a
+    /// sticker may have moved from one part to another in between.
+    std::vector<HistoryStickerData> Undo();
+    std::vector<HistoryStickerData> Redo();
     int HistoryCount() const { return static_cast<int>(historyList.size()); }
     int RedoCount() const { return static_cast<int>(redoList.size()); }
 
@@ -133,8 +150,12 @@ private:
     int dirtyTop = 0;
     int dirtyBottom = 0;
 
-    std::vector<Bitmap> historyList;
-    std::vector<Bitmap> redoList;
+    /// The stickers of its part as they stand; hidden ones leave the part's list.
+    std::vector<HistoryStickerData> CreateStickerSnapshot();
+    std::vector<HistoryStickerData> Step(std::vector<HistoryItem>& from, std::vector<HistoryItem>& to);
+
+    std::vector<HistoryItem> historyList;
+    std::vector<HistoryItem> redoList;
     double lastSaveTime = -1;
 };
 

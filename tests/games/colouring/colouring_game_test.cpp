@@ -10,6 +10,7 @@
 #include "games/colouring/draw_game_ctrl.h"
 #include "games/colouring/draw_obj_ctrl.h"
 #include "games/colouring/draw_part.h"
+#include "games/colouring/draw_sticker.h"
 #include "games/colouring/drawing_record.h"
 #include "games/colouring/painting_game_controller.h"
 #include "games/colouring/painting_game_data.h"
@@ -167,6 +168,75 @@ TEST_F(ColouringGame, ThePickerPutsAnotherAnimalOnThePage) {
     RunFor(0.2);
     EXPECT_THAT(TakeTraced("sound"),
                 testing::IsSupersetOf({"coloring_page", "safari2_BGM", "04.vo_safari2_lion_en"}));
+}
+
+TEST_F(ColouringGame, AStickerSticksToThePartUnderItAndGoesWithAPuffElsewhere) {
+    Enter();
+    Tap("tool_sticker");
+    RunFor(0.2);
+    EXPECT_FALSE(Scenes::Find("palette", Inactive::Include)->IsActive())
+        << "the stickers take the colours' place";
+    hand.Drag({Middle("sticker_btn_sticker_star"), Middle("ear_left"), Middle("head") + Vec2{60, 30}}, 0.5);
+    RunFor(0.2);
+    DrawPart& head = *Scenes::Find("head")->Get<DrawPart>();
+    ASSERT_EQ(head.drawStickerDrags.size(), 1U);
+    EXPECT_EQ(head.drawStickerDrags.front()->shapeId, "sticker_star");
+    EXPECT_THAT(TakeTraced("sound"), Contains("coloring_sticker_apply"));
+
+    hand.Drag({Middle("sticker_btn_sticker_heart"), Middle("boundary") + Vec2{420, 200}}, 0.5);
+    RunFor(0.5);
+    EXPECT_FALSE(Scenes::Find("sticker_sticker_heart", Inactive::Include)) << "off the paper, it is gone";
+    EXPECT_THAT(TakeTraced("sound"), testing::Not(Contains("coloring_sticker_apply")));
+
+    // With any other tool, a touch on a sticker colours the part beneath.
+    Tap("tool_crayon");
+    RunFor(0.2);
+    Colour("sticker_sticker_star", {10, 0});
+    EXPECT_TRUE(PaperOf("head").HasPaint());
+}
+
+TEST_F(ColouringGame, AStickerMovedToAnotherPartSurvivesAnUndoAndIsKept) {
+    Enter();
+    const auto stroke = [this] {
+        Tap("tool_crayon");
+        RunFor(0.2);
+        Colour("tail", {0, 8});
+    };
+    const auto stickers = [](std::string_view part) {
+        return Scenes::Find(part)->Get<DrawPart>()->drawStickerDrags.size();
+    };
+    const Vec2 flank = Middle("body") + Vec2{95, 0};
+    stroke();
+    Tap("tool_sticker");
+    RunFor(0.2);
+    hand.Drag({Middle("sticker_btn_sticker_star"), Middle("head") + Vec2{60, 30}}, 0.5);
+    stroke();
+    Tap("tool_sticker");
+    RunFor(0.2);
+    hand.Drag({Middle("sticker_sticker_star"), flank}, 0.5);
+    RunFor(0.2);
+    ASSERT_EQ(stickers("body"), 1U);
+    EXPECT_EQ(stickers("head"), 0U);
+    stroke();
+    stroke();
+
+    Tap("undo");
+    RunFor(0.2);
+    const Ref<SceneObject> star = Scenes::Find("sticker_sticker_star", Inactive::Include);
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(star->IsActiveSelf());
+    EXPECT_EQ(stickers("body"), 1U);
+
+    Tap("SaveButton");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+    const Json record = *ReadJsonFile(CatFolder() / "data.json");
+    const Json& body = record["parts"].At(1);
+    ASSERT_EQ(body["id"].AsString(), "body");
+    ASSERT_EQ(body["stickers"].Size(), 1U);
+    EXPECT_EQ(body["stickers"].At(0)["shapeId"].AsString(), "sticker_star");
+
+    Enter();
+    EXPECT_EQ(stickers("body"), 1U) << "the kept sticker comes back where it was laid";
 }
 
 TEST_F(ColouringGame, TheEaselShowsTheKeptAnimalInItsColours) {

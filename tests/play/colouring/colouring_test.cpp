@@ -70,6 +70,11 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
     Do("tap pen_6");
     Colour("tool_crayon", "belly paw_left paw_right belly");
     Colour("tool_eraser", "belly muzzle belly body");
+    // A sticker on the head, and one dropped beside the paper, which goes.
+    Do("tap tool_sticker\ndrag 0.6 sticker_btn_sticker_star ear_left head\nwait 0.3");
+    Do("drag 0.6 sticker_btn_sticker_heart " + At(0.2f, 0.1f) + "\nwait 0.5");
+    EXPECT_TRUE(IsActive("sticker_sticker_star"));
+    EXPECT_FALSE(IsActive("sticker_sticker_heart"));
     Do("tap undo\ntap redo\ntap undo");
     Do("tap SaveButton\nuntil active btn_replay 10\nwait 1");
     EXPECT_THAT(TracedNames("sound"),
