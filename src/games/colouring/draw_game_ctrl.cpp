@@ -17,6 +17,7 @@
 #include "games/colouring/draw_tools.h"
 #include "games/colouring/painting_game_controller.h"
 #include "games/colouring/paper.h"
+#include "games/colouring/pinch_zoom_rect.h"
 
 namespace mibbo::games::colouring {
 
@@ -59,6 +60,7 @@ void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
     fields("saveBtnGuideImg", &DrawGameCtrl::saveBtnGuideImg).Required();
     fields("drawCrayonPenCtrl", &DrawGameCtrl::drawCrayonPenCtrl).Required();
     fields("drawStickerCtrl", &DrawGameCtrl::drawStickerCtrl).Required();
+    fields("pinchZoom", &DrawGameCtrl::pinchZoom).Required();
     fields("leftTool", &DrawGameCtrl::leftTool).Required();
     fields("popUpPanel", &DrawGameCtrl::popUpPanel).Required();
     fields("animalScale", &DrawGameCtrl::animalScale);
@@ -171,14 +173,30 @@ void DrawGameCtrl::RestoreStickers(const std::vector<SavedPart>& saved) {
 }
 
 void DrawGameCtrl::PointerDown(const PointerEvent& event) {
-    // One finger colours; the others are for zooming.
-    if (pressedFinger >= 0 || !ready || IsSaving()) return;
+    fingers[event.finger] = event.position;
+    if (fingers.size() == 2) {
+        // A second finger zooms, and what the first one began is taken back.
+        if (pressedPart && pressedPart->GetPaper()) pressedPart->GetPaper()->CancelStroke();
+        EndStroke();
+        pressedFinger = -1;
+        return;
+    }
+    if (fingers.size() > 2 || pressedFinger >= 0 || !ready || IsSaving()) return;
     pressedFinger = event.finger;
     isMouseDownSave = false;
     StartStroke(event.position);
 }
 
 void DrawGameCtrl::PointerDrag(const PointerEvent& event) {
+    const auto moved = fingers.find(event.finger);
+    if (moved == fingers.end()) return;
+    const Vec2 from = std::exchange(moved->second, event.position);
+    if (fingers.size() == 2) {
+        const auto other =
+            std::ranges::find_if(fingers, [&](const auto& each) { return each.first != event.finger; });
+        pinchZoom->Pinch(from, other->second, event.position, other->second);
+        return;
+    }
     if (event.finger != pressedFinger) return;
     if (!pressedPart) {
         // A finger that came down beside the animal begins once it slides onto a part.
@@ -193,6 +211,14 @@ void DrawGameCtrl::PointerDrag(const PointerEvent& event) {
     if (paper && paper->Status() == PaintStatus::ERASING) EraseStickers(event.position);
 }
 
+void DrawGameCtrl::PointerUp(const PointerEvent& event) {
+    fingers.erase(event.finger);
+    if (fingers.size() < 2) pinchZoom->SetZooming(false);
+    if (event.finger != pressedFinger) return;
+    EndStroke();
+    pressedFinger = -1;
+}
+
 // The eraser rubs stickers off, too: hidden, they come back with undo.
 void DrawGameCtrl::EraseStickers(Vec2 screenPoint) {
     bool hidden = false;
@@ -205,12 +231,6 @@ void DrawGameCtrl::EraseStickers(Vec2 screenPoint) {
         }
     }
     if (hidden) Msg::Send(ColouringKeys::SetUnReBtnState);
-}
-
-void DrawGameCtrl::PointerUp(const PointerEvent& event) {
-    if (event.finger != pressedFinger) return;
-    EndStroke();
-    pressedFinger = -1;
 }
 
 void DrawGameCtrl::StartStroke(Vec2 screenPoint) {

@@ -5,6 +5,7 @@
 // on that part's paper, and every paper takes its undo snapshot first; the stroke follows its finger,
 // wherever it goes, until that finger lifts.
 
+#include <map>
 #include <string>
 
 #include "engine/core/future.h"
@@ -26,6 +27,7 @@ class CommonColorPenCtrl;
 class DrawObjCtrl;
 class DrawPart;
 class DrawStickerCtrl;
+class PinchZoomRect;
 class DrawToolNode;
 
 class DrawGameCtrl final : public Component {
@@ -68,6 +70,7 @@ public:
     Ref<SceneObject> popUpPanel;
     Ref<CommonColorPenCtrl> drawCrayonPenCtrl;
     Ref<DrawStickerCtrl> drawStickerCtrl;
+    Ref<PinchZoomRect> pinchZoom;
     /// The tool buttons; the first is chosen at the start.
     Ref<SceneObject> leftTool;
     /// Of the animal on the page.
@@ -97,6 +100,8 @@ private:
     Ref<DrawObjCtrl> drawObjCtrl;
     Ref<DrawPart> pressedPart;
     int pressedFinger = -1;
+    /// Every finger on the drawing area, where it is now.
+    std::map<int, Vec2> fingers;
     bool isMouseDownSave = false;
     bool isDrawing = false;
     bool ready = false;

@@ -143,6 +143,15 @@ bool Paper::Covers(Vec2 local) const {
 void Paper::BeginStroke() {
     EndStroke();
     isPressing = status != PaintStatus::NONE;
+    if (isPressing) beforeStroke = paint;
+}
+
+void Paper::CancelStroke() {
+    if (!isPressing) return;
+    paint = beforeStroke;
+    EndStroke();
+    Touch(0, rawHeightInt);
+    Flush();
 }
 
 void Paper::EndStroke() {

@@ -84,6 +84,8 @@ public:
     /// One move of the finger, in the paper's local pixels from its centre, y up.
     void Move(Vec2 local);
     void EndStroke();
+    /// Takes back the running stroke, as when a second finger turns it into a pinch.
+    void CancelStroke();
     bool IsPressing() const { return isPressing; }
 
     void SaveToHistory();
@@ -143,6 +145,7 @@ private:
     int rawWidthInt = 0;
     int rawHeightInt = 0;
     Bitmap paint;
+    Bitmap beforeStroke;
     /// 255 where paint may land, 0 where it may not.
     std::vector<std::uint8_t> mask;
     std::shared_ptr<Texture> shown;

@@ -93,19 +93,46 @@ TEST_F(ColouringGame, TheStrokeEndsWhenItsFingerLiftsWhileAnotherStaysDown) {
     RunFor(0.2);
     const int snapshots = PaperOf("head").HistoryCount();
     EXPECT_FALSE(PaperOf("head").IsPressing());
-    EXPECT_EQ(DrawGameCtrl::I()->IsReady(), true);
+    hand.Up(1);
+    TakeTraced("sound");
+    RunFor(3);
+    EXPECT_THAT(TakeTraced("sound"), testing::Not(Contains("coloring_crayon")))
+        << "the crayon's rub has stopped";
 
     // The next press on a part is a stroke of its own, with a snapshot of its own.
-    RunFor(0.2);
-    // The middle of the body is under the belly.
-    const Vec2 flank = Middle("body") + Vec2{95, 0};
+    const Vec2 flank = Middle("body") + Vec2{95, 0};  // the middle of the body is under the belly
     hand.Down(flank, 0);
     hand.Move(flank + Vec2{12, 0}, 0.2, 0);
     hand.Up(0);
-    hand.Up(1);
     RunFor(0.2);
     EXPECT_EQ(PaperOf("head").HistoryCount(), snapshots + 1);
     EXPECT_TRUE(PaperOf("body").HasPaint());
+}
+
+TEST_F(ColouringGame, TwoFingersZoomAboutTheirMiddleAndTheAnimalEasesBackWhenSmall) {
+    Enter();
+    SceneObject& holder = *Scenes::Find("animal_holder");
+    const Vec2 middle = Middle("boundary");
+    hand.Down(middle - Vec2{40, 0}, 0);
+    hand.Down(middle + Vec2{40, 0}, 1);
+    hand.Move(middle - Vec2{80, 0}, 0.3, 0);
+    hand.Move(middle + Vec2{80, 0}, 0.3, 1);
+    EXPECT_NEAR(holder.LocalScale().x, 2, 0.05) << "the fingers are twice as far apart";
+    EXPECT_FALSE(PaperOf("head").HasPaint()) << "two fingers never paint";
+    hand.Up(0);
+    hand.Up(1);
+    RunFor(1);
+    EXPECT_NEAR(holder.LocalScale().x, 2, 0.05) << "zoomed well in, it stays to be coloured up close";
+
+    hand.Down(middle - Vec2{100, 0}, 0);
+    hand.Down(middle + Vec2{100, 0}, 1);
+    hand.Move(middle - Vec2{10, 0}, 0.3, 0);
+    hand.Move(middle + Vec2{10, 0}, 0.3, 1);
+    EXPECT_NEAR(holder.LocalScale().x, 0.2, 0.02);
+    hand.Up(0);
+    hand.Up(1);
+    RunFor(2);
+    EXPECT_FLOAT_EQ(holder.LocalScale().x, 1) << "zoomed out, it comes back";
 }
 
 TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {

@@ -75,6 +75,12 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
     Do("drag 0.6 sticker_btn_sticker_heart " + At(0.2f, 0.1f) + "\nwait 0.5");
     EXPECT_TRUE(IsActive("sticker_sticker_star"));
     EXPECT_FALSE(IsActive("sticker_sticker_heart"));
+    // Two fingers pinch the animal small, and it comes back.
+    Do("down " + At(0.4f, 0.5f) + " 0\ndown " + At(0.6f, 0.5f) + " 1\nmove " + At(0.47f, 0.5f) +
+       " 0.3 0\nmove " + At(0.53f, 0.5f) + " 0.3 1\nup 0\nup 1");
+    EXPECT_LT(Get("animal_holder")["scale"].At(0).AsFloat(), 0.8f);
+    Do("wait 1.5");
+    EXPECT_FLOAT_EQ(Get("animal_holder")["scale"].At(0).AsFloat(), 1);
     Do("tap undo\ntap redo\ntap undo");
     Do("tap SaveButton\nuntil active btn_replay 10\nwait 1");
     EXPECT_THAT(TracedNames("sound"),
