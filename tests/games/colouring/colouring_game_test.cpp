@@ -28,7 +28,6 @@ protected:
     /// On a page with this animal, which the child picks if the page brought another.
     void Enter(const std::string& animal = "cat") {
         options.game = PaintingGameData::kKey;
-        options.developer = true;
         Launch();
         app->Start();
         ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I() && DrawGameCtrl::I()->IsReady(); }));
@@ -158,7 +157,6 @@ TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {
 
 TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
     options.game = PaintingGameData::kKey;
-    options.developer = true;
     Launch();
     app->Start();
     ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I() != nullptr; }));

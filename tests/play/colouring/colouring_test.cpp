@@ -14,9 +14,9 @@ const std::string kGame = "GamePlayer";
 
 class ColouringPlay : public Playthrough, public testing::WithParamInterface<IVec2> {
 protected:
-    /// As one who has had all the login rewards. The game is still being made, so only a developer finds it.
+    /// As one who has had all the login rewards.
     void Enter(const std::string& scene, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1", "--developer", "--seed", "7"});
+        options.insert(options.end(), {"--pref", "EndedLoginRewardKey=1", "--seed", "7"});
         Playthrough::Enter(scene, std::move(options));
     }
 
@@ -99,6 +99,28 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
     Do("wait 1");
     EXPECT_THAT(TracedNames("sound"), testing::Not(testing::Contains("coloring_crayon")))
         << "nothing of the game sounds on in the room";
+}
+
+TEST_P(ColouringPlay, TheGameListLeadsHereAndKeepingADrawingCountsForTheMission) {
+    const std::string missions = R"({"lastResetDate": "2027-03-10", "allMissionsCompleted": false,
+        "rewardClaimed": false, "activeMissions":
+        [{"missionId": "game_Coloring", "currentProgress": 0, "targetCount": 1, "isCompleted": false}]})";
+    screen = GetParam();
+    Enter(kRoom, {"--size", fmt::format("{}x{}", screen.x, screen.y), "--locale", "ko_KR", "--pref",
+                  "DailyMissionSaveData=" + Json(missions).Dump()});
+    for (const std::string button : {"btn_tablet", "btn_game"}) Do("tap " + button + "\nwait 0.8");
+    EXPECT_EQ(TextOf("btn_coloring/caption/label"), "색칠 놀이");
+    // Its tile is further along the list.
+    for (int swipe = 0; swipe < 4 && !Try("tap btn_coloring")["ok"].AsBool(); ++swipe) {
+        Do("drag 0.4 " + At(0.75f, 0.55f) + " " + At(0.25f, 0.55f) + "\nwait 0.8");
+    }
+    AwaitScene(kGame);
+    Do("until active pen_9\ntap animal_picker_button\nwait 0.3\ntap pick_lion\nwait 1");
+    Colour("tool_crayon", "mane head muzzle head");
+    Do("tap SaveButton\nuntil active btn_replay 10");
+    EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"safari2_BGM", "04.vo_safari2_lion_ko"}));
+    EXPECT_TRUE(
+        Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ColouringPlay, testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
