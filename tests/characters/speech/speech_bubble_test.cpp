@@ -69,7 +69,8 @@ TEST_F(SpeechBubbleTest, FollowsTheRoutineAndWrapsAfterItsFifth) {
 
 TEST_F(SpeechBubbleTest, OffersOnlyWhatThisBuildCanEnter) {
     const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
-    const std::set<std::string> enterable = {"thought_bath", "thought_costume", "thought_dishes"};
+    const std::set<std::string> enterable = {"thought_bath", "thought_costume", "thought_dishes",
+                                             "thought_painting"};
     for (int routine = 0; routine < std::ssize(routines->gameTable); ++routine) {
         for (int position = 0; position < 5; ++position) {
             SCOPED_TRACE(fmt::format("routine {} position {}", routine, position));
