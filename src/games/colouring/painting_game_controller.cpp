@@ -4,8 +4,11 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored_settings.h"
+#include "framework/sound/orv_sound_manager.h"
 #include "games/colouring/colouring_names.h"
 #include "games/colouring/draw_game_ctrl.h"
 #include "games/colouring/draw_obj_ctrl.h"
@@ -69,12 +72,68 @@ std::string PaintingGameController::GetSoundNameByType(bool isVoice) const {
     return isVoice ? sound->voice : sound->bgm;
 }
 
+namespace {
+
+Ref<AudioSource> Music() {
+    const Ref<framework::OrvSoundManager> manager = framework::OrvSoundManager::Instance();
+    return manager ? manager->GetBGMAudioSource() : nullptr;
+}
+
+}  // namespace
+
 void PaintingGameController::PlayTypeVoice() {
-    if (const std::string voice = GetSoundNameByType(true); !voice.empty()) sounds.Voice(voice);
+    const std::string voice = GetSoundNameByType(true);
+    if (voice.empty()) return;
+    for (const AnimalSound& each : Data().AnimalSoundMapping) sounds.StopVoice(each.voice);
+    DuckBGM();
+    if (sounds.Voice(voice) <= 0) return;
+    voiceWait.Stop();
+    voiceWait = StartRoutine(WaitForVoiceComplete(voice));
 }
 
 void PaintingGameController::PlayTypeBgm() {
-    if (const std::string bgm = GetSoundNameByType(false); !bgm.empty()) sounds.PlayMusic(bgm);
+    const std::string bgm = GetSoundNameByType(false);
+    if (bgm.empty()) return;
+    sounds.PlayMusic(bgm);
+    if (const Ref<AudioSource> music = Music()) music->volume = BGM_START_VOLUME;
+}
+
+void PaintingGameController::DuckBGM() {
+    bgmFadeRoutine.Stop();
+    if (const Ref<AudioSource> music = Music(); music && music->IsPlaying()) music->volume *= BGM_DUCK_VOLUME;
+}
+
+// Back to full, not to the soft start: the tune has been heard by then.
+void PaintingGameController::RestoreBGM() {
+    bgmFadeRoutine.Stop();
+    if (const Ref<AudioSource> music = Music(); music && music->IsPlaying()) {
+        bgmFadeRoutine = StartRoutine(FadeBGMVolume(music->volume, 1, BGM_FADE_DURATION));
+    }
+}
+
+// The music source is the whole app's: the rooms' tunes play at their own volume.
+void PaintingGameController::OnDestroy() {
+    bgmFadeRoutine.Stop();
+    if (const Ref<AudioSource> music = Music()) music->volume = 1;
+    Game::OnDestroy();
+}
+
+Routine PaintingGameController::WaitForVoiceComplete(std::string voice) {
+    co_await sounds.Ended(voice);
+    co_await Seconds(0.2);
+    RestoreBGM();
+}
+
+Routine PaintingGameController::FadeBGMVolume(float startVolume, float endVolume, float duration) {
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        const Ref<AudioSource> music = Music();
+        if (!music) co_return;
+        const float t = std::clamp(elapsed / duration, 0.f, 1.f);
+        music->volume = startVolume + t * t * (3 - 2 * t) * (endVolume - startVolume);
+        co_await NextFrame();
+    }
+    if (const Ref<AudioSource> music = Music()) music->volume = endVolume;
 }
 
 Routine PaintingGameController::PrepareGame() {

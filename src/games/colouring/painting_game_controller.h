@@ -23,8 +23,12 @@ public:
     std::vector<std::string> GetAnimalNameList() const;
     std::string GetSavePath() const;
 
+    /// The animal's name, with its tune lowered beneath it and brought back after.
     void PlayTypeVoice();
+    /// The animal's tune, which starts soft.
     void PlayTypeBgm();
+    void DuckBGM();
+    void RestoreBGM();
     /// The current animal's spoken name (true) or tune (false); empty when it has none.
     std::string GetSoundNameByType(bool isVoice) const;
 
@@ -41,7 +45,12 @@ public:
     /// Of the animal's dance once it is kept.
     float danceSeconds = 2.4f;
 
+    static constexpr float BGM_START_VOLUME = 0.3f;
+    static constexpr float BGM_DUCK_VOLUME = 0.3f;
+    static constexpr float BGM_FADE_DURATION = 0.5f;
+
 private:
+    void OnDestroy() override;
     Routine PrepareGame() override;
     Routine PlayIntro() override;
     Routine PlayGameCore() override;
@@ -49,10 +58,14 @@ private:
     std::string ExitStep() const override { return saved ? "saved" : "drawing"; }
 
     Routine LoadDrawPanelRoutine();
+    Routine WaitForVoiceComplete(std::string voice);
+    Routine FadeBGMVolume(float startVolume, float endVolume, float duration);
 
     mutable Asset<PaintingGameData> hosted;
     Ref<DrawGameCtrl> drawGameCtrl;
     bool saved = false;
+    RoutineHandle voiceWait;
+    RoutineHandle bgmFadeRoutine;
 };
 
 }  // namespace mibbo::games::colouring

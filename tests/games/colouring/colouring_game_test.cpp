@@ -2,10 +2,12 @@
 
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/json.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "framework/sound/orv_sound_manager.h"
 #include "games/colouring/artboard_ctrl.h"
 #include "games/colouring/draw_game_ctrl.h"
 #include "games/colouring/draw_obj_ctrl.h"
@@ -165,6 +167,20 @@ TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
     EXPECT_FALSE(DrawGameCtrl::I()->IsSaving());
     ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I()->IsReady(); }));
     EXPECT_FALSE(std::filesystem::exists(CatFolder()));
+}
+
+TEST_F(ColouringGame, TheTuneSinksUnderTheAnimalsNameAndComesBackToFull) {
+    options.game = PaintingGameData::kKey;
+    Launch();
+    app->Start();
+    ASSERT_TRUE(RunUntil([] { return DrawGameCtrl::I() && DrawGameCtrl::I()->IsReady(); }));
+    const Ref<AudioSource> music = framework::OrvSoundManager::Instance()->GetBGMAudioSource();
+    EXPECT_NEAR(music->volume, 0.09f, 0.001f) << "it starts soft, and softer still under the voice";
+    EXPECT_TRUE(RunUntil([&] { return music->volume == 1; }, 8)) << "it comes back to full, not to soft";
+
+    Tap("HomeButton");
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "LivingRoom_Space_Scene"; }));
+    EXPECT_FLOAT_EQ(framework::OrvSoundManager::Instance()->GetBGMAudioSource()->volume, 1);
 }
 
 TEST_F(ColouringGame, ThePickerPutsAnotherAnimalOnThePage) {
