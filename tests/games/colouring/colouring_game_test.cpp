@@ -323,6 +323,26 @@ TEST_F(DrawingRecords, ADamagedIndexIsSetAsideAndBegunAgain) {
         << "the last saved goes last, and a name that is no plain name is dropped";
 }
 
+TEST_F(DrawingRecords, ADamagedPictureOrRecordIsSetAsideAndReadAsAbsent) {
+    const Future<> saved = DrawingRecord::Save(
+        "PaintingRoom", {.id = "cat"}, {{"head", Bitmap(4, 4, {1, 2, 3, 255})}, {"tail", Bitmap(2, 2)}});
+    ASSERT_TRUE(RunUntil([&] { return saved.IsDone(); }));
+    const std::filesystem::path cat = DrawingRecord::Root() / "Obj" / "cat";
+    WriteWholeFile(cat / "tail.png", "not a picture");
+
+    Future<std::vector<SavedPart>> loaded = DrawingRecord::Load("cat", {"head", "tail", "ear"});
+    ASSERT_TRUE(RunUntil([&] { return loaded.IsDone(); }));
+    ASSERT_TRUE(loaded.Succeeded());
+    ASSERT_EQ(loaded.Value().size(), 1U);
+    EXPECT_EQ(loaded.Value().front().image.At(3, 3), (Pixel{1, 2, 3, 255}));
+    EXPECT_TRUE(std::filesystem::exists(cat / "tail.png.damaged"));
+
+    WriteWholeFile(cat / "data.json", "{\"id\": ");
+    loaded = DrawingRecord::Load("cat", {"head"});
+    ASSERT_TRUE(RunUntil([&] { return loaded.IsDone(); }));
+    EXPECT_TRUE(loaded.Succeeded() && loaded.Value().empty()) << "without its record, a drawing is not there";
+}
+
 TEST_F(DrawingRecords, IdsThatAreNoPlainNamesNeverBecomeFiles) {
     for (const char* id : {"", "../cat", "a/b", "a\\b", ".."})
         EXPECT_FALSE(DrawingRecord::IsPlainName(id)) << id;

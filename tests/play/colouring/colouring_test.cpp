@@ -123,6 +123,13 @@ TEST_P(ColouringPlay, TheGameListLeadsHereAndKeepingADrawingCountsForTheMission)
         Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
+TEST_F(ColouringPlay, RandomFingersBreakNothing) {
+    for (const char* seed : {"1", "2"}) {
+        Start({"--game", "PaintingGameData", "--seed", seed, "--pref", "EndedLoginRewardKey=1"});
+        Do("until idle\nuntil active pen_9\nmonkey 40");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ColouringPlay, testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
