@@ -48,6 +48,8 @@ inline constexpr char Save[] = "coloring_save";
 inline constexpr char Dance[] = "coloring_dance";
 inline constexpr char Page[] = "coloring_page";
 inline constexpr char StickerApply[] = "coloring_sticker_apply";
+inline constexpr char Clouds[] = "coloring_clouds";
+inline constexpr char Reveal[] = "coloring_reveal";
 
 }  // namespace ColouringSoundNames
 

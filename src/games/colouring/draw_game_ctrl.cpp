@@ -63,11 +63,13 @@ void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
     fields("pinchZoom", &DrawGameCtrl::pinchZoom).Required();
     fields("leftTool", &DrawGameCtrl::leftTool).Required();
     fields("popUpPanel", &DrawGameCtrl::popUpPanel).Required();
+    fields("reveal", &DrawGameCtrl::reveal).Required();
     fields("animalScale", &DrawGameCtrl::animalScale);
     fields.Call("Undo", &DrawGameCtrl::Undo);
     fields.Call("Redo", &DrawGameCtrl::Redo);
     fields.Call("SaveBtn", &DrawGameCtrl::SaveBtn);
     fields.Call("OnClickHomeBtn", &DrawGameCtrl::OnClickHomeBtn);
+    fields.Call("RevealTapped", &DrawGameCtrl::RevealTapped);
 }
 
 Ref<DrawGameCtrl> DrawGameCtrl::I() {
@@ -419,6 +421,10 @@ Routine DrawGameCtrl::ChangeDrawAnimalRoutine(std::string animalId) {
     // The tool stays; its pen is the new palette's.
     if (const Ref<DrawToolNode> node = ToolNode(currentTool)) node->Click();
     ready = true;
+}
+
+void DrawGameCtrl::RevealTapped() {
+    if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) game->RevealTapped();
 }
 
 void DrawGameCtrl::OnClickHomeBtn() {

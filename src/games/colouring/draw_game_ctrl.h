@@ -46,6 +46,8 @@ public:
     /// Keeps the page; ignored while the animal is still loading or a save runs.
     void SaveBtn();
     void OnClickHomeBtn();
+    /// A tap on the clouds over the kept animal.
+    void RevealTapped();
     void OnClickPopupPanelBtn();
     void OnClickClosePopupPanelBtn();
     /// Puts another animal on the page, as the child picked it.
@@ -68,6 +70,8 @@ public:
     Ref<SceneObject> saveBtnGuideImg;
     /// Where the child picks another animal.
     Ref<SceneObject> popUpPanel;
+    /// The clouds over a kept animal, which a tap blows away.
+    Ref<SceneObject> reveal;
     Ref<CommonColorPenCtrl> drawCrayonPenCtrl;
     Ref<DrawStickerCtrl> drawStickerCtrl;
     Ref<PinchZoomRect> pinchZoom;

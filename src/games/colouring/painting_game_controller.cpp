@@ -22,6 +22,10 @@ namespace {
 constexpr char kSelectAnimalKey[] = "LastColorGameDrawAnimalName";
 constexpr float kHopHeight = 60;
 constexpr float kWiggleDegrees = 7;
+constexpr float kCloudSeconds = 0.45f;
+constexpr float kCloudStagger = 0.07f;
+// How far a tapped cloud flies, in the page's units.
+constexpr float kCloudFlight = 700;
 
 }  // namespace
 
@@ -159,12 +163,53 @@ Routine PaintingGameController::PlayGameCore() {
     co_await Until{[this] { return saved; }};
 }
 
-// The child's animal dances in its colours: two hops, leaning one way and then the other.
+// The kept animal hides behind clouds until the child taps them away, and then dances in its colours.
 Routine PaintingGameController::PlayOutro() {
     const Ref<DrawObjCtrl> animal = drawGameCtrl ? drawGameCtrl->Animal() : nullptr;
     if (!animal) co_return;
+    co_await ShowReveal(drawGameCtrl->reveal);
+    co_await Dance(&animal->Object());
+}
+
+Routine PaintingGameController::ShowReveal(Ref<SceneObject> reveal) {
+    if (!reveal) co_return;
+    const Ref<SceneObject> clouds = reveal->FindChild("reveal_clouds");
+    const Ref<SceneObject> stars = reveal->FindChild("reveal_stars");
+    const Ref<SceneObject> hand = reveal->FindChild("reveal_hand");
+    hand->SetActive(false);
+    reveal->SetActive(true);
+    sounds.Play(ColouringSoundNames::Clouds);
+    float delay = 0;
+    for (SceneObject* cloud : clouds->Children()) {
+        cloud->SetLocalScale(Vec3{0});
+        Tweens::Scale(cloud, 1.f, kCloudSeconds).SetDelay(delay).SetEase(Ease::OutBack);
+        delay += kCloudStagger;
+    }
+    co_await Seconds(delay + kCloudSeconds);
+    hand->SetActive(true);
+    revealTapped = false;
+    co_await Until{[this] { return revealTapped; }};
+
+    hand->SetActive(false);
+    sounds.Play(ColouringSoundNames::Reveal);
+    for (SceneObject* cloud : clouds->Children()) {
+        const Vec3 from = cloud->LocalPosition();
+        const Vec3 away = from + Normalized(from + Vec3{0, 1, 0}) * kCloudFlight;
+        Tweens::MoveLocal(cloud, away, kCloudSeconds).SetEase(Ease::InQuad);
+        Tweens::Scale(cloud, 0.f, kCloudSeconds).SetEase(Ease::InQuad);
+    }
+    for (SceneObject* star : stars->Children()) {
+        star->SetActive(true);
+        star->SetLocalScale(Vec3{0});
+        Tweens::Scale(star, 1.4f, kCloudSeconds).SetEase(Ease::OutBack).SetLoops(2, LoopKind::Yoyo);
+    }
+    co_await Seconds(kCloudSeconds * 2);
+    reveal->SetActive(false);
+}
+
+// Two hops, leaning one way and then the other.
+Routine PaintingGameController::Dance(Ref<SceneObject> body) {
     sounds.Play(ColouringSoundNames::Dance);
-    const Ref<SceneObject> body = &animal->Object();
     const Vec3 rest = body->LocalPosition();
     const float beat = danceSeconds / 4;
     for (const float lean : {kWiggleDegrees, -kWiggleDegrees}) {

@@ -34,6 +34,8 @@ public:
 
     /// What the page tells the game: the child's animal is kept.
     void DrawingSaved() { saved = true; }
+    /// The child tapped the clouds over the kept animal.
+    void RevealTapped() { revealTapped = true; }
 
     /// The animal being coloured, as it is stored between runs.
     static std::string SelectAnimalName();
@@ -58,12 +60,15 @@ private:
     std::string ExitStep() const override { return saved ? "saved" : "drawing"; }
 
     Routine LoadDrawPanelRoutine();
+    Routine ShowReveal(Ref<SceneObject> reveal);
+    Routine Dance(Ref<SceneObject> body);
     Routine WaitForVoiceComplete(std::string voice);
     Routine FadeBGMVolume(float startVolume, float endVolume, float duration);
 
     mutable Asset<PaintingGameData> hosted;
     Ref<DrawGameCtrl> drawGameCtrl;
     bool saved = false;
+    bool revealTapped = false;
     RoutineHandle voiceWait;
     RoutineHandle bgmFadeRoutine;
 };

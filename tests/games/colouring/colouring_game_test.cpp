@@ -61,6 +61,14 @@ protected:
         RunFor(0.2);
     }
 
+    /// Save, and tap away the clouds that then hide the animal, until the praise opens.
+    void KeepAndReveal() {
+        Tap("SaveButton");
+        ASSERT_TRUE(RunUntil([] { return Scenes::Find("reveal_hand") != nullptr; }, 10));
+        Tap("reveal_cover");
+        ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+    }
+
     std::filesystem::path CatFolder() const {
         return folder.path / "data" / "ColorGameRecord" / "Obj" / "cat";
     }
@@ -139,8 +147,7 @@ TEST_F(ColouringGame, TwoFingersZoomAboutTheirMiddleAndTheAnimalEasesBackWhenSma
 TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {
     Enter();
     Colour("belly", {60, 40});
-    Tap("SaveButton");
-    ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+    KeepAndReveal();
 
     const std::optional<Json> record = ReadJsonFile(CatFolder() / "data.json");
     ASSERT_TRUE(record);
@@ -268,8 +275,7 @@ TEST_F(ColouringGame, AStickerMovedToAnotherPartSurvivesAnUndoAndIsKept) {
     EXPECT_TRUE(star->IsActiveSelf());
     EXPECT_EQ(stickers("body"), 1U);
 
-    Tap("SaveButton");
-    ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+    KeepAndReveal();
     const Json record = *ReadJsonFile(CatFolder() / "data.json");
     const Json& body = record["parts"].At(1);
     ASSERT_EQ(body["id"].AsString(), "body");
@@ -295,8 +301,7 @@ TEST_F(ColouringGame, TheEaselShowsTheKeptAnimalInItsColours) {
 
     Enter();
     Colour("head", {40, 0});
-    Tap("SaveButton");
-    ASSERT_TRUE(RunUntil([] { return Scenes::Find("PraiseMotionPanel(Clone)") != nullptr; }, 10));
+    KeepAndReveal();
     enterTheRoom();
     const Ref<SceneObject> cat = Scenes::Find("artboard")->Get<ArtboardCtrl>()->CurrentAnimal();
     ASSERT_TRUE(cat);
