@@ -64,6 +64,7 @@ void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
     fields("leftTool", &DrawGameCtrl::leftTool).Required();
     fields("popUpPanel", &DrawGameCtrl::popUpPanel).Required();
     fields("reveal", &DrawGameCtrl::reveal).Required();
+    fields("guideHand", &DrawGameCtrl::guideHand).Required();
     fields("animalScale", &DrawGameCtrl::animalScale);
     fields.Call("Undo", &DrawGameCtrl::Undo);
     fields.Call("Redo", &DrawGameCtrl::Redo);

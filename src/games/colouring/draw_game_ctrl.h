@@ -72,6 +72,8 @@ public:
     Ref<SceneObject> popUpPanel;
     /// The clouds over a kept animal, which a tap blows away.
     Ref<SceneObject> reveal;
+    /// A hand that shows a child who waits where to colour.
+    Ref<SceneObject> guideHand;
     Ref<CommonColorPenCtrl> drawCrayonPenCtrl;
     Ref<DrawStickerCtrl> drawStickerCtrl;
     Ref<PinchZoomRect> pinchZoom;

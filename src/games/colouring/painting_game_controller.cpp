@@ -20,6 +20,8 @@ namespace mibbo::games::colouring {
 namespace {
 
 constexpr char kSelectAnimalKey[] = "LastColorGameDrawAnimalName";
+// The state of the kit's tapping hand.
+constexpr char kGuideState[] = "tap";
 constexpr float kHopHeight = 60;
 constexpr float kWiggleDegrees = 7;
 constexpr float kCloudSeconds = 0.45f;
@@ -36,6 +38,7 @@ void PaintingGameController::Describe(Fields<PaintingGameController>& fields) {
     fields("gameParent", &PaintingGameController::gameParent).Required();
     fields("drawGameTemplate", &PaintingGameController::drawGameTemplate).Required();
     fields("danceSeconds", &PaintingGameController::danceSeconds);
+    fields("hintSeconds", &PaintingGameController::hintSeconds);
 }
 
 PaintingGameController::PaintingGameController() {
@@ -159,8 +162,17 @@ Routine PaintingGameController::LoadDrawPanelRoutine() {
     co_await Until{[panel = drawGameCtrl] { return !panel || panel->IsReady(); }};
 }
 
+// The child colours until the drawing is kept; a hand shows where, at first and whenever nobody touches.
 Routine PaintingGameController::PlayGameCore() {
-    co_await Until{[this] { return saved; }};
+    if (!drawGameCtrl) {
+        co_await Until{[this] { return saved; }};
+        co_return;
+    }
+    hint.object = drawGameCtrl->guideHand;
+    hint.waitSeconds = hintSeconds;
+    hint.touchPostpones = true;
+    co_await hint.RunWhile([this] { return !saved; }, kGuideState);
+    hint.object->SetActive(false);
 }
 
 // The kept animal hides behind clouds until the child taps them away, and then dances in its colours.

@@ -7,6 +7,7 @@
 
 #include "engine/scene/template.h"
 #include "shell/games/game_base.h"
+#include "shell/games/idle_hint.h"
 
 namespace mibbo::games::colouring {
 
@@ -46,6 +47,8 @@ public:
     Asset<Template> drawGameTemplate;
     /// Of the animal's dance once it is kept.
     float danceSeconds = 2.4f;
+    /// Of no touch, before the hand shows where to colour again.
+    float hintSeconds = 8;
 
     static constexpr float BGM_START_VOLUME = 0.3f;
     static constexpr float BGM_DUCK_VOLUME = 0.3f;
@@ -69,6 +72,7 @@ private:
     Ref<DrawGameCtrl> drawGameCtrl;
     bool saved = false;
     bool revealTapped = false;
+    shell::IdleHint hint;
     RoutineHandle voiceWait;
     RoutineHandle bgmFadeRoutine;
 };

@@ -92,6 +92,17 @@ TEST_F(ColouringGame, AStrokeColoursOnlyThePartItBeganOnAndUndoTakesItBack) {
     EXPECT_TRUE(PaperOf("head").HasPaint());
 }
 
+TEST_F(ColouringGame, AHandShowsWhereToColourWhileNobodyTouches) {
+    Enter();
+    const auto shows = [] { return Scenes::Find("guide_hand", Inactive::Include)->IsActive(); };
+    EXPECT_TRUE(shows());
+    Colour("head", {30, 0});
+    EXPECT_FALSE(shows());
+    RunFor(7);
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(RunUntil(shows, 2));
+}
+
 TEST_F(ColouringGame, TheStrokeEndsWhenItsFingerLiftsWhileAnotherStaysDown) {
     Enter();
     const Vec2 head = Middle("head");
