@@ -29,6 +29,7 @@ constexpr char kDefaultAnimal[] = "qel_farlo";
 // The save button begins to blink once a part has this many strokes to undo.
 constexpr int kStrokesBeforeSaveGuide = 3;
 constexpr float kGuideBlinkSeconds = 1;
+constexpr float kBackdropSeconds = 0.5f;
 
 Ref<DrawGameCtrl> instance;
 
@@ -49,6 +50,11 @@ bool PaintsColour(DrawToolType tool) {
 }  // namespace
 
 MIBBO_REGISTER(DrawGameCtrl);
+
+void RevealBackdrop::Describe(Fields<RevealBackdrop>& fields) {
+    fields("animalId", &RevealBackdrop::animalId).Required();
+    fields("picture", &RevealBackdrop::picture).Required();
+}
 MIBBO_REGISTER(DrawBoundary);
 
 void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
@@ -65,6 +71,8 @@ void DrawGameCtrl::Describe(Fields<DrawGameCtrl>& fields) {
     fields("popUpPanel", &DrawGameCtrl::popUpPanel).Required();
     fields("reveal", &DrawGameCtrl::reveal).Required();
     fields("guideHand", &DrawGameCtrl::guideHand).Required();
+    fields("revealBackdrop", &DrawGameCtrl::revealBackdrop).Required();
+    fields("revealBackdrops", &DrawGameCtrl::revealBackdrops);
     fields("animalScale", &DrawGameCtrl::animalScale);
     fields.Call("Undo", &DrawGameCtrl::Undo);
     fields.Call("Redo", &DrawGameCtrl::Redo);
@@ -422,6 +430,16 @@ Routine DrawGameCtrl::ChangeDrawAnimalRoutine(std::string animalId) {
     // The tool stays; its pen is the new palette's.
     if (const Ref<DrawToolNode> node = ToolNode(currentTool)) node->Click();
     ready = true;
+}
+
+void DrawGameCtrl::ShowBackdrop() {
+    const std::string animal = PaintingGameController::SelectAnimalName();
+    const auto found = std::ranges::find(revealBackdrops, animal, &RevealBackdrop::animalId);
+    if (found == revealBackdrops.end()) return;
+    revealBackdrop->picture = found->picture;
+    revealBackdrop->Object().SetActive(true);
+    revealBackdrop->color.a = 0;
+    Tweens::To(revealBackdrop, revealBackdrop->color.a, 1.f, kBackdropSeconds);
 }
 
 void DrawGameCtrl::RevealTapped() {

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "engine/core/future.h"
+#include "engine/render/picture.h"
 #include "engine/ui/pointer_event.h"
 #include "games/colouring/colouring_names.h"
 #include "games/colouring/drawing_record.h"
 
 namespace mibbo {
+class Image;
 class UiRect;
-}
+}  // namespace mibbo
 
 namespace mibbo::framework {
 class BtnState;
@@ -29,6 +31,14 @@ class DrawPart;
 class DrawStickerCtrl;
 class PinchZoomRect;
 class DrawToolNode;
+
+/// What a kept animal stands in when its clouds are blown away.
+struct RevealBackdrop {
+    static void Describe(Fields<RevealBackdrop>& fields);
+
+    std::string animalId;
+    Asset<Picture> picture;
+};
 
 class DrawGameCtrl final : public Component {
 public:
@@ -74,6 +84,12 @@ public:
     Ref<SceneObject> reveal;
     /// A hand that shows a child who waits where to colour.
     Ref<SceneObject> guideHand;
+    /// Under the animal, the same size as the paper.
+    Ref<Image> revealBackdrop;
+    std::vector<RevealBackdrop> revealBackdrops;
+
+    /// Shows the current animal's backdrop behind it.
+    void ShowBackdrop();
     Ref<CommonColorPenCtrl> drawCrayonPenCtrl;
     Ref<DrawStickerCtrl> drawStickerCtrl;
     Ref<PinchZoomRect> pinchZoom;

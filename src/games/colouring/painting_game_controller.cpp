@@ -204,6 +204,7 @@ Routine PaintingGameController::ShowReveal(Ref<SceneObject> reveal) {
 
     hand->SetActive(false);
     sounds.Play(ColouringSoundNames::Reveal);
+    drawGameCtrl->ShowBackdrop();
     for (SceneObject* cloud : clouds->Children()) {
         const Vec3 from = cloud->LocalPosition();
         const Vec3 away = from + Normalized(from + Vec3{0, 1, 0}) * kCloudFlight;
