@@ -4,6 +4,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/assets/assets.h"
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/picture.h"
@@ -364,9 +365,12 @@ Routine DrawGameCtrl::SaveRoutine() {
 
     DrawObjData record{.id = PaintingGameController::SelectAnimalName()};
     drawObjCtrl->id = record.id;
-    std::vector<SavedPart> parts;
+    // Copies of the drawings and the paint are laid together on a worker, which keeps the frame smooth.
+    std::vector<SavedPart> drawings;
+    std::vector<Bitmap> paints;
     for (const Ref<DrawPart>& part : drawObjCtrl->Parts()) {
-        SavedPart& kept = parts.emplace_back(SavedPart{part->SavedName(), part->GetClipTex(), {}});
+        SavedPart& kept = drawings.emplace_back(SavedPart{part->SavedName(), part->Drawing(), {}});
+        paints.push_back(part->GetPaper() ? part->GetPaper()->GetPaintTexture() : Bitmap{});
         const Vec2 size = part->GetRect().Size();
         for (const Ref<DrawStickerDrag>& sticker : part->drawStickerDrags) {
             if (!sticker || !sticker->Object().IsActiveSelf()) continue;
@@ -376,8 +380,18 @@ Routine DrawGameCtrl::SaveRoutine() {
                                      place.y});
         }
     }
-    const Future<> written =
-        DrawingRecord::Save(game ? game->GetSavePath() : "PaintingRoom", std::move(record), std::move(parts));
+    const Future<std::vector<SavedPart>> composed =
+        Jobs::Run([drawings = std::move(drawings), paints = std::move(paints)]() mutable {
+            for (std::size_t i = 0; i < drawings.size(); ++i) {
+                drawings[i].image = DrawPart::Compose(drawings[i].image, paints[i]);
+            }
+            return std::move(drawings);
+        });
+    co_await composed.Done();
+    const Future<> written = composed.Succeeded()
+                                 ? DrawingRecord::Save(game ? game->GetSavePath() : "PaintingRoom",
+                                                       std::move(record), composed.Value())
+                                 : Future<>{};
     co_await written.Done();
     if (written.Succeeded()) {
         Log::Info("[DrawGameCtrl] Save success");

@@ -37,10 +37,10 @@ void DrawPart::AddPaper(int index) {
     sheet.Add<UiRect>().FillParent();
     sheet.Add<Image>([](Image& image) { image.takesTouches = false; });
     Paper& made = sheet.Add<Paper>();
-    const Bitmap shape = Shape();
+    drawing = Shape();
     const Vec2 size = GetRect().Size();
-    made.InitWithSize(shape.width > 0 ? shape.width : static_cast<int>(size.x),
-                      shape.height > 0 ? shape.height : static_cast<int>(size.y), shape);
+    made.InitWithSize(drawing.width > 0 ? drawing.width : static_cast<int>(size.x),
+                      drawing.height > 0 ? drawing.height : static_cast<int>(size.y), drawing);
     made.SetStatus(PaintStatus::PAINTING);
     made.SliderValueChange(2.5f);
     paper = &made;
@@ -64,10 +64,12 @@ bool DrawPart::IsUnder(Vec2 screenPoint) const {
 }
 
 Bitmap DrawPart::GetClipTex() const {
-    Bitmap base = Shape();
-    if (!paper || base.width == 0) return base;
-    const Bitmap& paint = paper->GetPaintTexture();
-    if (paint.width != base.width || paint.height != base.height) return base;
+    if (!paper) return drawing;
+    return Compose(drawing, paper->GetPaintTexture());
+}
+
+Bitmap DrawPart::Compose(const Bitmap& base, const Bitmap& paint) {
+    if (base.width == 0 || paint.width != base.width || paint.height != base.height) return base;
 
     const auto painted = [&](int x, int y) { return paint.At(x, y)[3] > kClear; };
     Bitmap result(base.width, base.height);

@@ -32,6 +32,10 @@ public:
 
     /// The part as it is to be kept: its drawing with the paint laid into it.
     Bitmap GetClipTex() const;
+    /// The same from copies, on any thread.
+    static Bitmap Compose(const Bitmap& drawing, const Bitmap& paint);
+    /// Its drawing, one texel a pixel, as read when its paper was made.
+    const Bitmap& Drawing() const { return drawing; }
     /// The name under which the part is kept: its object's, with its suffix if it has one.
     std::string SavedName() const;
 
@@ -43,9 +47,9 @@ public:
     std::string suffix;
 
 private:
-    /// The part's drawing, one texel a pixel.
     Bitmap Shape() const;
 
+    Bitmap drawing;
     Ref<Paper> paper;
 };
 
