@@ -121,7 +121,7 @@ Routine DrawGameCtrl::Start() {
     if (game) game->PlayTypeVoice();
     drawCrayonPenCtrl->InitPens(PaintingGameController::SelectAnimalName());
     drawStickerCtrl->LoadStickers(PaintingGameController::SelectAnimalName());
-    if (const Ref<DrawToolNode> first = leftTool->GetInChildren<DrawToolNode>()) first->Click();
+    if (const Ref<DrawToolNode> first = leftTool->GetInChildren<DrawToolNode>()) first->Select();
     ready = true;
 }
 
@@ -305,7 +305,7 @@ void DrawGameCtrl::SelectDrawType(DrawToolType type, float /*scale*/) {
 void DrawGameCtrl::CheckSelectCommonColorPenBtn(Color /*pen*/) {
     // A colour chosen while erasing takes the last colour tool up again.
     if (currentTool != DrawToolType::Eraser) return;
-    if (const Ref<DrawToolNode> node = ToolNode(lastColourTool)) node->Click();
+    if (const Ref<DrawToolNode> node = ToolNode(lastColourTool)) node->Select();
 }
 
 void DrawGameCtrl::Undo() {
@@ -442,7 +442,7 @@ Routine DrawGameCtrl::ChangeDrawAnimalRoutine(std::string animalId) {
     drawStickerCtrl->LoadStickers(animalId);
     if (game) game->PlayTypeVoice();
     // The tool stays; its pen is the new palette's.
-    if (const Ref<DrawToolNode> node = ToolNode(currentTool)) node->Click();
+    if (const Ref<DrawToolNode> node = ToolNode(currentTool)) node->Select();
     ready = true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "games/colouring/draw_part.h"
 #include "games/colouring/draw_sticker.h"
@@ -14,6 +15,21 @@ MIBBO_REGISTER(DrawObjCtrl);
 
 void DrawObjCtrl::Describe(Fields<DrawObjCtrl>& fields) {
     fields("id", &DrawObjCtrl::id).Required();
+}
+
+void DrawObjCtrl::Check() const {
+    for (const SceneObject* child : Object().Children()) {
+        if (!child->Find<DrawPart>()) continue;
+        const Image* image = child->Find<Image>();
+        const UiRect* rect = child->Find<UiRect>();
+        if (!image || !image->picture || !rect)
+            throw DataError(child->Name() + " needs its drawing and a rectangle");
+        if (rect->SizeDelta() != image->picture->size) {
+            throw DataError(fmt::format("{} is {} x {}, but its drawing is {} x {}", child->Name(),
+                                        rect->SizeDelta().x, rect->SizeDelta().y, image->picture->size.x,
+                                        image->picture->size.y));
+        }
+    }
 }
 
 void DrawObjCtrl::EnsurePartsInitialized() {

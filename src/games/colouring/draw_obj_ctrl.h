@@ -16,6 +16,8 @@ class DrawPart;
 class DrawObjCtrl final : public Component {
 public:
     static void Describe(Fields<DrawObjCtrl>& fields);
+    /// Each part's rectangle is as large as its drawing, so that a pixel of paint is a pixel of the drawing.
+    void Check() const override;
 
     /// Gives each part its paper and its place in the list.
     void InitParts();

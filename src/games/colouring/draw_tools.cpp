@@ -49,6 +49,10 @@ void DrawToolNode::Click() {
         game->sounds.Play(ColouringSoundNames::Pick);
     }
     Pop(Object());
+    Select();
+}
+
+void DrawToolNode::Select() {
     if (drawToolType == DrawToolType::Eraser) {
         Msg::Send(ColouringKeys::SetEraserSize, eraseScale);
     } else {
@@ -128,6 +132,9 @@ void CommonColorPenBtn::ClickFun() {
         game->sounds.Play(ColouringSoundNames::Pick);
     }
     Pop(Object());
+    // First, so that a tool chosen on the way sends this colour and not the one before.
+    if (const Ref<CommonColorPenCtrl> palette = Object().GetInParents<CommonColorPenCtrl>())
+        palette->SetCurrentPen(data);
     Msg::Send(ColouringKeys::SetDrawColor, data);
     Msg::Send(ColouringKeys::CheckSelectCommonColorPenBtn, data);
 }

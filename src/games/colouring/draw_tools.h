@@ -18,8 +18,10 @@ class DrawToolNode final : public Component {
 public:
     static void Describe(Fields<DrawToolNode>& fields);
 
-    /// Chooses this tool.
+    /// The child chooses this tool, with a pop and a click.
     void Click();
+    /// Chooses it quietly, as a new page does.
+    void Select();
     DrawToolType Tool() const { return drawToolType; }
 
     DrawToolType drawToolType = DrawToolType::Crayon;
@@ -54,6 +56,7 @@ public:
     /// Tells the papers the chosen colour.
     void SendCurrentDrawData() const;
     Color CurrentPen() const { return currentSelectPen; }
+    void SetCurrentPen(Color pen) { currentSelectPen = pen; }
 
     /// Holds the buttons.
     Ref<SceneObject> container;

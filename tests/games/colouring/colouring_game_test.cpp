@@ -13,6 +13,7 @@
 #include "games/colouring/draw_obj_ctrl.h"
 #include "games/colouring/draw_part.h"
 #include "games/colouring/draw_sticker.h"
+#include "games/colouring/draw_tools.h"
 #include "games/colouring/drawing_record.h"
 #include "games/colouring/painting_game_controller.h"
 #include "games/colouring/painting_game_data.h"
@@ -101,6 +102,20 @@ TEST_F(ColouringGame, AHandShowsWhereToColourWhileNobodyTouches) {
     RunFor(7);
     EXPECT_FALSE(shows());
     EXPECT_TRUE(RunUntil(shows, 2));
+}
+
+TEST_F(ColouringGame, AColourPickedWhileErasingColoursInIt) {
+    Enter();
+    Tap("tool_eraser");
+    RunFor(0.2);
+    Tap("pen_2");
+    RunFor(0.2);
+    EXPECT_EQ(DrawGameCtrl::I()->CurrentTool(), DrawToolType::Crayon);
+    Colour("head", {40, 0});
+    const Pixel wanted = ToPixel(Scenes::Find("pen_2")->Get<CommonColorPenBtn>()->Pen());
+    const Bitmap& paint = PaperOf("head").GetPaintTexture();
+    const Pixel middle = paint.At(paint.width / 2, paint.height / 2);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(middle[c], wanted[c], 2) << "channel " << c;
 }
 
 TEST_F(ColouringGame, TheStrokeEndsWhenItsFingerLiftsWhileAnotherStaysDown) {
