@@ -153,7 +153,8 @@ Routine DrawGameCtrl::LoadDrawObj() {
     animal.SetLocalPosition(Vec3{0});
     animal.SetLocalScale(Vec3{animalScale});
     if (const Ref<PaintingGameController> game = PaintingGameController::Instance()) game->PlayTypeBgm();
-    drawObjCtrl->InitParts();
+    co_await drawObjCtrl->InitParts();
+    if (!drawObjCtrl) co_return;
 
     // The animal comes back as it was left.
     std::vector<std::string> partIds;

@@ -42,11 +42,12 @@ const std::vector<Ref<DrawPart>>& DrawObjCtrl::Parts() {
     return parts;
 }
 
-void DrawObjCtrl::InitParts() {
+Routine DrawObjCtrl::InitParts() {
     EnsurePartsInitialized();
     for (int index = 0; index < std::ssize(parts); ++index) {
         parts[index]->indexInChildren = index;
         parts[index]->AddPaper(index);
+        co_await NextFrame{};
     }
 }
 

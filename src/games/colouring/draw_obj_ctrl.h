@@ -19,8 +19,8 @@ public:
     /// Each part's rectangle is as large as its drawing, so that a pixel of paint is a pixel of the drawing.
     void Check() const override;
 
-    /// Gives each part its paper and its place in the list.
-    void InitParts();
+    /// Gives each part its paper and its place in the list, a part a frame, so that no frame stalls.
+    Routine InitParts();
     const std::vector<Ref<DrawPart>>& Parts();
     /// The part on top under a screen point, if the finger is on its shape.
     Ref<DrawPart> PartAt(Vec2 screenPoint);
