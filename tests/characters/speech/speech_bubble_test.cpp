@@ -71,17 +71,24 @@ TEST_F(SpeechBubbleTest, OffersOnlyWhatThisBuildCanEnter) {
     const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
     const std::set<std::string> enterable = {"thought_bath",    "thought_brushing", "thought_costume",
                                              "thought_crayons", "thought_dishes",   "thought_car_wash",
-                                             "thought_shapes",  "thought_cooking"};
+                                             "thought_shapes",  "thought_cooking",  "thought_painting"};
     for (int routine = 0; routine < std::ssize(routines->gameTable); ++routine) {
         for (int position = 0; position < 5; ++position) {
             SCOPED_TRACE(fmt::format("routine {} position {}", routine, position));
             EXPECT_TRUE(enterable.contains(Suggestion(routine, position)));
         }
     }
-    // What cannot be entered gives way to the routine's next that can: here the colouring to the letters, in
-    // the same routine.
+}
+
+TEST_F(SpeechBubbleTest, WhatCannotBeEnteredGivesWayToTheRoutinesNext) {
+    // Every game of this build can be entered, so the colouring, first of the first routine, is made absent:
+    // the bubble reads the same loaded table. It is put back before the next test.
+    const auto routines = Assets::Load<SpeechBubbleRoutines>("speech_bubble_routines");
+    std::string& colouring = const_cast<SpeechBubbleRoutines&>(*routines).activities.at(0).GameSceneName;
+    const std::string kept = std::exchange(colouring, "UpstairsRoomScene");
     EXPECT_EQ(Suggestion(0, 0), "thought_shapes");
     EXPECT_EQ(shell::UIRootCanvas::Instance()->speechBubbleRoutineIndex, 0);
+    colouring = kept;
 }
 
 TEST_F(SpeechBubbleTest, ATapStartsTheGameButNotDuringALoad) {
