@@ -70,13 +70,13 @@ TEST_F(WaysOut, AGameThatIsNotBuiltStartsNoSceneChangeAndLeavesMibboFree) {
         entry.m_GameSceneName = game.scene;
         entry.m_UseGamePlayer = game.useGamePlayer;
         entry.m_GameKey = game.key;
-        shell::GameDataKey::DataKey = "ShapeGameData";
+        shell::GameDataKey::DataKey = "MainMenu";
         Tap("pr_menu");
         EXPECT_NE(Named("pr_menu").LocalScale(), Vec3(1)) << "the prop gives no answer";
         for (int frame = 0; frame < 30; ++frame, Step()) {
             ASSERT_FALSE(Transition().IsLoading() || Transition().IsMaskShowing());
         }
-        EXPECT_EQ(shell::GameDataKey::DataKey, "ShapeGameData");
+        EXPECT_EQ(shell::GameDataKey::DataKey, "MainMenu");
         EXPECT_FALSE(Transition().playerPositionData);
         ExpectMibboFree();
     }
