@@ -116,6 +116,17 @@ TEST_F(Letters, TracingEveryStrokeInOrderEndsTheLetterWithItsCarAndThePraiseThen
     EXPECT_EQ(Manager().LetterIndex(), (before + 1) % 26);
 }
 
+// The hand's picture has its fingertip for its origin, so the hand points where it is put: at the end of the
+// brush that the first letter is drawn with.
+TEST_F(Letters, TheWaitingHandPutsItsFingertipOnTheTool) {
+    ASSERT_TRUE(RunUntil([] { return Cursor().IsActive(); }));
+    const Ref<SceneObject> guide = Scenes::Find("tracing_guide_hand", Inactive::Include);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(RunUntil([&] { return guide->IsActiveSelf(); }, 5));
+    const Vec3 aimed = Cursor().Position() + Judge().car_guideOffset;
+    EXPECT_LT(glm::distance(Vec2(guide->FindDescendant("finger")->Position()), Vec2(aimed)), 0.1f);
+}
+
 TEST_F(Letters, ReleasedOffTheStrokeTheCursorGoesBackToTheLastPointReached) {
     Show("L");
     const std::vector<Vec2> stroke = Stroke(0);
