@@ -127,6 +127,21 @@ TEST_F(Letters, TheWaitingHandPutsItsFingertipOnTheTool) {
     EXPECT_LT(glm::distance(Vec2(guide->FindDescendant("finger")->Position()), Vec2(aimed)), 0.1f);
 }
 
+// The car is put ahead of the driver that turns along the road; it must still be seen where the driver is, on
+// the letter, all the way.
+TEST_F(Letters, TheCarDrivesOnTheLettersRoad) {
+    ASSERT_TRUE(RunUntil([] { return Cursor().IsActive(); }));
+    TraceAll();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("ani_tracing_toycar") != nullptr; }, 3));
+    const Ref<SceneObject> driver = Manager().CurrentLetter()->FindDescendant("car_driver");
+    const Ref<SceneObject> car = Scenes::Find("ani_tracing_toycar")->FindChild("look");
+    ASSERT_TRUE(driver && car);
+    for (int step = 0; step < 6; ++step) {
+        RunFor(0.4);
+        EXPECT_LT(glm::distance(Vec2(car->Position()), Vec2(driver->Position())), 0.05f) << step;
+    }
+}
+
 TEST_F(Letters, ReleasedOffTheStrokeTheCursorGoesBackToTheLastPointReached) {
     Show("L");
     const std::vector<Vec2> stroke = Stroke(0);
