@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "games/tracing/letters/game_lettering.h"
@@ -264,6 +265,14 @@ TEST_F(FingerLetters, DrawingTheLetterWithAFingerEndsItAndStoresIt) {
                     ->IsEnding());
     const int index = Manager().LetterIndex();
     EXPECT_EQ(StoredSettings::GetInt("AlphabetUpper" + std::to_string(index / 2)), 1);
+    // The finger has been over the last star, which no stroke after it would put away.
+    const SceneObject& star = *Manager()
+                                   .CurrentLetter()
+                                   ->FindDescendant("judge")
+                                   ->Get<LetterUIManager>()
+                                   ->guidePointList.at(2)
+                                   .points.back();
+    EXPECT_FALSE(star.FindDescendant("shape")->Get<SpriteRenderer>()->IsEnabled());
 }
 
 TEST_F(FingerLetters, OffTheLetterTheStrokeStartsOverAndANewTouchDrawsFromWhereItBegins) {
