@@ -299,6 +299,34 @@ TEST_F(FingerLetters, OffTheLetterTheStrokeStartsOverAndANewTouchDrawsFromWhereI
     EXPECT_FALSE(Finger().ClickStarted());
 }
 
+// Each start over shows the stroke again, but its star keeps its one hop every two seconds.
+TEST_F(FingerLetters, AStrokeBegunAgainKeepsItsStarHoppingOnce) {
+    Show("I");
+    const std::vector<Vec2> stroke = StrokeOf(0);
+    for (int again = 0; again < 3; ++again) {
+        RunFor(0.6);
+        hand.Down(stroke[0]);
+        hand.Move(stroke[0] + Vec2{300, 0}, 0.1);
+        hand.Up();
+    }
+    const Ref<Animator> star = Manager()
+                                   .CurrentLetter()
+                                   ->FindDescendant("judge")
+                                   ->Get<LetterUIManager>()
+                                   ->guidePointList.at(0)
+                                   .points.back()
+                                   ->Get<Animator>();
+    int hops = 0;
+    float last = star->CurrentState().normalizedTime;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Step(1);
+        const float now = star->CurrentState().normalizedTime;
+        if (now < last) ++hops;
+        last = now;
+    }
+    EXPECT_LE(hops, 2);
+}
+
 TEST(LetterProgress, IsStoredByTheHalvedPlaceInThePlayButForAnimals) {
     struct Case {
         int type, index;
