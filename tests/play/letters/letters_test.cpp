@@ -142,6 +142,24 @@ TEST_F(LettersPlay, TheGameListLeadsHereAndALetterCountsForTheMission) {
         Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
 }
 
+// Home in the middle of a car's drive, with its song and its engine sounding: none of the game's sounds
+// follows the child into the room.
+TEST_F(LettersPlay, LeavingDuringAnEndingLeavesNoneOfItsSoundsRunning) {
+    Start({"--scene", kRoom, "--pref", "EndedLoginRewardKey=1"});
+    Do("until idle\ntap pr_babyroom_letters");
+    AwaitScene("GamePlayer");
+    TraceLetter();
+    Do("until sound tracec_car_se 5\ntap HomeButton");
+    AwaitScene(kRoom);
+    Do("wait 1");
+    const Json reply = Do("sounds");
+    for (const Json& sound : reply["sounds"].Items()) {
+        const std::string name = sound["name"].AsString();
+        EXPECT_FALSE(name.starts_with("bgm_c") || name.starts_with("tracec_") || name == "tool_appear")
+            << name;
+    }
+}
+
 TEST_F(LettersPlay, RandomFingersBreakNothing) {
     for (const char* seed : {"1", "2"}) {
         Start({"--game", "LetteringShapeData", "--seed", seed});

@@ -70,6 +70,18 @@ TEST_P(ShapesPlay, FromTheShapeSorterEveryLineOfEveryFruitToThePraiseAndHome) {
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ShapesPlay, testing::Values(IVec2{1280, 720}, IVec2{1024, 768}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
+// Home while a line is being pulled and the game's tune plays: nothing of the game sounds on in the room.
+TEST_P(ShapesPlay, LeavingMidLineLeavesNoneOfItsSoundsRunning) {
+    Start({"--game", "ShapeGameData", "--size", fmt::format("{}x{}", GetParam().x, GetParam().y)});
+    Do("until idle\nuntil active line_1 3\nwait 1.5\ndown handle\nwait 0.2");
+    Do("up\ntap HomeButton");
+    AwaitScene(kRoom);
+    Do("wait 1");
+    const Json reply = Do("sounds");
+    for (const Json& sound : reply["sounds"].Items())
+        EXPECT_FALSE(sound["name"].AsString().starts_with("shape_")) << sound["name"].AsString();
+}
+
 using ShapesMonkey = Playthrough;
 
 TEST_F(ShapesMonkey, RandomFingersBreakNothing) {

@@ -50,7 +50,8 @@ void LetterUIManager::StartGuidePoints(int index) {
     const std::vector<Ref<SceneObject>>& dots = guidePointList[index].points;
     if (dots.empty()) return;
     presenting = StartRoutine(StartPresentGuideLine(index));
-    StartRoutine(ShowStarAnimation(dots.back()));
+    twinkling.Stop();
+    twinkling = StartRoutine(ShowStarAnimation(dots.back()));
 }
 
 Routine LetterUIManager::StartPresentGuideLine(int index) {
@@ -112,8 +113,10 @@ void LetterUIManager::RestartGuidePoints(int index) {
     }
     presenting.Stop();
     presenting = StartRoutine(StartPresentGuideLine(index));
-    if (!guidePointList[index].points.empty())
-        StartRoutine(ShowStarAnimation(guidePointList[index].points.back()));
+    if (!guidePointList[index].points.empty()) {
+        twinkling.Stop();
+        twinkling = StartRoutine(ShowStarAnimation(guidePointList[index].points.back()));
+    }
 }
 
 void LetterUIManager::HideLastHideGuidePoints(int index) {

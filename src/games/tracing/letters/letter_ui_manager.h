@@ -45,6 +45,8 @@ private:
     Ref<LetterManager> letterManager;
     /// Each stroke's presentation, so that a restart replaces a running one.
     RoutineHandle presenting;
+    /// The star of the stroke shown; one at a time, so that a stroke begun again does not make it hop twice.
+    RoutineHandle twinkling;
 };
 
 }  // namespace mibbo::games::letters

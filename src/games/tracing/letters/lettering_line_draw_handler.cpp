@@ -94,8 +94,12 @@ void LetteringLineDrawHandler::Move(SceneObject& hit, Vec3 fingerPoint) {
         Log::Info("Reset Background");
         return ResetGame();
     }
-    if (SpriteRenderer* sprite = hit.Find<SpriteRenderer>(); sprite && hit.Tag() == TracingPointTag)
-        sprite->SetEnabled(false);
+    // A point shows by its own picture or, as a star does, by a part of it.
+    if (hit.Tag() == TracingPointTag) {
+        hit.Visit(Inactive::Include, [](SceneObject& part) {
+            if (SpriteRenderer* sprite = part.Find<SpriteRenderer>()) sprite->SetEnabled(false);
+        });
+    }
     TracingPoint* point = hit.Tag() == TracingPointTag ? hit.Find<TracingPoint>() : nullptr;
     if (point) {
         if (point->order == -1) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "games/tracing/letters/game_lettering.h"
@@ -117,6 +118,32 @@ TEST_F(Letters, TracingEveryStrokeInOrderEndsTheLetterWithItsCarAndThePraiseThen
     const int before = Manager().LetterIndex();
     ASSERT_TRUE(RunUntil([&] { return Manager().LetterIndex() != before && Manager().IsStartGame(); }, 15));
     EXPECT_EQ(Manager().LetterIndex(), (before + 1) % 26);
+}
+
+// The hand's picture has its fingertip for its origin, so the hand points where it is put: at the end of the
+// brush that the first letter is drawn with.
+TEST_F(Letters, TheWaitingHandPutsItsFingertipOnTheTool) {
+    ASSERT_TRUE(RunUntil([] { return Cursor().IsActive(); }));
+    const Ref<SceneObject> guide = Scenes::Find("tracing_guide_hand", Inactive::Include);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(RunUntil([&] { return guide->IsActiveSelf(); }, 5));
+    const Vec3 aimed = Cursor().Position() + Judge().car_guideOffset;
+    EXPECT_LT(glm::distance(Vec2(guide->FindDescendant("finger")->Position()), Vec2(aimed)), 0.1f);
+}
+
+// The car is put ahead of the driver that turns along the road; it must still be seen where the driver is, on
+// the letter, all the way.
+TEST_F(Letters, TheCarDrivesOnTheLettersRoad) {
+    ASSERT_TRUE(RunUntil([] { return Cursor().IsActive(); }));
+    TraceAll();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("ani_tracing_toycar") != nullptr; }, 3));
+    const Ref<SceneObject> driver = Manager().CurrentLetter()->FindDescendant("car_driver");
+    const Ref<SceneObject> car = Scenes::Find("ani_tracing_toycar")->FindChild("look");
+    ASSERT_TRUE(driver && car);
+    for (int step = 0; step < 6; ++step) {
+        RunFor(0.4);
+        EXPECT_LT(glm::distance(Vec2(car->Position()), Vec2(driver->Position())), 0.05f) << step;
+    }
 }
 
 TEST_F(Letters, ReleasedOffTheStrokeTheCursorGoesBackToTheLastPointReached) {
@@ -241,6 +268,14 @@ TEST_F(FingerLetters, DrawingTheLetterWithAFingerEndsItAndStoresIt) {
                     ->IsEnding());
     const int index = Manager().LetterIndex();
     EXPECT_EQ(StoredSettings::GetInt("AlphabetUpper" + std::to_string(index / 2)), 1);
+    // The finger has been over the last star, which no stroke after it would put away.
+    const SceneObject& star = *Manager()
+                                   .CurrentLetter()
+                                   ->FindDescendant("judge")
+                                   ->Get<LetterUIManager>()
+                                   ->guidePointList.at(2)
+                                   .points.back();
+    EXPECT_FALSE(star.FindDescendant("shape")->Get<SpriteRenderer>()->IsEnabled());
 }
 
 TEST_F(FingerLetters, OffTheLetterTheStrokeStartsOverAndANewTouchDrawsFromWhereItBegins) {
@@ -265,6 +300,34 @@ TEST_F(FingerLetters, OffTheLetterTheStrokeStartsOverAndANewTouchDrawsFromWhereI
     Step(2);
     EXPECT_EQ(Finger().ColliderIndex(), 0);
     EXPECT_FALSE(Finger().ClickStarted());
+}
+
+// Each start over shows the stroke again, but its star keeps its one hop every two seconds.
+TEST_F(FingerLetters, AStrokeBegunAgainKeepsItsStarHoppingOnce) {
+    Show("I");
+    const std::vector<Vec2> stroke = StrokeOf(0);
+    for (int again = 0; again < 3; ++again) {
+        RunFor(0.6);
+        hand.Down(stroke[0]);
+        hand.Move(stroke[0] + Vec2{300, 0}, 0.1);
+        hand.Up();
+    }
+    const Ref<Animator> star = Manager()
+                                   .CurrentLetter()
+                                   ->FindDescendant("judge")
+                                   ->Get<LetterUIManager>()
+                                   ->guidePointList.at(0)
+                                   .points.back()
+                                   ->Get<Animator>();
+    int hops = 0;
+    float last = star->CurrentState().normalizedTime;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Step(1);
+        const float now = star->CurrentState().normalizedTime;
+        if (now < last) ++hops;
+        last = now;
+    }
+    EXPECT_LE(hops, 2);
 }
 
 TEST(LetterProgress, IsStoredByTheHalvedPlaceInThePlayButForAnimals) {
