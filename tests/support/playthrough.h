@@ -119,6 +119,21 @@ protected:
         return names;
     }
 
+    /// The games' own analytics since the last call, each with its game and step, as "exit_game bath_exit
+    /// rinse".
+    std::vector<std::string> GameEvents() {
+        std::vector<std::string> events;
+        for (const Json& event : Traced("event")) {
+            std::string text = event["name"].AsString();
+            if (text != "game_enter" && text != "game_complete" && text != "exit_game") continue;
+            for (const char* key : {"game_name", "gameType", "game_step"}) {
+                if (event["params"].Has(key)) text += ' ' + event["params"][key].AsString();
+            }
+            events.push_back(text);
+        }
+        return events;
+    }
+
     /// Closes the app as the window would.
     void Quit() {
         if (!channel) return;

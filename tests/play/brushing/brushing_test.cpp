@@ -108,20 +108,6 @@ protected:
         return std::ranges::count(soundsHeard, name);
     }
 
-    /// The game's own analytics since the last call, each with its values.
-    std::vector<std::string> GameEvents() {
-        std::vector<std::string> events;
-        for (const Json& event : Traced("event")) {
-            std::string text = event["name"].AsString();
-            if (text != "game_enter" && text != "game_complete" && text != "exit_game") continue;
-            for (const char* key : {"game_name", "gameType", "game_step"}) {
-                if (event["params"].Has(key)) text += ' ' + event["params"][key].AsString();
-            }
-            events.push_back(text);
-        }
-        return events;
-    }
-
     /// Nothing that the game started sounds on, its tune included.
     void ExpectItsSoundsGone() {
         const Json sources = Get("OrvSoundManager/AudioSourceContainer");
