@@ -95,12 +95,12 @@ void ArFaceManager::Place(TrackedFace& face, const FaceReading& reading, const C
     // The reading is in the camera's space as it sees, x to the picture's right; a mirror turns x about.
     const float side = mirrored ? -1.f : 1.f;
     const Vec3 position{side * reading.position.x, reading.position.y, reading.position.z};
-    // Facing the camera, tilted as the picture shows it (clockwise on the picture is about the view's
-    // forward), and turned towards the picture's right by the yaw.
-    const Quat facing = LookRotation(-kForward, kUp);
+    // Unturned, the face's axes are the view's, so that a prop made facing -z, as props are, faces the
+    // view. It leans as the picture shows (clockwise on the picture is about the view's forward), and turns
+    // its front towards the picture's right by the yaw.
     const Quat roll = AngleAxis(-side * reading.rollDegrees, kForward);
-    const Quat yaw = AngleAxis(side * reading.yawDegrees, kUp);
-    const Quat rotation = roll * facing * yaw;
+    const Quat yaw = AngleAxis(-side * reading.yawDegrees, kUp);
+    const Quat rotation = roll * yaw;
     face.Object().SetLocalPose(position, rotation, Vec3{1});
     face.reading = reading;
 
@@ -115,8 +115,8 @@ void ArFaceManager::Place(TrackedFace& face, const FaceReading& reading, const C
     }
     const Vec2 middle = (Mean(points, 36, 6) + Mean(points, 42, 6)) / 2.f;
     face.mesh = FaceMesh::FromLandmarks(points, middle, reading.rollDegrees, metresPerPixel);
-    // The mesh has x to the picture's right; the face's own x points to the view's left.
-    for (Vec3& vertex : face.mesh.vertices) vertex.x *= -side;
+    // The mesh has x to the picture's right and z towards the camera; the face's own axes are the view's.
+    for (Vec3& vertex : face.mesh.vertices) vertex = {side * vertex.x, vertex.y, -vertex.z};
     const Quat unturn = glm::inverse(rotation);
     for (int eye = 0; eye < 2; ++eye) {
         const Vec2 offset = (Mean(points, 36 + 6 * eye, 6) - middle) * metresPerPixel;

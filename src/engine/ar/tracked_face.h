@@ -1,8 +1,9 @@
 #pragma once
 
 // A face that the face manager follows, as an object of its own: its pose is the object's, between the
-// eyes, turned as the head is, facing the view's camera; the mesh and the eyes ride on it. Whatever sits on
-// a face (a hat, a nose) is a child of this object.
+// eyes, turned as the head is. Unturned, its axes are the view's (x right, y up, z away from the camera), so
+// that a prop made facing -z faces the view. The mesh and the eyes ride on it. Whatever sits on a face (a
+// hat, a nose) is a child of this object.
 
 #include "engine/ar/face_mesh.h"
 #include "engine/core/enum_names.h"

@@ -109,13 +109,13 @@ TEST_F(ArTest, AFaceIsAddedOnceThenUpdatedHeldWhenLostAndRemoved) {
         EXPECT_EQ(batches[b].updated[0], face.Get());
     }
     // It is a child of the view, where the reading puts it, but mirrored as the front camera shows it; its
-    // front faces the view and it leans as the head does.
+    // front (-z, as props are made) faces the view, and it leans as the head does.
     EXPECT_EQ(face->Object().Parent(), &Camera::Main()->Object());
     const Vec3 at = face->Object().LocalPosition();
     EXPECT_NEAR(at.x, -0.05f, 0.01f);
     EXPECT_NEAR(at.y, 0.02f, 0.01f);
     EXPECT_NEAR(at.z, 0.5f, 0.03f);
-    EXPECT_LT(glm::dot(face->Object().Forward(), kForward), -0.9f);
+    EXPECT_GT(glm::dot(face->Object().Forward(), kForward), 0.9f);
     EXPECT_TRUE(face->HasLandmarks());
     EXPECT_EQ(face->vertices().size(), std::size_t(FaceMesh::kVertexCount));
     // Clockwise on the picture is anticlockwise in the mirror: the face's top leans to the view's left.
@@ -154,6 +154,11 @@ TEST_F(ArTest, EyesSitEitherSideOfThePoseAndFollowTheBlinks) {
     EXPECT_NEAR(glm::distance(face.leftEye().position, face.rightEye().position), 0.062f, 0.01f);
     EXPECT_NEAR(face.leftEye().position.y, 0, 0.005f);
     EXPECT_NEAR(face.leftEye().position.x + face.rightEye().position.x, 0, 0.005f);
+    // The mesh in the same space: chin below, forehead above, and its middle bulging towards the view.
+    const std::vector<Vec3>& mesh = face.vertices();
+    EXPECT_LT(mesh[FaceMesh::kChin].y, -0.06f);
+    EXPECT_GT(mesh[FaceMesh::kForehead].y, 0.03f);
+    EXPECT_LT(std::ranges::min(mesh, {}, &Vec3::z).z, -0.01f);
     EXPECT_GT(face.Reading().blinkLeft, 0.8f);
     EXPECT_LT(face.Reading().blinkRight, 0.2f);
     EXPECT_NEAR(face.Reading().jawOpen, 0.8f, 0.1f);
