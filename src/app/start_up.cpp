@@ -97,7 +97,9 @@ void StartUp(const Options& options) {
     platform::ChooseCamera(options.camera, options.followGameTime);
     FaceTracking::SetModelPath(platform::Configuration::Current().faceModel);
     // Cheap, for the title's check: a camera was given and the landmark model can be read.
-    *shell::FaceTracking::probe = [] { return Cameras::MayHaveCamera() && FaceTracking::HasReadableModel(); };
+    *shell::FaceTracking::probe = [camera = options.camera, follow = options.followGameTime] {
+        return platform::ChoosesACamera(camera, follow) && FaceTracking::HasReadableModel();
+    };
     services::StartUp();
     if (options.StartsAtTheBeginning()) {
         Scenes::Load(scene);
