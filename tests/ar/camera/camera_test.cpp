@@ -92,6 +92,50 @@ TEST_F(FaceCamera, AFilterFromTheStripSitsOnTheFaceWithItsTuneAndComesOffWithThe
     EXPECT_EQ(Effects().CurrentFaceEffect()->Parent(), &Face()->Object());
 }
 
+TEST_F(FaceCamera, AnOpenMouthAndABlinkAddWhatTheFilterHasForThem) {
+    Enter();
+    Tap("Filter_flowers");
+    RunFor(0.5);
+    std::vector<bool> blinks;
+    Effects().OnBlink.Connect([&](bool blinking) { blinks.push_back(blinking); });
+
+    FaceTracking::SetScript(ScriptedFace{.jawOpen = 0.9f});
+    RunFor(0.3);
+    SceneObject* hearts = Effects().CurrentMouthInstance();
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_TRUE(hearts->IsActive());
+    EXPECT_EQ(hearts->Parent(), &Face()->Object());
+    FaceTracking::SetScript(ScriptedFace{});
+    RunFor(0.3);
+    EXPECT_FALSE(hearts->IsActive());
+    // Opened again: the same prop, not another one.
+    FaceTracking::SetScript(ScriptedFace{.jawOpen = 0.9f});
+    RunFor(0.3);
+    EXPECT_EQ(Effects().CurrentMouthInstance(), hearts);
+    EXPECT_TRUE(hearts->IsActive());
+
+    // A blink twinkles once; a second while it shows does not, though it is still heard as a blink.
+    FaceTracking::SetScript(ScriptedFace{.blinkLeft = 1, .blinkRight = 1});
+    RunFor(0.2);
+    SceneObject* twinkle = Effects().CurrentBlinkEffect();
+    ASSERT_NE(twinkle, nullptr);
+    FaceTracking::SetScript(ScriptedFace{});
+    RunFor(0.2);
+    FaceTracking::SetScript(ScriptedFace{.blinkLeft = 1, .blinkRight = 1});
+    RunFor(0.2);
+    EXPECT_EQ(Effects().CurrentBlinkEffect(), twinkle);
+    EXPECT_EQ(blinks, (std::vector<bool>{true, false, true}));
+    // One eye alone is no blink.
+    FaceTracking::SetScript(ScriptedFace{.blinkLeft = 1, .blinkRight = 0});
+    RunFor(0.2);
+    EXPECT_EQ(blinks.back(), false);
+
+    // Another filter takes its mouth prop away.
+    Tap("Filter_bear");
+    RunFor(0.3);
+    EXPECT_EQ(Effects().CurrentMouthInstance(), nullptr);
+}
+
 TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
     Enter();
     Tap("Filter_bear");
