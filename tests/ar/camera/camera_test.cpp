@@ -5,6 +5,7 @@
 #include "ar/camera/camera_sound_controller.h"
 #include "ar/camera/camera_ui_manager.h"
 #include "ar/camera/face_effect_manager.h"
+#include "ar/camera/touch_pad.h"
 #include "ar/photos/photo_capture_cache.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
@@ -134,6 +135,41 @@ TEST_F(FaceCamera, AnOpenMouthAndABlinkAddWhatTheFilterHasForThem) {
     Tap("Filter_bear");
     RunFor(0.3);
     EXPECT_EQ(Effects().CurrentMouthInstance(), nullptr);
+}
+
+TEST_F(FaceCamera, ATapOnThePadDyesTheBearsBandRoundAndRound) {
+    Enter();
+    // With nothing on the face to react, the pad says nothing.
+    Tap("TouchPad");
+    RunFor(0.2);
+    EXPECT_THAT(TakeTraced("sound"), Not(Contains("camera_tap")));
+
+    Tap("Filter_bear");
+    RunFor(0.5);
+    const auto band = [] { return Scenes::Find("band")->Get<TouchEventColorChange>(); };
+    const auto colour = [&] { return band()->m_targetRenderer->material.color; };
+    EXPECT_EQ(colour(), band()->m_materials[0].color);
+    std::vector<int> shown;
+    for (int tap = 0; tap < 4; ++tap) {
+        Tap("TouchPad");
+        RunFor(0.2);
+        shown.push_back(band()->CurrentIndex());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(colour(), band()->m_materials[0].color);
+    EXPECT_THAT(TakeTraced("sound"), Contains("camera_tap"));
+    // The hint comes once the child has left the pad alone for a while.
+    EXPECT_FALSE(Shows("PadHint"));
+    RunFor(3.2);
+    EXPECT_TRUE(Shows("PadHint"));
+
+    // Put on again, the band starts from its first colour.
+    Tap("Filter_flowers");
+    RunFor(0.3);
+    EXPECT_FALSE(Shows("PadHint"));
+    Tap("Filter_bear");
+    RunFor(0.3);
+    EXPECT_EQ(band()->CurrentIndex(), 0);
 }
 
 TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
