@@ -204,11 +204,23 @@ TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
     EXPECT_TRUE(Find("SaveButton").Get<Button>()->interactable);
 }
 
-TEST_F(FaceCamera, ARefusedCameraShowsTheNoticeAndNoShutter) {
+TEST_F(FaceCamera, ARefusedCameraShowsTheNoticeUntilTheSettingsAllowIt) {
     Enter(false);
     EXPECT_TRUE(Shows("PermissionNotice"));
     EXPECT_FALSE(Find("ShutterButton").Get<Button>()->interactable);
     EXPECT_FALSE(CameraUIManager::Instance()->isPermissionGranted);
+    EXPECT_EQ(Face(), nullptr);
+
+    // The settings offer the camera again; allowed, the camera opens afresh without leaving the screen.
+    Tap("SettingsButton");
+    ASSERT_TRUE(RunUntil([] { return platform::Dialogs::Current(); }));
+    platform::Dialogs::Answer(true);
+    RunFor(0.5);
+    while (platform::Dialogs::Current()) platform::Dialogs::Answer(false);
+    RunFor(1);
+    EXPECT_FALSE(Shows("PermissionNotice"));
+    EXPECT_TRUE(Find("ShutterButton").Get<Button>()->interactable);
+    EXPECT_NE(Face(), nullptr);
 }
 
 TEST_F(FaceCamera, BackLeavesForTheHallwayWithNoSoundLeft) {
