@@ -172,6 +172,33 @@ TEST_F(FaceCamera, ATapOnThePadDyesTheBearsBandRoundAndRound) {
     EXPECT_EQ(band()->CurrentIndex(), 0);
 }
 
+TEST_F(FaceCamera, TheKittensHeartsStayBehindAndTheBunnyHopsOnPastTheCross) {
+    Enter();
+    Tap("Filter_kitty");
+    RunFor(0.2);
+    const Ref<SceneObject> hearts = Scenes::Find("filter_kitty_hearts(Clone)");
+    ASSERT_TRUE(hearts);
+    EXPECT_EQ(hearts->Parent(), nullptr) << "left where the face was";
+
+    // The bunny is further along the strip.
+    Effects().SwitchEffectData(4);
+    Step();
+    EXPECT_FALSE(hearts) << "the next filter's state sweeps it away";
+    const auto hops = [] {
+        const std::vector<std::string> sounds = TakeTraced("sound");
+        return std::ranges::count(sounds, std::string("camera_bunny_hop"));
+    };
+    RunFor(5.2);
+    EXPECT_EQ(hops(), 3);
+    // The cross takes the bunny off, but its hopping goes on until another filter comes.
+    Tap("NoFilterButton");
+    RunFor(2.6);
+    EXPECT_EQ(hops(), 1);
+    Tap("Filter_bear");
+    RunFor(3);
+    EXPECT_EQ(hops(), 0);
+}
+
 TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
     Enter();
     Tap("Filter_bear");
