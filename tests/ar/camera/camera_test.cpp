@@ -5,6 +5,7 @@
 #include "ar/camera/camera_sound_controller.h"
 #include "ar/camera/camera_ui_manager.h"
 #include "ar/camera/face_effect_manager.h"
+#include "ar/camera/handle_nose_f_anim.h"
 #include "ar/camera/touch_pad.h"
 #include "ar/photos/photo_capture_cache.h"
 #include "engine/core/application.h"
@@ -197,6 +198,36 @@ TEST_F(FaceCamera, TheKittensHeartsStayBehindAndTheBunnyHopsOnPastTheCross) {
     Tap("Filter_bear");
     RunFor(3);
     EXPECT_EQ(hops(), 0);
+}
+
+TEST_F(FaceCamera, ThePigletsSnoutWigglesOrSniffsEveryFourSecondsWithASnort) {
+    Enter();
+    Effects().SwitchEffectData(8);
+    RunFor(0.2);
+    const Ref<HandleNoseFAnim> nose = Effects().CurrentFaceEffect()->Get<HandleNoseFAnim>();
+    ASSERT_TRUE(nose);
+    TakeTraced("sound");
+    RunFor(3.6);
+    EXPECT_EQ(nose->LastStateIndex(), -1);
+    std::vector<int> states;
+    for (int turn = 0; turn < 4; ++turn) {
+        RunFor(turn == 0 ? 0.3 : 4);
+        states.push_back(nose->LastStateIndex());
+        const std::string played = nose->Object().Get<Animator>()->CurrentState().name;
+        EXPECT_EQ(played, EnumName(HandleNoseFAnim::NoseAnimState(states.back())));
+    }
+    for (std::size_t k = 1; k < states.size(); ++k) EXPECT_NE(states[k], states[k - 1]);
+    EXPECT_EQ(std::ranges::count(TakeTraced("sound"), std::string("camera_piggy_snort")), 4);
+}
+
+TEST(HandleNoseFAnim, NeverTheSameTwiceAndEachOtherAsLikely) {
+    EXPECT_EQ(HandleNoseFAnim::NextState(-1, 0.f), 0);
+    EXPECT_EQ(HandleNoseFAnim::NextState(-1, 0.5f), 1);
+    EXPECT_EQ(HandleNoseFAnim::NextState(-1, 0.999f), 2);
+    for (int last = 0; last < 3; ++last) {
+        EXPECT_EQ(HandleNoseFAnim::NextState(last, 0.2f), (last + 1) % 3);
+        EXPECT_EQ(HandleNoseFAnim::NextState(last, 0.7f), (last + 2) % 3);
+    }
 }
 
 TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
