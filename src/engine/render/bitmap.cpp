@@ -83,6 +83,15 @@ std::string Bitmap::EncodePng() const {
     return bytes;
 }
 
+std::string Bitmap::EncodeOpaquePng() const {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(pixels.size() * 3);
+    for (const Pixel& pixel : pixels) rgb.insert(rgb.end(), pixel.begin(), pixel.begin() + 3);
+    std::string bytes;
+    stbi_write_png_to_func(AppendBytes, &bytes, width, height, 3, rgb.data(), 0);
+    return bytes;
+}
+
 std::string Bitmap::EncodeJpeg(int qualityPercent) const {
     std::string bytes;
     stbi_write_jpg_to_func(AppendBytes, &bytes, width, height, kChannels, pixels.data(), qualityPercent);

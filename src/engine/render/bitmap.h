@@ -33,6 +33,8 @@ struct Bitmap {
     /// Reads a PNG or JPEG file's bytes; nothing when they are neither, or damaged.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes);
     std::string EncodePng() const;
+    /// Three channels, for a photo: what alpha there is, is dropped.
+    std::string EncodeOpaquePng() const;
     std::string EncodeJpeg(int qualityPercent = 90) const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -18,9 +19,13 @@ namespace {
 /// rounding of the sampler's own estimate.
 constexpr float kUnreadTexelPixels = 0.48f;
 
+// Textures are made on any thread.
+std::atomic<std::uint64_t> lastSerial{0};
+
 }  // namespace
 
-Texture::Texture(int width, int height, TextureFormat format) : width(width), height(height), format(format) {
+Texture::Texture(int width, int height, TextureFormat format)
+    : width(width), height(height), format(format), serial(++lastSerial) {
     if (width < 1 || height < 1) throw std::invalid_argument("a texture needs at least one pixel");
 }
 

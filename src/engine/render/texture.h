@@ -40,6 +40,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Unique to this texture for the whole run, and never 0: to tell textures apart without holding them.
+    std::uint64_t Serial() const { return serial; }
     TextureFormat Format() const { return format; }
     int BytesPerPixel() const { return format == TextureFormat::Alpha ? 1 : 4; }
 
@@ -82,6 +84,7 @@ private:
     int width;
     int height;
     TextureFormat format;
+    std::uint64_t serial;
     mutable std::vector<std::uint8_t> pixels;
     mutable std::shared_ptr<const PackedImage> packed;
     mutable Rows edited;
