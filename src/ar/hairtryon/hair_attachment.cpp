@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ar/hairtryon/colour_picker_control.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 
@@ -63,12 +64,20 @@ void HairAttachment::NextStyle() {
     const int count = static_cast<int>(hairstyleTemplates.size());
     if (count == 0) return;
     AttachHair((currentIndex + 1) % count);
+    RefreshPicker();
+}
+
+// The picker, while it is open, colours every hair anew.
+void HairAttachment::RefreshPicker() {
+    if (const Ref<ColourPickerControl> picker = Scenes::Find<ColourPickerControl>())
+        picker->UpdateOutputImage(false);
 }
 
 void HairAttachment::PreviousStyle() {
     const int count = static_cast<int>(hairstyleTemplates.size());
     if (count == 0) return;
     AttachHair((count + currentIndex - 1) % count);
+    RefreshPicker();
 }
 
 void HairAttachment::HideHair() {
@@ -104,7 +113,8 @@ void HairAttachment::ShowAllHair() {
 }
 
 void HairAttachment::GetCurrentColourFromPicker() {
-    // The colour picker, once the scene has one, hands its colour over here.
+    if (const Ref<ColourPickerControl> picker = Scenes::Find<ColourPickerControl>())
+        currentHairColour = picker->CurrentColour();
 }
 
 void HairAttachment::ApplyCurrentHairColour() {

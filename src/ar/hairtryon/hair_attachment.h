@@ -51,6 +51,7 @@ private:
     void OnStart() override;
 
     void Show(const Template& hairTemplate);
+    void RefreshPicker();
     Routine SetUpRenderer();
 };
 
