@@ -23,6 +23,7 @@
 #include "shell/hud/ui_root_canvas.h"
 #include "shell/praise/praise_motion_panel_ctrl.h"
 #include "shell/title/app_initializer.h"
+#include "shell/title/device_checker.h"
 #include "shell/transition/transition_manager.h"
 
 namespace mibbo::app {
@@ -95,6 +96,10 @@ void StartUp(const Options& options) {
 
     platform::ChooseCamera(options.camera, options.followGameTime);
     FaceTracking::SetModelPath(platform::Configuration::Current().faceModel);
+    // Cheap, for the title's check: a camera was given and the landmark model can be read.
+    *shell::FaceTracking::probe = [camera = options.camera, follow = options.followGameTime] {
+        return platform::ChoosesACamera(camera, follow) && FaceTracking::HasReadableModel();
+    };
     services::StartUp();
     if (options.StartsAtTheBeginning()) {
         Scenes::Load(scene);

@@ -17,6 +17,10 @@ namespace {
 using services::PermissionState;
 using services::PermissionType;
 
+void Play(std::string_view name) {
+    if (const Ref<CameraSoundController> player = CameraSoundController::Instance()) player->PlaySound(name);
+}
+
 PermissionState CameraPermission() {
     return services::VelmoraPermissionOperator::Instance()->CheckPermission(PermissionType::Camera);
 }
@@ -27,11 +31,19 @@ void CameraUIManager::Describe(Fields<CameraUIManager>& fields) {
     fields("m_backButton", &CameraUIManager::m_backButton).Required();
     fields("m_takePhotoButton", &CameraUIManager::m_takePhotoButton);
     fields("m_switchFacingButton", &CameraUIManager::m_switchFacingButton);
+    fields("m_saveButton", &CameraUIManager::m_saveButton);
+    fields("m_cancelButton", &CameraUIManager::m_cancelButton);
+    fields("m_cameraPhotoController", &CameraUIManager::m_cameraPhotoController);
+    fields("m_cameraPreviewController", &CameraUIManager::m_cameraPreviewController);
+    fields("m_cameraWatermark", &CameraUIManager::m_cameraWatermark);
     fields("m_hiddenUI", &CameraUIManager::m_hiddenUI);
     fields("m_cameraPermissionNotice", &CameraUIManager::m_cameraPermissionNotice);
     fields("m_arSession", &CameraUIManager::m_arSession);
     fields("m_targetPlayerPosition", &CameraUIManager::m_targetPlayerPosition);
     fields.Call("OnClickBackButton", &CameraUIManager::OnClickBackButton);
+    fields.Call("OnTakePhotoButtonPressed", &CameraUIManager::OnTakePhotoButtonPressed);
+    fields.Call("OnClickSaveButton", &CameraUIManager::OnClickSaveButton);
+    fields.Call("OnClickCancelButton", &CameraUIManager::OnClickCancelButton);
 }
 
 void CameraUIManager::OnCreate() {
@@ -64,6 +76,42 @@ Routine CameraUIManager::StartScreen() {
     }
     CheckPermission();
     m_backButton->onClick.Connect(this, &CameraUIManager::OnClickBackButton);
+    if (m_takePhotoButton)
+        m_takePhotoButton->onClick.Connect(this, &CameraUIManager::OnTakePhotoButtonPressed);
+    if (m_saveButton) m_saveButton->onClick.Connect(this, &CameraUIManager::OnClickSaveButton);
+    if (m_cancelButton) m_cancelButton->onClick.Connect(this, &CameraUIManager::OnClickCancelButton);
+}
+
+void CameraUIManager::OnTakePhotoButtonPressed() {
+    Play(CameraSoundNames::CAMERA_SHUTTER);
+    for (const Ref<SceneObject>& hidden : m_hiddenUI) {
+        if (hidden) hidden->SetActive(false);
+    }
+    if (m_cameraWatermark) m_cameraWatermark->Show();
+    // The capture waits for the end of the frame, when the controls have gone and the logo is on.
+    if (m_cameraPhotoController)
+        m_cameraPhotoController->StartRoutine(m_cameraPhotoController->CapturePhotoRoutine());
+}
+
+void CameraUIManager::OnClickSaveButton() {
+    Play(CameraSoundNames::BUTTON_COMMON);
+    if (m_saveButton) m_saveButton->interactable = false;
+    if (!m_cameraPhotoController) return;
+    m_cameraPhotoController->SavePhoto([this](bool isPermissionDenied) {
+        // Only a refused permission lets the child try again; after a save, cancel comes first.
+        if (m_saveButton) m_saveButton->interactable = isPermissionDenied;
+        if (m_cameraWatermark) m_cameraWatermark->Hide();
+    });
+}
+
+void CameraUIManager::OnClickCancelButton() {
+    Play(CameraSoundNames::BUTTON_COMMON);
+    if (m_cameraPreviewController) m_cameraPreviewController->HidePreview();
+    if (m_saveButton) m_saveButton->interactable = true;
+    if (m_cameraWatermark) m_cameraWatermark->Hide();
+    for (const Ref<SceneObject>& hidden : m_hiddenUI) {
+        if (hidden) hidden->SetActive(true);
+    }
 }
 
 void CameraUIManager::CheckPermission() {
@@ -89,9 +137,7 @@ void CameraUIManager::OnClickBackButton() {
         glm::dot(m_targetPlayerPosition->position, m_targetPlayerPosition->position) >= 1e-10f) {
         shell::TransitionManager::Instance()->playerPositionData = m_targetPlayerPosition;
     }
-    if (const Ref<CameraSoundController> player = CameraSoundController::Instance()) {
-        player->PlaySound(CameraSoundNames::BUTTON_COMMON);
-    }
+    Play(CameraSoundNames::BUTTON_COMMON);
     shell::CommonUtilities::stopEndTransition = true;
     shell::TransitionManager::Instance()->LoadLevel("Hallway_Space_Scene", 0);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 // The camera's screen: it turns to portrait, asks for the camera only when the parent once refused it, shows
-// the notice while the camera is not allowed, and leads back to the hallway.
+// the notice while the camera is not allowed, takes the photo without the controls on it, holds it up to be
+// saved or let go, and leads back to the hallway.
 
 #include <optional>
 
+#include "ar/camera/camera_photo_controller.h"
 #include "engine/ar/ar_session.h"
 #include "engine/ui/controls/button.h"
 #include "shell/transition/player_position_data.h"
@@ -19,12 +21,20 @@ public:
     static constexpr char CAMERA_PERMISSION_KEY[] = "camera_permission";
 
     void OnClickBackButton();
+    void OnTakePhotoButtonPressed();
+    void OnClickSaveButton();
+    void OnClickCancelButton();
 
     bool isPermissionGranted = false;
 
     Ref<Button> m_backButton;
     Ref<Button> m_takePhotoButton;
     Ref<Button> m_switchFacingButton;
+    Ref<Button> m_saveButton;
+    Ref<Button> m_cancelButton;
+    Ref<CameraPhotoController> m_cameraPhotoController;
+    Ref<CameraPreviewController> m_cameraPreviewController;
+    Ref<CameraWatermark> m_cameraWatermark;
     /// Everything that must not show on a photo.
     std::vector<Ref<SceneObject>> m_hiddenUI;
     /// The notice's root, shown while the camera is not allowed.

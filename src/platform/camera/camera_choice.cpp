@@ -24,6 +24,11 @@ std::unique_ptr<CameraSource> OpenChosen(const std::string& choice, bool followG
 
 }  // namespace
 
+bool ChoosesACamera(std::string_view choice, bool followGameTime) {
+    if (choice.empty()) return !followGameTime && std::filesystem::exists(kFrontCamera);
+    return choice != "none";
+}
+
 void ChooseCamera(std::string_view choice, bool followGameTime) {
     std::string chosen(choice);
     if (chosen.empty()) chosen = followGameTime ? "none" : std::string(kFrontCamera);

@@ -10,5 +10,8 @@ namespace mibbo::platform {
 /// one. Under the driver pictures follow game time, and an empty choice means none, so that runs repeat.
 /// A camera opens only while the parent allows it; nothing here asks.
 void ChooseCamera(std::string_view choice, bool followGameTime);
+/// Cheap: whether that choice names a source at all, as a given one other than "none" does, or an empty one
+/// where the front camera's device is there.
+bool ChoosesACamera(std::string_view choice, bool followGameTime);
 
 }  // namespace mibbo::platform

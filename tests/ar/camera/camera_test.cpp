@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "app/start_up.h"
+#include "ar/camera/camera_photo_controller.h"
+#include "ar/camera/camera_sound_controller.h"
+#include "ar/camera/camera_ui_manager.h"
+#include "ar/camera/face_effect_manager.h"
+#include "ar/camera/touch_pad.h"
+#include "ar/photos/photo_capture_cache.h"
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/face/scripted_face.h"
+#include "engine/storage/storage.h"
+#include "platform/overlay/dialogs.h"
+#include "support/app_test.h"
+
+namespace mibbo::ar::camera {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr char kScene[] = "Hallway_Ingame_Camera_Scene";
+
+class FaceCamera : public AppTest {
+protected:
+    void SetUp() override {}
+
+    /// Enters the camera with a drawn face before it, answering the camera's and the pictures' prompts.
+    void Enter(bool allow = true) {
+        options.scene = kScene;
+        options.developer = true;
+        options.followGameTime = true;
+        options.camera = (Application::RootFolder() / "tests/fixtures/drawn_face.jpg").string();
+        Launch();
+        StoredSettings::SetInt("EndedLoginRewardKey", 1);
+        app->Start();
+        ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == kScene && platform::Dialogs::Current(); }));
+        platform::Dialogs::Answer(allow);
+        RunFor(0.3);
+        if (platform::Dialogs::Current()) platform::Dialogs::Answer(allow);
+        ASSERT_TRUE(RunUntil(app::IsIdle));
+        FaceTracking::SetScript(ScriptedFace{});
+        RunFor(2);
+        TakeTraced("sound");
+    }
+
+    static SceneObject& Find(std::string_view name) { return *Scenes::Find(name, Inactive::Include); }
+    static bool Shows(std::string_view name) { return Find(name).IsActive(); }
+    static FaceEffectManager& Effects() { return *FaceEffectManager::Instance(); }
+    static TrackedFace* Face() {
+        const auto faces = Scenes::FindAll<TrackedFace>();
+        return faces.empty() ? nullptr : faces.front().Get();
+    }
+};
+
+TEST_F(FaceCamera, AFilterFromTheStripSitsOnTheFaceWithItsTuneAndComesOffWithTheCross) {
+    Enter();
+    ASSERT_NE(Face(), nullptr);
+    EXPECT_FALSE(Shows("PermissionNotice"));
+    EXPECT_EQ(Effects().CurrentFaceEffect(), nullptr);
+
+    Tap("Filter_bear");
+    RunFor(0.5);
+    SceneObject* bear = Effects().CurrentFaceEffect();
+    ASSERT_NE(bear, nullptr);
+    EXPECT_EQ(bear->Parent(), &Face()->Object());
+    EXPECT_TRUE(bear->IsActive());
+    EXPECT_THAT(TakeTraced("sound"), Contains("camera_choice"));
+    EXPECT_EQ(CameraSoundController::Instance()->CurrentBGM(), "camera_bgm2");
+
+    // The same filter again: nothing at all.
+    Tap("Filter_bear");
+    RunFor(0.3);
+    EXPECT_THAT(TakeTraced("sound"), Not(Contains("camera_choice")));
+
+    // The cross: off the face, the tune plays on.
+    Tap("NoFilterButton");
+    RunFor(0.3);
+    EXPECT_EQ(Effects().CurrentFaceEffect(), nullptr);
+    EXPECT_FALSE(bear->IsActive());
+    EXPECT_EQ(CameraSoundController::Instance()->CurrentBGM(), "camera_bgm2");
+
+    // A face that leaves and comes back wears the filter again, as a new face.
+    Tap("Filter_bear");
+    FaceTracking::SetScript(ScriptedFace{.present = false});
+    RunFor(1.5);
+    EXPECT_EQ(Face(), nullptr);
+    FaceTracking::SetScript(ScriptedFace{});
+    RunFor(0.5);
+    ASSERT_NE(Face(), nullptr);
+    ASSERT_NE(Effects().CurrentFaceEffect(), nullptr);
+    EXPECT_EQ(Effects().CurrentFaceEffect()->Parent(), &Face()->Object());
+}
+
+TEST_F(FaceCamera, AnOpenMouthAndABlinkAddWhatTheFilterHasForThem) {
+    Enter();
+    Tap("Filter_flowers");
+    RunFor(0.5);
+    std::vector<bool> blinks;
+    Effects().OnBlink.Connect([&](bool blinking) { blinks.push_back(blinking); });
+
+    FaceTracking::SetScript(ScriptedFace{.jawOpen = 0.9f});
+    RunFor(0.3);
+    SceneObject* hearts = Effects().CurrentMouthInstance();
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_TRUE(hearts->IsActive());
+    EXPECT_EQ(hearts->Parent(), &Face()->Object());
+    FaceTracking::SetScript(ScriptedFace{});
+    RunFor(0.3);
+    EXPECT_FALSE(hearts->IsActive());
+    // Opened again: the same prop, not another one.
+    FaceTracking::SetScript(ScriptedFace{.jawOpen = 0.9f});
+    RunFor(0.3);
+    EXPECT_EQ(Effects().CurrentMouthInstance(), hearts);
+    EXPECT_TRUE(hearts->IsActive());
+
+    // A blink twinkles once; a second while it shows does not, though it is still heard as a blink.
+    FaceTracking::SetScript(ScriptedFace{.blinkLeft = 1, .blinkRight = 1});
+    RunFor(0.2);
+    SceneObject* twinkle = Effects().CurrentBlinkEffect();
+    ASSERT_NE(twinkle, nullptr);
+    FaceTracking::SetScript(ScriptedFace{});
+    RunFor(0.2);
+    FaceTracking::SetScript(ScriptedFace{.blinkLeft = 1, .blinkRight = 1});
+    RunFor(0.2);
+    EXPECT_EQ(Effects().CurrentBlinkEffect(), twinkle);
+    EXPECT_EQ(blinks, (std::vector<bool>{true, false, true}));
+    // One eye alone is no blink.
+    FaceTracking::SetScript(ScriptedFace{.blinkLeft = 1, .blinkRight = 0});
+    RunFor(0.2);
+    EXPECT_EQ(blinks.back(), false);
+
+    // Another filter takes its mouth prop away.
+    Tap("Filter_bear");
+    RunFor(0.3);
+    EXPECT_EQ(Effects().CurrentMouthInstance(), nullptr);
+}
+
+TEST_F(FaceCamera, ATapOnThePadDyesTheBearsBandRoundAndRound) {
+    Enter();
+    // With nothing on the face to react, the pad says nothing.
+    Tap("TouchPad");
+    RunFor(0.2);
+    EXPECT_THAT(TakeTraced("sound"), Not(Contains("camera_tap")));
+
+    Tap("Filter_bear");
+    RunFor(0.5);
+    const auto band = [] { return Scenes::Find("band")->Get<TouchEventColorChange>(); };
+    const auto colour = [&] { return band()->m_targetRenderer->material.color; };
+    EXPECT_EQ(colour(), band()->m_materials[0].color);
+    std::vector<int> shown;
+    for (int tap = 0; tap < 4; ++tap) {
+        Tap("TouchPad");
+        RunFor(0.2);
+        shown.push_back(band()->CurrentIndex());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(colour(), band()->m_materials[0].color);
+    EXPECT_THAT(TakeTraced("sound"), Contains("camera_tap"));
+    // The hint comes once the child has left the pad alone for a while.
+    EXPECT_FALSE(Shows("PadHint"));
+    RunFor(3.2);
+    EXPECT_TRUE(Shows("PadHint"));
+
+    // Put on again, the band starts from its first colour.
+    Tap("Filter_flowers");
+    RunFor(0.3);
+    EXPECT_FALSE(Shows("PadHint"));
+    Tap("Filter_bear");
+    RunFor(0.3);
+    EXPECT_EQ(band()->CurrentIndex(), 0);
+}
+
+TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
+    Enter();
+    Tap("Filter_bear");
+    RunFor(0.5);
+    Tap("ShutterButton");
+    RunFor(0.5);
+    EXPECT_THAT(TakeTraced("sound"), Contains("camera_shutter"));
+    EXPECT_TRUE(Shows("Preview"));
+    EXPECT_FALSE(Shows("FilterStrip"));
+    const auto& photo = Find("CameraScreen").Get<CameraPhotoController>()->CapturedPhoto();
+    ASSERT_TRUE(photo);
+    // The screen less the strip at its foot.
+    EXPECT_EQ(photo->Width(), Screen::Size().x);
+    EXPECT_EQ(photo->Height(), Screen::Size().y - int(std::nearbyint(Screen::Size().y * 0.165625)));
+    EXPECT_EQ(photos::PhotoCaptureCache::GetLastCaptured(), photo);
+
+    Tap("SaveButton");
+    RunFor(0.3);
+    const std::filesystem::path saved = Find("CameraScreen").Get<CameraPhotoController>()->LastSaved();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(saved.parent_path(), Storage::DataFolder());
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "Pictures" / "mibbo town" / saved.filename()));
+    // Kept: save stays off until cancel.
+    EXPECT_FALSE(Find("SaveButton").Get<Button>()->interactable);
+
+    Tap("CancelButton");
+    RunFor(0.3);
+    EXPECT_FALSE(Shows("Preview"));
+    EXPECT_TRUE(Shows("FilterStrip"));
+    EXPECT_TRUE(Find("SaveButton").Get<Button>()->interactable);
+}
+
+TEST_F(FaceCamera, ARefusedCameraShowsTheNoticeAndNoShutter) {
+    Enter(false);
+    EXPECT_TRUE(Shows("PermissionNotice"));
+    EXPECT_FALSE(Find("ShutterButton").Get<Button>()->interactable);
+    EXPECT_FALSE(CameraUIManager::Instance()->isPermissionGranted);
+}
+
+TEST_F(FaceCamera, BackLeavesForTheHallwayWithNoSoundLeft) {
+    Enter();
+    Tap("Filter_bear");
+    RunFor(0.5);
+    Tap("BackButton");
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Hallway_Space_Scene" && app::IsIdle(); }));
+    EXPECT_EQ(CameraSoundController::Instance(), nullptr);
+    EXPECT_EQ(FaceEffectManager::Instance(), nullptr);
+}
+
+TEST(EffectData, AnalyticsNameTheFilterByTheWordAfterTheFirstUnderscore) {
+    EXPECT_EQ(EffectData::FilterName("Filter_bear"), "bear");
+    EXPECT_EQ(EffectData::FilterName("Filter_bear_ears"), "bear");
+    EXPECT_EQ(EffectData::FilterName("Filter"), "");
+}
+
+TEST(CameraSoundController, EachKindOfFilterHasItsTune) {
+    EXPECT_EQ(CameraSoundController::BGMName(EffectType::None), "camera_bgm1");
+    EXPECT_EQ(CameraSoundController::BGMName(EffectType::Hair), "camera_bgm1");
+    EXPECT_EQ(CameraSoundController::BGMName(EffectType::ACC), "camera_bgm2");
+    EXPECT_EQ(CameraSoundController::BGMName(EffectType::Frame), "camera_bgm4");
+}
+
+}  // namespace
+}  // namespace mibbo::ar::camera
