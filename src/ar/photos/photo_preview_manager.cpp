@@ -1,5 +1,6 @@
 #include "ar/photos/photo_preview_manager.h"
 
+#include "ar/photos/favourites_gallery.h"
 #include "ar/photos/photo_ui_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/trace.h"
@@ -254,6 +255,8 @@ void PhotoPreviewManager::HandleBackButton() {
         case NavigationSource::Gallery:
             Log::Info("[PhotoPreviewManager] Returning to gallery");
             if (screens) screens->ShowGalleryCanvas();
+            if (const Ref<FavouritesGallery> gallery = Scenes::Find<FavouritesGallery>(Inactive::Include))
+                gallery->RefreshGallery();
             break;
         case NavigationSource::MainMenu:
             Log::Info("[PhotoPreviewManager] Returning to main menu");
