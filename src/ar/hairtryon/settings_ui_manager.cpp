@@ -1,5 +1,6 @@
 #include "ar/hairtryon/settings_ui_manager.h"
 
+#include "ar/hairtryon/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 
 namespace mibbo::ar::hairtryon {
@@ -22,6 +23,7 @@ void SettingsUIManagaer::OnCreate() {
         return;
     }
     instance = this;
+    tutorialManager = Scenes::Find<TutorialManager>(Inactive::Include);
     ShowMainCanvas();
 }
 
@@ -44,6 +46,7 @@ void SettingsUIManagaer::ShowSettingsCanvas() {
 void SettingsUIManagaer::ShowTutorialCanvas() {
     SetCanvasState(mainCanvas, false);
     SetCanvasState(TutorialCanvas, true);
+    if (tutorialManager) tutorialManager->ShowTutorial();
     SetCanvasState(SettingsCanvas, false);
 }
 

@@ -6,6 +6,8 @@
 
 namespace mibbo::ar::hairtryon {
 
+class TutorialManager;
+
 class SettingsUIManagaer final : public Component {
 public:
     static void Describe(Fields<SettingsUIManagaer>& fields);
@@ -23,6 +25,7 @@ public:
     Ref<SceneObject> mainCanvas;
     Ref<SceneObject> TutorialCanvas;
     Ref<SceneObject> SettingsCanvas;
+    Ref<TutorialManager> tutorialManager;
 
 private:
     void OnCreate() override;
