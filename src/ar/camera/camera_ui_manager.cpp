@@ -44,6 +44,7 @@ void CameraUIManager::Describe(Fields<CameraUIManager>& fields) {
     fields.Call("OnTakePhotoButtonPressed", &CameraUIManager::OnTakePhotoButtonPressed);
     fields.Call("OnClickSaveButton", &CameraUIManager::OnClickSaveButton);
     fields.Call("OnClickCancelButton", &CameraUIManager::OnClickCancelButton);
+    fields.Call("OnClickSettingsButton", &CameraUIManager::OnClickSettingsButton);
 }
 
 void CameraUIManager::OnCreate() {
@@ -130,6 +131,11 @@ void CameraUIManager::OnFocus(bool focused) {
         m_arSession->SetEnabled(false);
         m_arSession->SetEnabled(true);
     }
+}
+
+void CameraUIManager::OnClickSettingsButton() {
+    Play(CameraSoundNames::BUTTON_COMMON);
+    services::VelmoraPermissionOperator::Instance()->OpenAppSettings();
 }
 
 void CameraUIManager::OnClickBackButton() {

@@ -24,6 +24,8 @@ public:
     void OnTakePhotoButtonPressed();
     void OnClickSaveButton();
     void OnClickCancelButton();
+    /// From the notice: the settings, where a grown-up may allow the camera.
+    void OnClickSettingsButton();
 
     bool isPermissionGranted = false;
 

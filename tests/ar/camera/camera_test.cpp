@@ -5,6 +5,7 @@
 #include "ar/camera/camera_sound_controller.h"
 #include "ar/camera/camera_ui_manager.h"
 #include "ar/camera/face_effect_manager.h"
+#include "ar/camera/handle_nose_f_anim.h"
 #include "ar/camera/touch_pad.h"
 #include "ar/photos/photo_capture_cache.h"
 #include "engine/core/application.h"
@@ -172,6 +173,63 @@ TEST_F(FaceCamera, ATapOnThePadDyesTheBearsBandRoundAndRound) {
     EXPECT_EQ(band()->CurrentIndex(), 0);
 }
 
+TEST_F(FaceCamera, TheKittensHeartsStayBehindAndTheBunnyHopsOnPastTheCross) {
+    Enter();
+    Tap("Filter_kitty");
+    RunFor(0.2);
+    const Ref<SceneObject> hearts = Scenes::Find("filter_kitty_hearts(Clone)");
+    ASSERT_TRUE(hearts);
+    EXPECT_EQ(hearts->Parent(), nullptr) << "left where the face was";
+
+    // The bunny is further along the strip.
+    Effects().SwitchEffectData(4);
+    Step();
+    EXPECT_FALSE(hearts) << "the next filter's state sweeps it away";
+    const auto hops = [] {
+        const std::vector<std::string> sounds = TakeTraced("sound");
+        return std::ranges::count(sounds, std::string("camera_bunny_hop"));
+    };
+    RunFor(5.2);
+    EXPECT_EQ(hops(), 3);
+    // The cross takes the bunny off, but its hopping goes on until another filter comes.
+    Tap("NoFilterButton");
+    RunFor(2.6);
+    EXPECT_EQ(hops(), 1);
+    Tap("Filter_bear");
+    RunFor(3);
+    EXPECT_EQ(hops(), 0);
+}
+
+TEST_F(FaceCamera, ThePigletsSnoutWigglesOrSniffsEveryFourSecondsWithASnort) {
+    Enter();
+    Effects().SwitchEffectData(8);
+    RunFor(0.2);
+    const Ref<HandleNoseFAnim> nose = Effects().CurrentFaceEffect()->Get<HandleNoseFAnim>();
+    ASSERT_TRUE(nose);
+    TakeTraced("sound");
+    RunFor(3.6);
+    EXPECT_EQ(nose->LastStateIndex(), -1);
+    std::vector<int> states;
+    for (int turn = 0; turn < 4; ++turn) {
+        RunFor(turn == 0 ? 0.3 : 4);
+        states.push_back(nose->LastStateIndex());
+        const std::string played = nose->Object().Get<Animator>()->CurrentState().name;
+        EXPECT_EQ(played, EnumName(HandleNoseFAnim::NoseAnimState(states.back())));
+    }
+    for (std::size_t k = 1; k < states.size(); ++k) EXPECT_NE(states[k], states[k - 1]);
+    EXPECT_EQ(std::ranges::count(TakeTraced("sound"), std::string("camera_piggy_snort")), 4);
+}
+
+TEST(HandleNoseFAnim, NeverTheSameTwiceAndEachOtherAsLikely) {
+    EXPECT_EQ(HandleNoseFAnim::NextState(-1, 0.f), 0);
+    EXPECT_EQ(HandleNoseFAnim::NextState(-1, 0.5f), 1);
+    EXPECT_EQ(HandleNoseFAnim::NextState(-1, 0.999f), 2);
+    for (int last = 0; last < 3; ++last) {
+        EXPECT_EQ(HandleNoseFAnim::NextState(last, 0.2f), (last + 1) % 3);
+        EXPECT_EQ(HandleNoseFAnim::NextState(last, 0.7f), (last + 2) % 3);
+    }
+}
+
 TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
     Enter();
     Tap("Filter_bear");
@@ -204,11 +262,23 @@ TEST_F(FaceCamera, TheShutterTakesAPhotoWithoutTheControlsAndSaveKeepsIt) {
     EXPECT_TRUE(Find("SaveButton").Get<Button>()->interactable);
 }
 
-TEST_F(FaceCamera, ARefusedCameraShowsTheNoticeAndNoShutter) {
+TEST_F(FaceCamera, ARefusedCameraShowsTheNoticeUntilTheSettingsAllowIt) {
     Enter(false);
     EXPECT_TRUE(Shows("PermissionNotice"));
     EXPECT_FALSE(Find("ShutterButton").Get<Button>()->interactable);
     EXPECT_FALSE(CameraUIManager::Instance()->isPermissionGranted);
+    EXPECT_EQ(Face(), nullptr);
+
+    // The settings offer the camera again; allowed, the camera opens afresh without leaving the screen.
+    Tap("SettingsButton");
+    ASSERT_TRUE(RunUntil([] { return platform::Dialogs::Current(); }));
+    platform::Dialogs::Answer(true);
+    RunFor(0.5);
+    while (platform::Dialogs::Current()) platform::Dialogs::Answer(false);
+    RunFor(1);
+    EXPECT_FALSE(Shows("PermissionNotice"));
+    EXPECT_TRUE(Find("ShutterButton").Get<Button>()->interactable);
+    EXPECT_NE(Face(), nullptr);
 }
 
 TEST_F(FaceCamera, BackLeavesForTheHallwayWithNoSoundLeft) {
