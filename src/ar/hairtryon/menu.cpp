@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "platform/device/permissions.h"
 #include "shell/transition/transition_manager.h"
 
 namespace mibbo::ar::hairtryon {
@@ -23,6 +24,16 @@ void Menu::Describe(Fields<Menu>& fields) {
     fields("m_arSession", &Menu::m_arSession);
     fields("m_hairSceneName", &Menu::m_hairSceneName);
     fields("m_arFilterSceneName", &Menu::m_arFilterSceneName);
+}
+
+void Menu::OnCreate() {
+    // Our permission prompt takes no focus, so its answer is heard here; the session opens the camera afresh.
+    answeredConnection = platform::Permissions::Answered().Connect(
+        this, [this](platform::Permission permission, bool granted) {
+            if (permission != platform::Permission::Camera || !granted || !m_arSession) return;
+            m_arSession->SetEnabled(false);
+            m_arSession->SetEnabled(true);
+        });
 }
 
 void Menu::OnStart() {
@@ -115,6 +126,7 @@ Routine Menu::CorOnClickHomeButton() {
 }
 
 void Menu::OnDestroy() {
+    platform::Permissions::Answered().Disconnect(answeredConnection);
     if (m_hairButton) m_hairButton->onClick.Disconnect(hairConnection);
     if (m_arFilterButton) m_arFilterButton->onClick.Disconnect(filterConnection);
 }

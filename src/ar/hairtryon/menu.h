@@ -3,7 +3,7 @@
 // The AR corner: three buttons, to the hair try-on, to the face-filter camera and home. It turns the screen
 // to portrait as it opens and back to landscape on the way home. The two ways in stay shut until the camera
 // shows a picture and the face tracker has its model, so that a child never taps into a black screen; the
-// label says why while they are shut.
+// label says why while they are shut. A camera allowed while the corner shows is opened at once.
 
 #include <string>
 
@@ -38,6 +38,7 @@ public:
     std::string m_arFilterSceneName = "Hallway_Ingame_Camera_Scene";
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -49,6 +50,7 @@ private:
 
     ConnectionId hairConnection = 0;
     ConnectionId filterConnection = 0;
+    ConnectionId answeredConnection = 0;
     bool leaving = false;
 };
 

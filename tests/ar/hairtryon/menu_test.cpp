@@ -22,6 +22,7 @@ protected:
         options.camera = kFace.string();
         Launch();
         platform::Permissions::Set(platform::Permission::Camera, cameraAllowed);
+        platform::Permissions::Set(platform::Permission::Storage, true);
         app->Start();
         ASSERT_TRUE(RunUntil([&] { return Scenes::CurrentName() == scene && app::IsIdle(); }));
     }
@@ -52,6 +53,20 @@ TEST_F(CornerMenu, WithoutTheCameraTheWaysInStayShutAndSaySoButHomeLeads) {
     Tap("btn_home");
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Hallway_Space_Scene"; }, 10));
     EXPECT_EQ(Screen::CurrentOrientation(), Screen::Orientation::Landscape);
+}
+
+TEST_F(CornerMenu, ACameraNeverAskedForIsAskedForAndOpensTheWaysInWhenAllowed) {
+    options.scene = "ARCameraScene";
+    options.developer = true;
+    options.camera = kFace.string();
+    Launch();
+    app->Start();
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "ARCameraScene"; }));
+    RunFor(2);
+    EXPECT_FALSE(IsOn(TheMenu().m_hairButton));
+    Tap("btn_ok");
+    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_hairButton); }, 5));
+    EXPECT_TRUE(platform::Permissions::IsGranted(platform::Permission::Camera));
 }
 
 TEST_F(CornerMenu, TheTryOnsSettingsComeBackToTheSameCorner) {

@@ -24,6 +24,7 @@ protected:
         options.camera = kFace.string();
         Launch();
         platform::Permissions::Set(platform::Permission::Camera, true);
+        platform::Permissions::Set(platform::Permission::Storage, true);
         FaceTracking::SetScript(ScriptedFace{});
         app->Start();
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Attachment()); }, 10));
