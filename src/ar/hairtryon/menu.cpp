@@ -46,33 +46,34 @@ Routine Menu::Begin() {
     m_homeButton->onClick.Connect(this, &Menu::OnClickHomeButton);
     hairConnection = m_hairButton->onClick.Connect(this, &Menu::OnClickHairButton);
     filterConnection = m_arFilterButton->onClick.Connect(this, &Menu::OnClickARFilterButton);
-    co_await StartRoutine(CheckDevice());
+    if (m_arSession) {
+        checking = true;
+    } else {
+        EnableButtons(true);
+    }
 }
 
 // The session opens the camera and loads the tracker's model; once both answer, the ways in open. A camera
 // that is missing or refused keeps them shut for as long as the corner shows, and says so.
-Routine Menu::CheckDevice() {
-    if (!m_arSession) {
-        EnableButtons(true);
-        co_return;
+void Menu::CheckDevice() {
+    switch (m_arSession->State()) {
+        case ArSessionState::Tracking:
+            EnableButtons(true);
+            ShowCheckResult("");
+            checking = false;
+            break;
+        case ArSessionState::Unsupported:
+            ShowCheckResult(m_arSession->Camera()->Status() == CameraStatus::NotAllowed
+                                ? "The camera is not allowed. A grown-up can allow it in the settings."
+                                : "No camera can be found.");
+            break;
+        case ArSessionState::None: ShowCheckResult("The camera is off."); break;
+        case ArSessionState::Initializing: ShowCheckResult("Looking for the camera..."); break;
     }
-    ShowCheckResult("Looking for the camera...");
-    while (!leaving) {
-        switch (m_arSession->State()) {
-            case ArSessionState::Tracking:
-                EnableButtons(true);
-                ShowCheckResult("");
-                co_return;
-            case ArSessionState::Unsupported:
-                ShowCheckResult(m_arSession->Camera()->Status() == CameraStatus::NotAllowed
-                                    ? "The camera is not allowed. A grown-up can allow it in the settings."
-                                    : "No camera can be found.");
-                break;
-            case ArSessionState::None: ShowCheckResult("The camera is off."); break;
-            case ArSessionState::Initializing: break;
-        }
-        co_await NextFrame{};
-    }
+}
+
+void Menu::OnUpdate() {
+    if (checking && !leaving) CheckDevice();
 }
 
 void Menu::ShowCheckResult(std::string_view text) {

@@ -41,9 +41,10 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
     Routine Begin();
-    Routine CheckDevice();
+    void CheckDevice();
     Routine CorOnClickHomeButton();
     Routine TurnTo(Screen::Orientation target, const char* name);
     void ShowCheckResult(std::string_view text);
@@ -52,6 +53,8 @@ private:
     ConnectionId filterConnection = 0;
     ConnectionId answeredConnection = 0;
     bool leaving = false;
+    /// Until the camera and the tracker answer.
+    bool checking = false;
 };
 
 }  // namespace mibbo::ar::hairtryon

@@ -34,7 +34,7 @@ protected:
 TEST_F(CornerMenu, TheWaysInOpenOnceTheCameraAndTrackerAnswer) {
     Open(true);
     EXPECT_EQ(Screen::CurrentOrientation(), Screen::Orientation::Portrait);
-    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_hairButton); }, 5));
+    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_hairButton); }));
     EXPECT_TRUE(IsOn(TheMenu().m_arFilterButton));
     EXPECT_EQ(TheMenu().m_checkResultText->text, "");
 }
@@ -65,14 +65,14 @@ TEST_F(CornerMenu, ACameraNeverAskedForIsAskedForAndOpensTheWaysInWhenAllowed) {
     RunFor(2);
     EXPECT_FALSE(IsOn(TheMenu().m_hairButton));
     Tap("btn_ok");
-    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_hairButton); }, 5));
+    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_hairButton); }));
     EXPECT_TRUE(platform::Permissions::IsGranted(platform::Permission::Camera));
 }
 
 TEST_F(CornerMenu, TheTryOnsSettingsComeBackToTheSameCorner) {
     Open(true, "Menu");
     EXPECT_TRUE(Scenes::Find<Menu>());
-    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_arFilterButton); }, 5));
+    ASSERT_TRUE(RunUntil([] { return IsOn(TheMenu().m_arFilterButton); }));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         platform::Permissions::Set(platform::Permission::Storage, true);
         FaceTracking::SetScript(ScriptedFace{});
         app->Start();
-        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Attachment()); }, 10));
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Attachment()); }));
         Step(2);
     }
 
