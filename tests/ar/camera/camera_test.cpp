@@ -28,7 +28,7 @@ protected:
     void SetUp() override {}
 
     /// Enters the camera with a drawn face before it, answering the camera's and the pictures' prompts.
-    void Enter(bool allow = true) {
+    void Enter(bool allow = true, bool scripted = true) {
         options.scene = kScene;
         options.developer = true;
         options.followGameTime = true;
@@ -41,7 +41,7 @@ protected:
         RunFor(0.3);
         if (platform::Dialogs::Current()) platform::Dialogs::Answer(allow);
         ASSERT_TRUE(RunUntil(app::IsIdle));
-        FaceTracking::SetScript(ScriptedFace{});
+        if (scripted) FaceTracking::SetScript(ScriptedFace{});
         RunFor(2);
         TakeTraced("sound");
     }
@@ -289,6 +289,20 @@ TEST_F(FaceCamera, BackLeavesForTheHallwayWithNoSoundLeft) {
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Hallway_Space_Scene" && app::IsIdle(); }));
     EXPECT_EQ(CameraSoundController::Instance(), nullptr);
     EXPECT_EQ(FaceEffectManager::Instance(), nullptr);
+}
+
+TEST_F(FaceCamera, WithTheLandmarkModelTheDrawnFaceIsFoundAndWearsTheFilter) {
+    Enter(true, false);
+    if (!FaceTracking::HasReadableModel()) GTEST_SKIP() << "the landmark model is not installed";
+    ASSERT_TRUE(RunUntil([] { return Face() && Face()->HasLandmarks(); }, 10));
+    Tap("Filter_bear");
+    RunFor(0.5);
+    ASSERT_NE(Effects().CurrentFaceEffect(), nullptr);
+    // The drawn face fills the middle of the picture, about an arm's length away.
+    const Vec3 at = Face()->Object().LocalPosition();
+    EXPECT_NEAR(at.x, 0, 0.05f);
+    EXPECT_NEAR(at.z, 0.45f, 0.25f);
+    EXPECT_EQ(Face()->vertices().size(), std::size_t(FaceMesh::kVertexCount));
 }
 
 TEST(EffectData, AnalyticsNameTheFilterByTheWordAfterTheFirstUnderscore) {
