@@ -190,6 +190,15 @@ TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {
     EXPECT_FALSE(HasColour(PaperOf("head"))) << "unpainted parts come back as paper";
 }
 
+TEST_F(ColouringGame, ADrawingThatCannotBeWrittenStillEndsInTheDanceAndThePraise) {
+    Enter();
+    // A file where the cat's folder should be: no picture of it can be written.
+    WriteWholeFile(CatFolder(), "");
+    Colour("belly", {60, 40});
+    KeepAndReveal();
+    EXPECT_FALSE(std::filesystem::is_directory(CatFolder()));
+}
+
 TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
     options.game = PaintingGameData::kKey;
     Launch();
