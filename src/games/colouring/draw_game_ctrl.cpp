@@ -359,7 +359,11 @@ void DrawGameCtrl::SaveBtn() {
 
 Routine DrawGameCtrl::SaveRoutine() {
     const Ref<PaintingGameController> game = PaintingGameController::Instance();
-    if (game) game->sounds.Play(ColouringSoundNames::Save);
+    if (game) {
+        // The animal's name would talk over its reveal.
+        game->StopVoice();
+        game->sounds.Play(ColouringSoundNames::Save);
+    }
     topBtnCanvas->SetActive(false);
     saveBtnGuideImg->SetActive(false);
     Msg::Send(ColouringKeys::ClosePaper);

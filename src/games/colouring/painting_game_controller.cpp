@@ -91,11 +91,15 @@ Ref<AudioSource> Music() {
 void PaintingGameController::PlayTypeVoice() {
     const std::string voice = GetSoundNameByType(true);
     if (voice.empty()) return;
-    for (const AnimalSound& each : Data().AnimalSoundMapping) sounds.StopVoice(each.voice);
+    StopVoice();
     DuckBGM();
     if (sounds.Voice(voice) <= 0) return;
     voiceWait.Stop();
     voiceWait = StartRoutine(WaitForVoiceComplete(voice));
+}
+
+void PaintingGameController::StopVoice() {
+    for (const AnimalSound& each : Data().AnimalSoundMapping) sounds.StopVoice(each.voice);
 }
 
 void PaintingGameController::PlayTypeBgm() {

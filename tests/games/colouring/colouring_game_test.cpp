@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/sounds.h"
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -197,6 +198,22 @@ TEST_F(ColouringGame, ADrawingThatCannotBeWrittenStillEndsInTheDanceAndThePraise
     Colour("belly", {60, 40});
     KeepAndReveal();
     EXPECT_FALSE(std::filesystem::is_directory(CatFolder()));
+}
+
+TEST_F(ColouringGame, KeepingTheDrawingSilencesTheAnimalsName) {
+    Enter();
+    const auto speaking = [] {
+        const Json sounds = Json(drive::DescribeSounds())["sounds"];
+        return std::ranges::any_of(sounds.Items(), [](const Json& sound) {
+            return sound["name"].AsString().starts_with("06.vo_zuv2_cat");
+        });
+    };
+    PaintingGameController::Instance()->PlayTypeVoice();
+    RunFor(0.1);
+    ASSERT_TRUE(speaking());
+    Tap("SaveButton");
+    RunFor(0.1);
+    EXPECT_FALSE(speaking());
 }
 
 TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {
