@@ -44,6 +44,8 @@ void PaintingGameController::Describe(Fields<PaintingGameController>& fields) {
 PaintingGameController::PaintingGameController() {
     gameName = "coloring";
     praiseGame = services::CommonConstant::GameName::Coloring;
+    // The praise makes way for a new page by itself: a child who only watches still gets to colour again.
+    praiseSeconds = 3;
 }
 
 const PaintingGameData& PaintingGameController::Data() const {

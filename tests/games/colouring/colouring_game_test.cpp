@@ -191,6 +191,19 @@ TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {
     EXPECT_FALSE(HasColour(PaperOf("head"))) << "unpainted parts come back as paper";
 }
 
+TEST_F(ColouringGame, ThePraiseMakesWayForANewPageByItself) {
+    Enter();
+    Colour("belly", {60, 40});
+    const Ref<DrawGameCtrl> kept = DrawGameCtrl::I();
+    KeepAndReveal();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return !kept && DrawGameCtrl::I() && DrawGameCtrl::I()->IsReady() &&
+                   !Scenes::Find("PraiseMotionPanel(Clone)");
+        },
+        12));
+}
+
 TEST_F(ColouringGame, ADrawingThatCannotBeWrittenStillEndsInTheDanceAndThePraise) {
     Enter();
     // A file where the cat's folder should be: no picture of it can be written.
