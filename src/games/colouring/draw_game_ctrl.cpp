@@ -359,7 +359,11 @@ void DrawGameCtrl::SaveBtn() {
 
 Routine DrawGameCtrl::SaveRoutine() {
     const Ref<PaintingGameController> game = PaintingGameController::Instance();
-    if (game) game->sounds.Play(ColouringSoundNames::Save);
+    if (game) {
+        // The animal's name would talk over its reveal.
+        game->StopVoice();
+        game->sounds.Play(ColouringSoundNames::Save);
+    }
     topBtnCanvas->SetActive(false);
     saveBtnGuideImg->SetActive(false);
     Msg::Send(ColouringKeys::ClosePaper);
@@ -396,12 +400,13 @@ Routine DrawGameCtrl::SaveRoutine() {
     co_await written.Done();
     if (written.Succeeded()) {
         Log::Info("[DrawGameCtrl] Save success");
-        if (game) game->DrawingSaved();
-        co_return;
+    } else {
+        Log::Error("[DrawGameCtrl] The drawing could not be kept: {}",
+                   composed.Succeeded() ? written.Error() : composed.Error());
     }
-    Log::Error("[DrawGameCtrl] The drawing could not be kept: {}", written.Error());
-    topBtnCanvas->SetActive(true);
-    Msg::Send(ColouringKeys::OpenPaper);
+    // The child has finished the picture either way: a full or locked disk must not keep the animal from
+    // its dance and the praise.
+    if (game) game->DrawingSaved();
 }
 
 void DrawGameCtrl::OnClickPopupPanelBtn() {

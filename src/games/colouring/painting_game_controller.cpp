@@ -44,6 +44,8 @@ void PaintingGameController::Describe(Fields<PaintingGameController>& fields) {
 PaintingGameController::PaintingGameController() {
     gameName = "coloring";
     praiseGame = services::CommonConstant::GameName::Coloring;
+    // The praise makes way for a new page by itself: a child who only watches still gets to colour again.
+    praiseSeconds = 3;
 }
 
 const PaintingGameData& PaintingGameController::Data() const {
@@ -91,11 +93,15 @@ Ref<AudioSource> Music() {
 void PaintingGameController::PlayTypeVoice() {
     const std::string voice = GetSoundNameByType(true);
     if (voice.empty()) return;
-    for (const AnimalSound& each : Data().AnimalSoundMapping) sounds.StopVoice(each.voice);
+    StopVoice();
     DuckBGM();
     if (sounds.Voice(voice) <= 0) return;
     voiceWait.Stop();
     voiceWait = StartRoutine(WaitForVoiceComplete(voice));
+}
+
+void PaintingGameController::StopVoice() {
+    for (const AnimalSound& each : Data().AnimalSoundMapping) sounds.StopVoice(each.voice);
 }
 
 void PaintingGameController::PlayTypeBgm() {

@@ -26,6 +26,8 @@ public:
 
     /// The animal's name, with its tune lowered beneath it and brought back after.
     void PlayTypeVoice();
+    /// Silences whichever animal is speaking.
+    void StopVoice();
     /// The animal's tune, which starts soft.
     void PlayTypeBgm();
     void DuckBGM();

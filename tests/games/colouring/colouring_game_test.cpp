@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/sounds.h"
 #include "drive/targets.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -188,6 +189,44 @@ TEST_F(ColouringGame, TheKeptAnimalDancesIsPraisedAndComesBackAsItWasLeft) {
     Enter();
     EXPECT_TRUE(HasColour(PaperOf("belly")));
     EXPECT_FALSE(HasColour(PaperOf("head"))) << "unpainted parts come back as paper";
+}
+
+TEST_F(ColouringGame, ThePraiseMakesWayForANewPageByItself) {
+    Enter();
+    Colour("belly", {60, 40});
+    const Ref<DrawGameCtrl> kept = DrawGameCtrl::I();
+    KeepAndReveal();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return !kept && DrawGameCtrl::I() && DrawGameCtrl::I()->IsReady() &&
+                   !Scenes::Find("PraiseMotionPanel(Clone)");
+        },
+        12));
+}
+
+TEST_F(ColouringGame, ADrawingThatCannotBeWrittenStillEndsInTheDanceAndThePraise) {
+    Enter();
+    // A file where the cat's folder should be: no picture of it can be written.
+    WriteWholeFile(CatFolder(), "");
+    Colour("belly", {60, 40});
+    KeepAndReveal();
+    EXPECT_FALSE(std::filesystem::is_directory(CatFolder()));
+}
+
+TEST_F(ColouringGame, KeepingTheDrawingSilencesTheAnimalsName) {
+    Enter();
+    const auto speaking = [] {
+        const Json sounds = Json(drive::DescribeSounds())["sounds"];
+        return std::ranges::any_of(sounds.Items(), [](const Json& sound) {
+            return sound["name"].AsString().starts_with("06.vo_zuv2_cat");
+        });
+    };
+    PaintingGameController::Instance()->PlayTypeVoice();
+    RunFor(0.1);
+    ASSERT_TRUE(speaking());
+    Tap("SaveButton");
+    RunFor(0.1);
+    EXPECT_FALSE(speaking());
 }
 
 TEST_F(ColouringGame, ASaveBeforeThePageIsReadyIsIgnored) {

@@ -68,7 +68,7 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
     Do("wait 1.5");
     EXPECT_FLOAT_EQ(Get("animal_holder")["scale"].At(0).AsFloat(), 1);
     Do("tap undo\ntap redo\ntap undo");
-    Do("tap SaveButton\nuntil active reveal_hand 10\ntap reveal_cover\nuntil active btn_replay 10\nwait 1");
+    Do("tap SaveButton\nuntil active reveal_hand 10\ntap reveal_cover\nuntil active btn_next 10\nwait 1");
     EXPECT_THAT(TracedNames("sound"),
                 IsSupersetOf({"zuv2_BGM", "06.vo_zuv2_cat_en", "coloring_pick", "coloring_crayon",
                               "coloring_paint", "coloring_glitter", "coloring_eraser", "coloring_undo",
@@ -76,7 +76,7 @@ TEST_P(ColouringPlay, FromTheEaselToThePraiseThenANewPageAndHome) {
     EXPECT_THAT(GameEvents(), ElementsAre("game_enter coloring", "game_complete coloring"));
 
     // A new page, and another animal.
-    Do("tap btn_replay\nuntil active pen_9\nuntil idle");
+    Do("tap btn_next\nuntil active pen_9\nuntil idle");
     Do("tap animal_picker_button\nwait 0.3\ntap pick_turtle\nwait 1");
     Do("drag 0.5 shell shell_rim head tail\ntap HomeButton");
     AwaitScene(kRoom);
@@ -103,7 +103,7 @@ TEST_P(ColouringPlay, TheGameListLeadsHereAndKeepingADrawingCountsForTheMission)
     AwaitScene(kGame);
     Do("until active pen_9\ntap animal_picker_button\nwait 0.3\ntap pick_lion\nwait 1");
     Colour("tool_crayon", "mane head muzzle head");
-    Do("tap SaveButton\nuntil active reveal_hand 10\ntap reveal_cover\nuntil active btn_replay 10");
+    Do("tap SaveButton\nuntil active reveal_hand 10\ntap reveal_cover\nuntil active btn_next 10");
     EXPECT_THAT(TracedNames("sound"), IsSupersetOf({"safari2_BGM", "04.vo_safari2_lion_ko"}));
     EXPECT_TRUE(
         Json::Parse(Pref("DailyMissionSaveData").AsString())["activeMissions"].At(0)["isCompleted"].AsBool());
