@@ -345,6 +345,30 @@ TEST_F(CookingGame, AVesselChosenWhileTheBoardSlidesAsideStillGetsTheBoardBeside
     EXPECT_TRUE(Shown("kitchenknife"));
 }
 
+TEST_F(CookingGame, ThePiecesGatheredBesideTheVesselLieClearOfOneAnother) {
+    AwaitShelf();
+    for (const char* id : {"eggplant", "lemon", "potato"}) Pick(id);
+    Tap("btn_finish_select");
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cut"); }));
+    RunFor(1.5);
+    Chop(*Board().Ingredients()[0]);
+    Tap("btn_finish_cut");
+    RunFor(1.5);
+    Tap("choice_pot");
+    RunFor(1.5);
+    const std::vector<Ref<IngredientCtrl>> pieces = Board().Ingredients();
+    ASSERT_EQ(pieces.size(), 4u);
+    const float surface = Board().centerPos->Position().y;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Bounds& one = pieces[i]->_collider->WorldBounds();
+        EXPECT_GE(one.min.y, surface) << pieces[i]->Object().Name() << " sinks into the board";
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            EXPECT_FALSE(one.Overlaps(pieces[j]->_collider->WorldBounds()))
+                << pieces[i]->Object().Name() << " lies inside " << pieces[j]->Object().Name();
+        }
+    }
+}
+
 TEST_F(CookingGame, TheKnifePushedPastItsLineTipsEveryPieceIntoThePotAndCookingBegins) {
     ChoosePotAtOnce();
     const std::size_t pieces = Board().Ingredients().size();
