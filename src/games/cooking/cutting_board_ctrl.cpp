@@ -192,6 +192,7 @@ Vec3 CuttingBoardCtrl::FindSafePosition(const IngredientCtrl& piece, Vec3 target
     if (!own) return target;
     const std::optional<RayHit> hit = TryGetBoardHit(target);
     if (!hit) return target;
+    // The box tried is the piece's world bounds, which turning it as the piece is turned would only enlarge.
     const Bounds& bounds = own->WorldBounds();
     const Vec3 e = bounds.Size() / 2.f;
     // Where the piece's origin lies from the middle of its collider.
@@ -205,7 +206,7 @@ Vec3 CuttingBoardCtrl::FindSafePosition(const IngredientCtrl& piece, Vec3 target
     const float lowest = centerPos->Position().y;
     for (float h = lowest; h <= lowest + kFreeHeightRange + 1e-4f; h += kFreeHeightStep) {
         const std::vector<Ref<Collider>> found =
-            Physics::OverlapBox({base.x, h + e.y, base.z}, e, piece.Object().Rotation(), {.triggers = false});
+            Physics::OverlapBox({base.x, h + e.y, base.z}, e, kNoRotation, {.triggers = false});
         if (std::ranges::none_of(found, blocks)) return Vec3{base.x, h + e.y + 0.02f, base.z} + fromMiddle;
     }
     return base + fromMiddle;
