@@ -504,6 +504,8 @@ TEST_F(CookingGame, SpoonfulsFromTheDishAreEatenAndTheThirdEndsTheMealThoughFood
         hand.Up();
         ASSERT_TRUE(RunUntil([&] { return mibbo.EatCount() == spoonful && !mibbo.IsEating(); }, 5))
             << spoonful;
+        EXPECT_THAT(TakeTraced("sound"), testing::Contains("12_swallowing"))
+            << "he gulps spoonful " << spoonful;
         RunFor(0.6);
     }
     EXPECT_GE(mibbo.EatFoodIds().size(), 3u);
