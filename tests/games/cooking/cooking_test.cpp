@@ -488,6 +488,27 @@ TEST_F(CookingGame, ThePouredDishIsServedOnceAndNextBeforeASpoonfulLeavesMibboHu
     EXPECT_EQ(Game().mibiCharacterCtrl->EatCount(), 0);
 }
 
+TEST_F(CookingGame, NextWhileAnotherDishComesIsIgnoredAndTheDishThatCameIsPouredInto) {
+    CookInThePot();
+    Tap("btn_finish_cook");
+    RunFor(1.5);
+    const std::vector<Ref<ContainerCellView>> dishes = Scenes::FindAll<ContainerCellView>();
+    ASSERT_GE(dishes.size(), 2u);
+    hand.Tap(dishes[0]->Object().Get<UiRect>()->ScreenRect().Center());
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_dish"); }, 3));
+    // The second dish is asked for as its picture asks, and Next pressed before it can have come.
+    framework::Msg::Send("SelectContainer", SelectContainerMap{{"SelectContainer", dishes[1]->data.id}});
+    ASSERT_TRUE(Game().selectContainerPanel->IsLoadingContainer());
+    Game().ClickFinishSelectPan();
+    EXPECT_EQ(Game().GameState(), CookingGameState::step4_plate_select);
+    RunFor(1.5);
+    const Ref<SceneObject> placed = Game().selectContainerPanel->CurrentObj();
+    ASSERT_TRUE(placed);
+    Tap("btn_finish_dish");
+    EXPECT_EQ(Game().GameState(), CookingGameState::step5_plating);
+    EXPECT_TRUE(placed->IsActive());
+}
+
 TEST_F(CookingGame, SpoonfulsFromTheDishAreEatenAndTheThirdEndsTheMealThoughFoodIsLeft) {
     PourIntoABowl(true);
     ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_game"); }, 5));
