@@ -42,6 +42,7 @@ void ContainerTool::Describe(Fields<ContainerTool>& fields) {
     fields("nearestDist", &ContainerTool::nearestDist);
     fields("detectionRadius", &ContainerTool::detectionRadius);
     fields("idleThreshold", &ContainerTool::idleThreshold);
+    fields("actionAudioEvent", &ContainerTool::actionAudioEvent);
     fields("soupBottom", &ContainerTool::soupBottom);
     fields("soupTop", &ContainerTool::soupTop);
     fields("soupMoveDuration", &ContainerTool::soupMoveDuration);
@@ -74,6 +75,7 @@ void ContainerTool::OnUpdate() {
     if (!EaterIsEating()) idleTimer += Time::Delta();
     if (idleTimer >= idleThreshold && !hasPrompted && !EaterIsEating()) {
         hasPrompted = true;
+        if (actionAudioEvent) actionAudioEvent->isCanPlay = true;
         mibiCharacterCtrl->PlayAnimation(CookingAnimation::BabyEatIdle);
     }
 }
@@ -83,6 +85,12 @@ void ContainerTool::ResetIdle() {
     hasPrompted = false;
     if (mibiCharacterCtrl->IsCurrentAnim(CookingAnimation::BabyEatIdleV2) || EaterIsEating()) return;
     mibiCharacterCtrl->OpenEyes();
+    if (actionAudioEvent) actionAudioEvent->StopAudio();
+}
+
+void ContainerTool::OnDisable() {
+    Drag::OnDisable();
+    if (actionAudioEvent) actionAudioEvent->StopAudio();
 }
 
 void ContainerTool::HandleBeginDrag() {

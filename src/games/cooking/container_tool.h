@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "games/cooking/animation_event.h"
 #include "games/cooking/drag.h"
 
 namespace mibbo::games::cooking {
@@ -29,6 +30,8 @@ public:
     std::vector<Ref<SceneObject>> ingredientParent;
     Ref<SceneObject> soup;
     Ref<MibiCharacterCtrl> mibiCharacterCtrl;
+    /// Lets Mibbo's waiting sound.
+    Ref<AnimationEvent> actionAudioEvent;
     float nearestDist = 0.05f;
     float detectionRadius = 0.2f;
     float idleThreshold = 3;
@@ -41,6 +44,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void HandleBeginDrag() override;
     void HandleDragging() override;
     void ResetIdle();

@@ -86,6 +86,7 @@ void MibiCharacterCtrl::Describe(Fields<MibiCharacterCtrl>& fields) {
     fields("animator", &MibiCharacterCtrl::animator).Required();
     fields("condimentMgr", &MibiCharacterCtrl::condimentMgr).Required();
     fields("mouthCollider", &MibiCharacterCtrl::mouthCollider).Required();
+    fields("actionAudioEvent", &MibiCharacterCtrl::actionAudioEvent);
     fields("eatPos", &MibiCharacterCtrl::eatPos).Required();
     fields("endingPos", &MibiCharacterCtrl::endingPos).Required();
     fields("endingShowHideObjs", &MibiCharacterCtrl::endingShowHideObjs);
@@ -152,12 +153,14 @@ Routine MibiCharacterCtrl::EatRoutine(std::vector<Ref<SceneObject>> holders, std
     StartRoutine(SpoonBackInPlace(std::move(done)));
     if (container && container->tool) container->tool->MoveSoupToBottom();
     StartRoutine(EatSpeak());
+    if (actionAudioEvent) actionAudioEvent->isCanPlay = true;
     co_await animator->PlayToEnd(CookingAnimation::BabyEat);
     for (const Ref<IngredientCtrl>& piece : pieces) {
         if (!piece) continue;
         eatFoodIds.push_back(piece->ingredientId);
         piece->Object().Destroy();
     }
+    if (actionAudioEvent) actionAudioEvent->StopAudio();
     if (eatCount <= kSpoonfuls && container && !container->Ingredients().empty()) {
         OpenEyes();
     } else {

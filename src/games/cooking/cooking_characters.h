@@ -9,6 +9,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "games/cooking/animation_event.h"
 #include "games/cooking/condiments.h"
 
 namespace mibbo::games::cooking {
@@ -52,6 +53,8 @@ public:
     const std::vector<std::string>& EatFoodIds() const { return eatFoodIds; }
 
     Ref<Animator> animator;
+    /// Lets his eating sound.
+    Ref<AnimationEvent> actionAudioEvent;
     Ref<CondimentMgr> condimentMgr;
     Ref<Collider> mouthCollider;
     Ref<SceneObject> eatPos;

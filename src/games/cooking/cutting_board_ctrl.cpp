@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/messages/msg.h"
 #include "games/cooking/cooking_game_framework.h"
@@ -11,6 +12,16 @@
 #include "games/cooking/pan.h"
 
 namespace mibbo::games::cooking {
+
+namespace {
+
+/// A free place for a gathered piece is looked for from the middle's height up to this far above it, in these
+/// steps; failing that, it lies this far over the surface.
+constexpr float kFreeHeightRange = 2;
+constexpr float kFreeHeightStep = 0.05f;
+constexpr float kOverSurface = 0.5f;
+
+}  // namespace
 
 MIBBO_REGISTER(CuttingBoardCtrl);
 
@@ -158,8 +169,47 @@ void CuttingBoardCtrl::IngredientAroundCenter() {
     for (const Ref<IngredientCtrl>& piece : ingredients) {
         const Vec3 spot{middle.x + Random::Game().Range(-pour_x, pour_x), middle.y,
                         middle.z + Random::Game().Range(-std::abs(pour_z), std::abs(pour_z))};
-        piece->Object().SetPosition(Object().ToWorld(spot) + kUp * 0.02f);
+        piece->Object().SetPosition(FindSafePosition(*piece, Object().ToWorld(spot)));
     }
+}
+
+bool CuttingBoardCtrl::IsSurface(const SceneObject& object) const {
+    return object.IsWithin(Object()) && !object.Get<IngredientCtrl>();
+}
+
+std::optional<RayHit> CuttingBoardCtrl::TryGetBoardHit(Vec3 target) const {
+    const Vec3 up = Object().Rotation() * kUp;
+    for (const RayHit& hit : Physics::RaycastAll(Ray{target + up * 2.f, -up}, 5, {.triggers = false})) {
+        if (IsSurface(hit.Object())) return hit;
+    }
+    return std::nullopt;
+}
+
+// The gathered pieces are stacked where they would otherwise lie inside one another: each goes to the lowest
+// free height over the middle, the ones placed before it counting as obstacles.
+Vec3 CuttingBoardCtrl::FindSafePosition(const IngredientCtrl& piece, Vec3 target) const {
+    const Ref<Collider> own = piece._collider;
+    if (!own) return target;
+    const std::optional<RayHit> hit = TryGetBoardHit(target);
+    if (!hit) return target;
+    // The box tried is the piece's world bounds, which turning it as the piece is turned would only enlarge.
+    const Bounds& bounds = own->WorldBounds();
+    const Vec3 e = bounds.Size() / 2.f;
+    // Where the piece's origin lies from the middle of its collider.
+    const Vec3 fromMiddle = piece.Object().Position() - bounds.Center();
+    const Vec3 n = hit->normal;
+    const Vec3 base =
+        hit->point + n * (std::abs(n.x) * e.x + std::abs(n.y) * e.y + std::abs(n.z) * e.z + kOverSurface);
+    const auto blocks = [&](const Ref<Collider>& other) {
+        return other != own && !IsSurface(other->Object());
+    };
+    const float lowest = centerPos->Position().y;
+    for (float h = lowest; h <= lowest + kFreeHeightRange + 1e-4f; h += kFreeHeightStep) {
+        const std::vector<Ref<Collider>> found =
+            Physics::OverlapBox({base.x, h + e.y, base.z}, e, kNoRotation, {.triggers = false});
+        if (std::ranges::none_of(found, blocks)) return Vec3{base.x, h + e.y + 0.02f, base.z} + fromMiddle;
+    }
+    return base + fromMiddle;
 }
 
 void CuttingBoardCtrl::SetCollision(bool ignore) {

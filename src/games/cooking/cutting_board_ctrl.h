@@ -4,8 +4,10 @@
 // says when the first arrives, lets go of those that leave it, slides between its places and brings the
 // knife.
 
+#include <optional>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "games/cooking/cooking_names.h"
 #include "games/cooking/object_move.h"
 
@@ -37,6 +39,10 @@ public:
     /// Runs the tipping on the board, which outlives the knife that starts it.
     RoutineHandle StartTipping() { return StartRoutine(TipIngredientsTowards()); }
     void IngredientAroundCenter();
+    /// A resting place near `target` where the piece meets nothing.
+    Vec3 FindSafePosition(const IngredientCtrl& piece, Vec3 target) const;
+    /// The board's surface under `target`.
+    std::optional<RayHit> TryGetBoardHit(Vec3 target) const;
     void SetCollision(bool ignore);
 
     /// The pieces on it, as they stand; gone ones are left out.
@@ -77,6 +83,8 @@ private:
     Routine PlayKnifeOnBoard();
     void DropGone();
     bool WithinArea(const SceneObject& piece) const;
+    /// Part of the board itself, not a piece that lies on it.
+    bool IsSurface(const SceneObject& object) const;
 
     std::vector<Ref<IngredientCtrl>> ingredients;
     int rolledCount = 0;

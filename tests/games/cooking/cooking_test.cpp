@@ -345,6 +345,36 @@ TEST_F(CookingGame, AVesselChosenWhileTheBoardSlidesAsideStillGetsTheBoardBeside
     EXPECT_TRUE(Shown("kitchenknife"));
 }
 
+TEST_F(CookingGame, ThePiecesGatheredBesideTheVesselLieClearOfOneAnother) {
+    AwaitShelf();
+    for (const char* id : {"eggplant", "lemon", "potato"}) Pick(id);
+    Tap("btn_finish_select");
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_cut"); }));
+    RunFor(1.5);
+    Chop(*Board().Ingredients()[0]);
+    Tap("btn_finish_cut");
+    RunFor(1.5);
+    Tap("choice_pot");
+    RunFor(1.5);
+    const std::vector<Ref<IngredientCtrl>> pieces = Board().Ingredients();
+    ASSERT_EQ(pieces.size(), 4u);
+    const float surface = Board().centerPos->Position().y;
+    // Their bounds, less a margin: the corners of boxes round turned pieces may cross where the pieces do
+    // not.
+    const auto core = [](const IngredientCtrl& piece) {
+        const Bounds& whole = piece._collider->WorldBounds();
+        return Bounds{whole.min + 0.03f, whole.max - 0.03f};
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_GE(pieces[i]->_collider->WorldBounds().min.y, surface)
+            << pieces[i]->Object().Name() << " sinks into the board";
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            EXPECT_FALSE(core(*pieces[i]).Overlaps(core(*pieces[j])))
+                << pieces[i]->Object().Name() << " lies inside " << pieces[j]->Object().Name();
+        }
+    }
+}
+
 TEST_F(CookingGame, TheKnifePushedPastItsLineTipsEveryPieceIntoThePotAndCookingBegins) {
     ChoosePotAtOnce();
     const std::size_t pieces = Board().Ingredients().size();
@@ -458,6 +488,27 @@ TEST_F(CookingGame, ThePouredDishIsServedOnceAndNextBeforeASpoonfulLeavesMibboHu
     EXPECT_EQ(Game().mibiCharacterCtrl->EatCount(), 0);
 }
 
+TEST_F(CookingGame, NextWhileAnotherDishComesIsIgnoredAndTheDishThatCameIsPouredInto) {
+    CookInThePot();
+    Tap("btn_finish_cook");
+    RunFor(1.5);
+    const std::vector<Ref<ContainerCellView>> dishes = Scenes::FindAll<ContainerCellView>();
+    ASSERT_GE(dishes.size(), 2u);
+    hand.Tap(dishes[0]->Object().Get<UiRect>()->ScreenRect().Center());
+    ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_dish"); }, 3));
+    // The second dish is asked for as its picture asks, and Next pressed before it can have come.
+    framework::Msg::Send("SelectContainer", SelectContainerMap{{"SelectContainer", dishes[1]->data.id}});
+    ASSERT_TRUE(Game().selectContainerPanel->IsLoadingContainer());
+    Game().ClickFinishSelectPan();
+    EXPECT_EQ(Game().GameState(), CookingGameState::step4_plate_select);
+    RunFor(1.5);
+    const Ref<SceneObject> placed = Game().selectContainerPanel->CurrentObj();
+    ASSERT_TRUE(placed);
+    Tap("btn_finish_dish");
+    EXPECT_EQ(Game().GameState(), CookingGameState::step5_plating);
+    EXPECT_TRUE(placed->IsActive());
+}
+
 TEST_F(CookingGame, SpoonfulsFromTheDishAreEatenAndTheThirdEndsTheMealThoughFoodIsLeft) {
     PourIntoABowl(true);
     ASSERT_TRUE(RunUntil([] { return Shown("btn_finish_game"); }, 5));
@@ -474,6 +525,8 @@ TEST_F(CookingGame, SpoonfulsFromTheDishAreEatenAndTheThirdEndsTheMealThoughFood
         hand.Up();
         ASSERT_TRUE(RunUntil([&] { return mibbo.EatCount() == spoonful && !mibbo.IsEating(); }, 5))
             << spoonful;
+        EXPECT_THAT(TakeTraced("sound"), testing::Contains("12_swallowing"))
+            << "he gulps spoonful " << spoonful;
         RunFor(0.6);
     }
     EXPECT_GE(mibbo.EatFoodIds().size(), 3u);
