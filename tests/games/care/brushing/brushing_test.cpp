@@ -131,6 +131,7 @@ TEST_F(BrushGame, TheLengthOfThePressDecidesHowHeReacts) {
         EXPECT_FALSE(Game().IsPressing());
         EXPECT_FALSE(Game().CanPress());
         EXPECT_FALSE(IsActive("paste_glow"));
+        EXPECT_TRUE(IsActive("held_brush"));
         EXPECT_EQ(Game().GameState(), ToothBrushGameState::step2_brush);
         EXPECT_TRUE(Traced(std::string("sound ") + each.line));
         EXPECT_TRUE(Scenes::Find("Mibbo")->Get<Animator>()->CurrentState().IsName(each.state));
@@ -140,6 +141,8 @@ TEST_F(BrushGame, TheLengthOfThePressDecidesHowHeReacts) {
         EXPECT_TRUE(RunUntil([] { return Game().IsBrushShown(); }, 10));
         Step(2);
         EXPECT_TRUE(Traced("sound brush_tovo_en"));
+        // He has put his own brush away: the child's is the only one.
+        EXPECT_FALSE(IsActive("held_brush"));
     }
 }
 
