@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -240,6 +241,17 @@ TEST_F(BrushGame, ALeftOverReactionCannotUndoTheRinse) {
     EXPECT_FALSE(Game().IsBrushShown());
     EXPECT_TRUE(RunUntil([&] { return Traced("event game_complete"); }, 20));
     EXPECT_EQ(Game().GameState(), ToothBrushGameState::step3_ending);
+}
+
+TEST_F(BrushGame, TheLastGermDiesOutOfSightWhenHisMouthShuts) {
+    Enter();
+    StartBrushing();
+    KillUntil(7);
+    Touch();
+    ASSERT_TRUE(Game().IsGameEnd());
+    ASSERT_FALSE(Scenes::FindAll<ToothVirusManager>().empty());
+    for (const Ref<Renderer>& figure : Scenes::Find("germ_spot")->GetAllInChildren<Renderer>())
+        EXPECT_FALSE(figure->IsEnabled()) << figure->Object().Name();
 }
 
 TEST_F(BrushGame, LeavingStopsEverySoundItStarted) {
