@@ -221,6 +221,29 @@ TEST_F(BrushGame, TenStrokesKillAGermAndTheBarFillsBySevenths) {
     EXPECT_EQ(Spawner().NumberOfSpawnVirus, 4);
 }
 
+TEST_F(BrushGame, BubblesFoamWhereTheBrushMovesAndStopWhenItRestsOrLeaves) {
+    Enter();
+    StartBrushing();
+    ParticleAreaManager& area = *Scenes::Find("bubble_area_1")->Get<ParticleAreaManager>();
+    EXPECT_FALSE(IsActive("bubbles_1"));
+
+    BrushGameManager::isBrushMoving = true;
+    area.OnTriggerEnter(BrushHead());
+    EXPECT_TRUE(IsActive("bubbles_1"));
+    EXPECT_TRUE(area.bubbleParticle->IsPlaying());
+    // A finger held still keeps them; one that is lifted, or a new touch, stills them on the next step.
+    area.OnTriggerStay(BrushHead());
+    EXPECT_TRUE(IsActive("bubbles_1"));
+    BrushGameManager::isBrushMoving = false;
+    area.OnTriggerStay(BrushHead());
+    EXPECT_FALSE(IsActive("bubbles_1"));
+
+    BrushGameManager::isBrushMoving = true;
+    area.OnTriggerStay(BrushHead());
+    area.OnTriggerExit(BrushHead());
+    EXPECT_FALSE(IsActive("bubbles_1"));
+}
+
 TEST_F(BrushGame, ALeftOverReactionCannotUndoTheRinse) {
     Enter();
     StartBrushing();
