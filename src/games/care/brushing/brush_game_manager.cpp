@@ -232,6 +232,8 @@ Routine BrushGameManager::EndOfBrushing() {
         mibboFaceController->StopObserveBrushPositioning();
         mibboFaceController->InitializeZuvFace();
     }
+    // His mouth shuts now: the last germ, dying or fading, would hang on his lips.
+    virusSpawnMgr->HideTheViruses();
     brushTool->SetActive(false);
     isGameEnd = true;
     // A reaction that ended later would put the brushing controller back over the rinse.

@@ -15,6 +15,7 @@ Ref<UIManager>& TheBar() {
 
 MIBBO_REGISTER(UIManager);
 MIBBO_REGISTER(TouchAreaManager);
+MIBBO_REGISTER(ParticleSystemManager);
 MIBBO_REGISTER(ParticleAreaManager);
 
 void UIManager::Describe(Fields<UIManager>& fields) {
@@ -57,6 +58,10 @@ void TouchAreaManager::OnTriggerEnter(Collider& other) {
     if (const Ref<BrushGameManager> game = BrushGameManager::Instance()) game->ShowAbandonAreaAnimation();
 }
 
+void ParticleSystemManager::Describe(Fields<ParticleSystemManager>& fields) {
+    fields("particleSystems", &ParticleSystemManager::particleSystems);
+}
+
 void ParticleAreaManager::Describe(Fields<ParticleAreaManager>& fields) {
     fields("particleSystemMgr", &ParticleAreaManager::particleSystemMgr).Required();
     fields("bubbleParticle", &ParticleAreaManager::bubbleParticle).Required();
@@ -64,12 +69,12 @@ void ParticleAreaManager::Describe(Fields<ParticleAreaManager>& fields) {
 
 void ParticleAreaManager::Foam() {
     const bool moving = BrushGameManager::isBrushMoving;
-    particleSystemMgr->SetActive(moving);
+    particleSystemMgr->Object().SetActive(moving);
     if (moving && !bubbleParticle->IsPlaying()) bubbleParticle->Play();
 }
 
 void ParticleAreaManager::OnTriggerExit(Collider& /*other*/) {
-    particleSystemMgr->SetActive(false);
+    particleSystemMgr->Object().SetActive(false);
 }
 
 }  // namespace mibbo::games::brushing

@@ -35,6 +35,15 @@ public:
     static constexpr char BrushHeadName[] = "Interact";
 };
 
+/// The bubbles' own object, which an area shows and hides.
+class ParticleSystemManager final : public Component {
+public:
+    static void Describe(Fields<ParticleSystemManager>& fields);
+    void SetLocation(Vec3 position) { Object().SetPosition(position); }
+
+    std::vector<Ref<ParticleSystem>> particleSystems;
+};
+
 /// Bubbles in the mouth, where the brush moves.
 class ParticleAreaManager final : public Component, public ITriggerListener {
 public:
@@ -43,7 +52,7 @@ public:
     void OnTriggerStay(Collider& /*other*/) override { Foam(); }
     void OnTriggerExit(Collider& other) override;
 
-    Ref<SceneObject> particleSystemMgr;
+    Ref<ParticleSystemManager> particleSystemMgr;
     Ref<ParticleSystem> bubbleParticle;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -131,6 +132,7 @@ TEST_F(BrushGame, TheLengthOfThePressDecidesHowHeReacts) {
         EXPECT_FALSE(Game().IsPressing());
         EXPECT_FALSE(Game().CanPress());
         EXPECT_FALSE(IsActive("paste_glow"));
+        EXPECT_TRUE(IsActive("held_brush"));
         EXPECT_EQ(Game().GameState(), ToothBrushGameState::step2_brush);
         EXPECT_TRUE(Traced(std::string("sound ") + each.line));
         EXPECT_TRUE(Scenes::Find("Mibbo")->Get<Animator>()->CurrentState().IsName(each.state));
@@ -140,6 +142,8 @@ TEST_F(BrushGame, TheLengthOfThePressDecidesHowHeReacts) {
         EXPECT_TRUE(RunUntil([] { return Game().IsBrushShown(); }, 10));
         Step(2);
         EXPECT_TRUE(Traced("sound brush_tovo_en"));
+        // He has put his own brush away: the child's is the only one.
+        EXPECT_FALSE(IsActive("held_brush"));
     }
 }
 
@@ -217,6 +221,29 @@ TEST_F(BrushGame, TenStrokesKillAGermAndTheBarFillsBySevenths) {
     EXPECT_EQ(Spawner().NumberOfSpawnVirus, 4);
 }
 
+TEST_F(BrushGame, BubblesFoamWhereTheBrushMovesAndStopWhenItRestsOrLeaves) {
+    Enter();
+    StartBrushing();
+    ParticleAreaManager& area = *Scenes::Find("bubble_area_1")->Get<ParticleAreaManager>();
+    EXPECT_FALSE(IsActive("bubbles_1"));
+
+    BrushGameManager::isBrushMoving = true;
+    area.OnTriggerEnter(BrushHead());
+    EXPECT_TRUE(IsActive("bubbles_1"));
+    EXPECT_TRUE(area.bubbleParticle->IsPlaying());
+    // A finger held still keeps them; one that is lifted, or a new touch, stills them on the next step.
+    area.OnTriggerStay(BrushHead());
+    EXPECT_TRUE(IsActive("bubbles_1"));
+    BrushGameManager::isBrushMoving = false;
+    area.OnTriggerStay(BrushHead());
+    EXPECT_FALSE(IsActive("bubbles_1"));
+
+    BrushGameManager::isBrushMoving = true;
+    area.OnTriggerStay(BrushHead());
+    area.OnTriggerExit(BrushHead());
+    EXPECT_FALSE(IsActive("bubbles_1"));
+}
+
 TEST_F(BrushGame, ALeftOverReactionCannotUndoTheRinse) {
     Enter();
     StartBrushing();
@@ -237,6 +264,17 @@ TEST_F(BrushGame, ALeftOverReactionCannotUndoTheRinse) {
     EXPECT_FALSE(Game().IsBrushShown());
     EXPECT_TRUE(RunUntil([&] { return Traced("event game_complete"); }, 20));
     EXPECT_EQ(Game().GameState(), ToothBrushGameState::step3_ending);
+}
+
+TEST_F(BrushGame, TheLastGermDiesOutOfSightWhenHisMouthShuts) {
+    Enter();
+    StartBrushing();
+    KillUntil(7);
+    Touch();
+    ASSERT_TRUE(Game().IsGameEnd());
+    ASSERT_FALSE(Scenes::FindAll<ToothVirusManager>().empty());
+    for (const Ref<Renderer>& figure : Scenes::Find("germ_spot")->GetAllInChildren<Renderer>())
+        EXPECT_FALSE(figure->IsEnabled()) << figure->Object().Name();
 }
 
 TEST_F(BrushGame, LeavingStopsEverySoundItStarted) {
