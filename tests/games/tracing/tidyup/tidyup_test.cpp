@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/tracing/tidyup/chest/treasure_chest_ctrl.h"
 #include "games/tracing/tidyup/crayon/organizing_game_manager.h"
@@ -314,6 +315,23 @@ TEST_F(RecyclingGame, RubbishFadesOnceBrushedForHalfASecondInAll) {
     RunFor(0.6);
     EXPECT_FALSE(peel.Object().IsActive()) << "the time brushed before counts";
     EXPECT_EQ(OrganizationGameManager::Instance()->placed, placed + 1);
+}
+
+TEST_F(RecyclingGame, WhatGoesInABinStandsOutOfItsTop) {
+    RunFor(4);
+    const Camera& camera = *Camera::Main();
+    const float rim = Scenes::Find("bins")->Get<Renderer>()->WorldBounds().max.y;
+    const char* bins[] = {"bin_bottles", "bin_paper", "bin_cans"};
+    for (const Ref<Frame3D>& thing : Scenes::FindAll<Frame3D>()) {
+        if (thing->gameType != Frame3D::GameType::Default) continue;
+        hand.Drag({camera.WorldToScreen(thing->Object().Position()),
+                   camera.WorldToScreen(Scenes::Find(bins[thing->slotId])->Position())},
+                  0.6);
+        RunFor(1);
+        ASSERT_TRUE(thing->isLocked()) << thing->Object().Name();
+        EXPECT_GT(thing->Object().Get<Renderer>()->WorldBounds().max.y, rim + 0.05f)
+            << thing->Object().Name();
+    }
 }
 
 TEST_F(RecyclingGame, TheBroomSweptToAndFroAlongTheFloorRaisesDust) {
