@@ -3,8 +3,10 @@
 #include <set>
 
 #include "drive/targets.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/tracing/tidyup/chest/treasure_chest_ctrl.h"
 #include "games/tracing/tidyup/crayon/organizing_game_manager.h"
@@ -313,6 +315,45 @@ TEST_F(RecyclingGame, RubbishFadesOnceBrushedForHalfASecondInAll) {
     RunFor(0.6);
     EXPECT_FALSE(peel.Object().IsActive()) << "the time brushed before counts";
     EXPECT_EQ(OrganizationGameManager::Instance()->placed, placed + 1);
+}
+
+TEST_F(RecyclingGame, WhatGoesInABinStandsOutOfItsTop) {
+    RunFor(4);
+    const Camera& camera = *Camera::Main();
+    const float rim = Scenes::Find("bins")->Get<Renderer>()->WorldBounds().max.y;
+    const char* bins[] = {"bin_bottles", "bin_paper", "bin_cans"};
+    for (const Ref<Frame3D>& thing : Scenes::FindAll<Frame3D>()) {
+        if (thing->gameType != Frame3D::GameType::Default) continue;
+        hand.Drag({camera.WorldToScreen(thing->Object().Position()),
+                   camera.WorldToScreen(Scenes::Find(bins[thing->slotId])->Position())},
+                  0.6);
+        RunFor(1);
+        ASSERT_TRUE(thing->isLocked()) << thing->Object().Name();
+        EXPECT_GT(thing->Object().Get<Renderer>()->WorldBounds().max.y, rim + 0.05f)
+            << thing->Object().Name();
+    }
+}
+
+TEST_F(RecyclingGame, TheBroomSweptToAndFroAlongTheFloorRaisesDust) {
+    RunFor(4);
+    const Camera& camera = *Camera::Main();
+    const SceneObject& broom = *Scenes::Find("broom");
+    // The finger runs along the floor's front edge, where the rubbish lies.
+    const auto onFloor = [&](float x) { return camera.WorldToScreen(Vec3{x, -1.113f, -0.406f}); };
+    const auto dust = [] {
+        return std::ranges::count_if(Scenes::FindAll<ParticleSystem>(),
+                                     [](const Ref<ParticleSystem>& effect) {
+                                         return effect->Object().Name().starts_with("dust_puff");
+                                     });
+    };
+    hand.Down(camera.WorldToScreen(broom.Position() + Vec3{0, 0.5f, 0}));
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        hand.Move(onFloor(-1.2f), 0.3);
+        hand.Move(onFloor(1.2f), 0.3);
+    }
+    EXPECT_LT(broom.Position().y, -0.98f) << "carried along the floor, the broom is low enough to raise dust";
+    EXPECT_GT(dust(), 0);
+    hand.Up();
 }
 
 class ColorMatchingGame : public AppTest {
