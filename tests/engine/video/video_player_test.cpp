@@ -154,11 +154,14 @@ TEST_P(EveryOrigin, PlaysPausesAndSeeksInStepWithTheGame) {
     EXPECT_TRUE(player.HasEnded()) << player.Error();
 }
 
-TEST_P(EveryOrigin, StillsShowThePictureSoughtWithoutSound) {
+TEST_P(EveryOrigin, StillsShowThePictureSoughtWithoutSoundAtHalfTheSize) {
     player.stills = true;
     player.Prepare();
     RunFor(0.5);
     EXPECT_FALSE(player.Info().hasSound) << player.Error();
+    ASSERT_TRUE(player.GetTexture());
+    EXPECT_EQ(player.GetTexture()->Width(), 50);
+    EXPECT_EQ(player.GetTexture()->Height(), 25);
     for (const double seconds : {5.35, 2.0, 0.0, 3.95}) {
         player.Seek(seconds);
         Step();
