@@ -162,6 +162,10 @@ bool Graphics::FinishSending() {
     return device && device->painter.FinishSending();
 }
 
+std::size_t Graphics::TextureBytesHeld() {
+    return device ? device->painter.TextureBytesHeld() : 0;
+}
+
 Bitmap Graphics::ReadFrame() {
     if (!device || device->frame.Width() == 0) throw GraphicsError("no frame has been drawn");
     Bitmap bitmap = device->frame.Read();

@@ -5,6 +5,7 @@
 // `GraphicsError`. Main thread only. Drawing changes nothing in the game.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -53,6 +54,8 @@ public:
     /// Sends at once what is being sent to the graphics card a little each frame, and says whether there
     /// was any.
     static bool FinishSending();
+    /// The bytes of the textures' copies that the graphics card holds now.
+    static std::size_t TextureBytesHeld();
     /// The last frame, opaque.
     static Bitmap ReadFrame();
     /// Copies the last frame to the screen's area in the adopted window, with black around it.

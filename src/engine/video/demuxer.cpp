@@ -14,6 +14,8 @@ using ffmpeg::Library;
 
 constexpr int kPreferredLines = 1080;
 constexpr int kMemoryBufferBytes = 32 * 1024;
+/// A second of a film, which is as long as the tracks are looked for, at up to 8 Mbit/s.
+constexpr std::int64_t kProbeBytes = 1 << 20;
 /// HLS counts its segments from the first packet, which comes a little before the first picture.
 constexpr double kSeekMarginSeconds = 0.5;
 
@@ -62,6 +64,9 @@ void Demuxer::Open() {
     opening->interrupt_callback = {[](void* self) { return int(static_cast<Demuxer*>(self)->cancelled); },
                                    this};
     opening->max_analyze_duration = AV_TIME_BASE;
+    // The limit of what is read to find the tracks is also what a stream's reader keeps room to read
+    // back, for as long as it is open: FFmpeg's five megabytes would be kept for each stream playing.
+    opening->probesize = kProbeBytes;
     opening->fps_probe_size = 0;
     if (origin.bytes) {
         memory.reset(

@@ -23,7 +23,9 @@ TrackDecoder::TrackDecoder(const AVStream& track, double startSeconds)
     Check(Library().avcodec_parameters_to_context(codec.get(), track.codecpar), "cannot decode the video");
     codec->pkt_timebase = track.time_base;
     codec->max_pixels = kMostPixels;
-    codec->thread_count = 2;
+    // One thread decodes a film many times faster than it plays. A second would have pictures of its own
+    // in hand, and the pool of them grow by several megabytes.
+    codec->thread_count = 1;
     Check(Library().avcodec_open2(codec.get(), kind, nullptr), "cannot decode the video");
 }
 

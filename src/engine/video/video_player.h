@@ -70,8 +70,8 @@ public:
     /// Null before the first picture. It may be another texture after each `Prepared`.
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }
 
-    /// For single pictures sought one at a time, as a timeline's preview: it reads no sound and keeps
-    /// little ready past the picture on show. Read as the video opens.
+    /// For single pictures sought one at a time, as a timeline's preview: it reads no sound, keeps little
+    /// ready past the picture on show, and shows it at half the size. Read as the video opens.
     bool stills = false;
     float volume = 1;  ///< A factor from 0 to 1.
     bool mute = false;

@@ -153,6 +153,12 @@ private:
         Change([&] {
             info = demuxer.Info();
             info.hasSound = sound.has_value();
+            if (reading == Reading::Stills) {
+                // A still is shown small, in a timeline's preview: at half the size, in a quarter of the
+                // bytes, it is still sharp on the largest screen.
+                info.width = std::max(1, info.width / 2);
+                info.height = std::max(1, info.height / 2);
+            }
         });
         painter =
             std::thread(&Pipeline::Paint, this, TrackDecoder(demuxer.Pictures(), demuxer.StartSeconds()));

@@ -22,6 +22,7 @@ struct VideoOrigin {
 };
 
 struct VideoInfo {
+    /// Of the pictures as they are given, which for stills is half the video's.
     int width = 0;
     int height = 0;
     double lengthSeconds = 0;  ///< Infinite for a live stream.
@@ -42,7 +43,8 @@ public:
     /// How far it reads and decodes ahead of the picture asked for.
     enum class Reading {
         Film,
-        /// Single pictures, as a timeline's preview shows them: no sound, and little past the picture.
+        /// Single pictures, as a timeline's preview shows them: no sound, little past the picture, and at
+        /// half the size.
         Stills,
     };
 

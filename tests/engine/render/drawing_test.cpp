@@ -529,6 +529,38 @@ TEST_F(Drawing, EditedTexturesAreSentAgainAndPaintReadsBackWithStraightAlpha) {
     EXPECT_EQ(painted.At(2, 2), Pixel{});
 }
 
+// Ten seconds of frames without it, and the card's copy of a picture goes, to be sent again when it
+// shows; but a target, whose pixels are only on the card, stays.
+TEST_F(Drawing, TheCardLetsGoOfAPictureUndrawnForAWhileAndItIsSentAgainWhenItShows) {
+    Add<SpriteRenderer>({-3, 0, 0}, ToPixel(kWhite));
+    SpriteRenderer& away = Add<SpriteRenderer>({3, 0, 0}, ToPixel(kWhite));
+    away.material.picture = TopAndBottom(kRed, kBlue);
+    const auto paper = Texture::Create(4, 4, TextureFormat::Target);
+    Graphics::Paint(*paper, ToColor(kGreen), {});
+    const auto drawFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Draw();
+            Step();
+        }
+    };
+    drawFrames(1);
+    const std::size_t withBoth = Graphics::TextureBytesHeld();
+
+    away.SetEnabled(false);
+    drawFrames(599);
+    EXPECT_EQ(Graphics::TextureBytesHeld(), withBoth);
+    drawFrames(1);
+    EXPECT_LT(Graphics::TextureBytesHeld(), withBoth);
+    EXPECT_EQ(paper->ToBitmap().At(1, 1), kGreen);
+    EXPECT_EQ(At(-3, 0), ToPixel(kWhite));
+
+    away.SetEnabled(true);
+    drawFrames(1);
+    EXPECT_EQ(At(3, 0.5f), kRed);
+    EXPECT_EQ(At(3, -0.5f), kBlue);
+    EXPECT_EQ(Graphics::TextureBytesHeld(), withBoth);
+}
+
 // Far smaller than its pixels, a picture shows its smaller levels. A checker of red and blue halves to
 // purple; its odd size ends bands, rows and columns of each level short.
 TEST_F(Drawing, ASmallPictureShowsTheMeanOfItsPixelsAndFollowsEditedRows) {

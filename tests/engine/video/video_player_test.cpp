@@ -154,11 +154,14 @@ TEST_P(EveryOrigin, PlaysPausesAndSeeksInStepWithTheGame) {
     EXPECT_TRUE(player.HasEnded()) << player.Error();
 }
 
-TEST_P(EveryOrigin, StillsShowThePictureSoughtWithoutSound) {
+TEST_P(EveryOrigin, StillsShowThePictureSoughtWithoutSoundAtHalfTheSize) {
     player.stills = true;
     player.Prepare();
     RunFor(0.5);
     EXPECT_FALSE(player.Info().hasSound) << player.Error();
+    ASSERT_TRUE(player.GetTexture());
+    EXPECT_EQ(player.GetTexture()->Width(), 50);
+    EXPECT_EQ(player.GetTexture()->Height(), 25);
     for (const double seconds : {5.35, 2.0, 0.0, 3.95}) {
         player.Seek(seconds);
         Step();
@@ -220,6 +223,31 @@ TEST_F(VideoTest, ASeekLetsGoOfAllThatWasReadBeforeItAndStillsReadLittle) {
     }
     // Four pictures fewer, of a megabyte each, and less read ahead.
     EXPECT_LT(held[true], held[false] - 2.5);
+}
+
+// What looks for a stream's tracks reads at most a megabyte, and the stream's reader keeps room to read
+// back no more than that for as long as it plays: it holds little more than the same film from memory.
+TEST_F(VideoTest, AStreamHoldsLittleMoreThanTheSameFilmFromMemory) {
+    if (!HeapIsMeasured()) GTEST_SKIP() << "this allocator does not say what it holds";
+    MakeStream();
+    const auto clip = VideoClip::Decode({"film", MakeMedia(kFilm, folder.path / "film.mp4")});
+    std::map<std::string, double> held;
+    // The first loads FFmpeg too.
+    for (const std::string origin : {"first", "clip", "stream"}) {
+        const double before = HeldMegabytes();
+        if (origin == "clip") {
+            player.SetClip(clip);
+        } else {
+            SetStream();
+        }
+        player.Play();
+        RunFor(1);
+        ASSERT_THAT(TakeEvents(), ElementsAre(Prepared, Started)) << player.Error();
+        held[origin] = HeldMegabytes() - before;
+        player.Stop();
+        Step();
+    }
+    EXPECT_LT(held["stream"], held["clip"] + 3) << "from memory " << held["clip"];
 }
 
 TEST_F(VideoTest, AStreamThatIsCutPlaysWhatCameAndThenFails) {

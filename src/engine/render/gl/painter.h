@@ -36,6 +36,7 @@ public:
     const Surface& SurfaceOf(const Texture& target) { return textures.SurfaceOf(target); }
     void DropUnused();
     bool FinishSending() { return textures.FinishSending(); }
+    std::size_t TextureBytesHeld() const { return textures.BytesHeld(); }
 
 private:
     void SendFlatTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -17,7 +18,8 @@ namespace {
 
 /// More halvings than this would mix neighbours in an atlas.
 constexpr int kMaxLevels = 3;
-/// Ten seconds at the usual frame rate: longer than a control's beckoning loop.
+/// Ten seconds at the usual frame rate: longer than a control's beckoning loop, and than a panel that is
+/// shut and opened again is usually away.
 constexpr int kFramesBeforeLettingGo = 600;
 /// Of a page's bands of rows, sent in a frame while it is remade: the kit's fuller page then takes
 /// about a tenth of a second, and no frame more than a few milliseconds.
@@ -135,6 +137,7 @@ void SetByteAttribute(unsigned attribute, std::size_t stride, std::size_t offset
 
 void TextureUploads::Bind(const Texture& texture) {
     Upload& upload = Find(texture);
+    upload.lastDrawn = frames;
     glBindTexture(GL_TEXTURE_2D, upload.texture.Id());
     const Texture::Rows rows = texture.TakeEditedRows();
     if (rows.first >= rows.end) return;
@@ -146,11 +149,20 @@ const Surface& TextureUploads::SurfaceOf(const Texture& target) {
     return Find(target).surface;
 }
 
+// The picture itself keeps its pixels, or the packed form they are sent from, so the card's copy of one
+// that nothing has drawn for a while is let go, to be sent again should it be drawn: a panel that was
+// closed, a film's set under the film, the mask between scenes. A window in the background plays no
+// frames, so it finds all it held when it returns. A target's pixels exist only on the card, and are kept.
 void TextureUploads::DropUnused() {
+    ++frames;
+    bool letGo = false;
     for (auto entry = uploads.begin(); entry != uploads.end();) {
         Upload& upload = entry->second;
         const std::shared_ptr<const Texture> texture = upload.original.lock();
-        if (!texture) {
+        const bool undrawn = texture && texture->Format() != TextureFormat::Target &&
+                             frames - upload.lastDrawn > kFramesBeforeLettingGo;
+        if (!texture || undrawn) {
+            letGo |= undrawn;
             entry = uploads.erase(entry);
             continue;
         }
@@ -168,6 +180,8 @@ void TextureUploads::DropUnused() {
         }
         ++entry;
     }
+    // The allocator would otherwise keep the space for good, in the middle of its heap.
+    if (letGo) malloc_trim(0);
 }
 
 bool TextureUploads::FinishSending() {
@@ -222,13 +236,31 @@ bool TextureUploads::Remade(Upload& upload, const Texture& texture, int wanted, 
     return true;
 }
 
+std::size_t TextureUploads::Levels::Bytes(const Texture& texture) const {
+    std::size_t bytes = 0;
+    for (int level = skipped; level < skipped + levels; ++level)
+        bytes += static_cast<std::size_t>(std::max(1, texture.Width() >> level)) *
+                 static_cast<std::size_t>(std::max(1, texture.Height() >> level)) * sizeof(Pixel);
+    return bytes;
+}
+
+std::size_t TextureUploads::BytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : uploads) {
+        if (upload.original.expired()) continue;
+        bytes += upload.levels.Bytes(*texture);
+        if (upload.next) bytes += upload.next->levels.Bytes(*texture);
+    }
+    return bytes;
+}
+
 TextureUploads::Upload& TextureUploads::Find(const Texture& texture) {
     Upload& upload = uploads[&texture];
     if (!upload.original.expired()) return upload;
 
     // The first time, with what the draws read, at once: there is nothing else to draw.
     Levels levels{.skipped = LevelsToLeaveOff(texture)};
-    upload = {texture.weak_from_this(), MakeStorage(texture, levels), {}, levels};
+    upload = {texture.weak_from_this(), MakeStorage(texture, levels), {}, levels, frames};
     if (texture.Format() == TextureFormat::Target) {
         // This may happen in the middle of drawing to some other surface.
         GLint bound = 0;

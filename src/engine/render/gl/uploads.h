@@ -1,4 +1,5 @@
-// The graphics card's copies of textures and meshes: made on first use, dropped after the original.
+// The graphics card's copies of textures and meshes: made on first use, dropped after the original, or
+// for a texture, once it has gone undrawn for a while.
 #pragma once
 
 #include <array>
@@ -26,6 +27,8 @@ public:
     /// Sends at once whatever is being sent over several frames, and says whether there was any: what
     /// reads back a frame draws it again then, so that the pixels do not hang on the frame rate.
     bool FinishSending();
+    /// Of all copies, those being remade included.
+    std::size_t BytesHeld() const;
 
 private:
     /// Which of a texture's levels a copy holds.
@@ -38,6 +41,8 @@ private:
         /// Just the picture's own level: no coarser one is made of its rows, so any of them may be sent
         /// alone.
         bool OwnLevelOnly() const { return skipped == 0 && levels == 1; }
+        /// Those of a copy of `texture`.
+        std::size_t Bytes(const Texture& texture) const;
     };
     /// A fuller or leaner copy of a page being sent a few bands a frame, while the one held is drawn.
     struct Remake {
@@ -50,6 +55,8 @@ private:
         Name texture;
         Surface surface;
         Levels levels;
+        /// Of `frames`, the last in which it was drawn.
+        long lastDrawn = 0;
         /// In a row, in which the draws read fewer levels than it holds.
         int framesOverstocked = 0;
         /// The fewest finest levels left unread in any of those frames: what can be let go after them.
@@ -72,6 +79,8 @@ private:
     void SendBand(int width, int height, int firstRow, Levels levels);
 
     std::unordered_map<const Texture*, Upload> uploads;
+    /// Played so far.
+    long frames = 0;
     std::vector<Pixel> band;
     std::array<std::vector<Pixel>, 2> halves;
 };
