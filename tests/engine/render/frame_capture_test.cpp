@@ -17,12 +17,14 @@ TEST_F(FrameCaptureTest, TakesTheFrameAsItStandsAtItsEndAtTheScreensSize) {
         SceneObject::Create("Camera").Add<Camera>([](Camera& made) { made.background = Color{1, 0, 0, 1}; });
     // Changed during the frame, after anything was drawn: the picture shows the frame's final state.
     std::optional<Bitmap> taken;
-    camera.StartRoutine([&]() -> Routine {
+    // Named, so that the captures outlive the routine's steps: a temporary lambda is gone after the call.
+    const auto recolourThenTake = [&]() -> Routine {
         co_await NextFrame();
         camera.background = Color{0, 0, 1, 1};
         co_await EndOfFrame();
         taken = FrameCapture::Take();
-    }());
+    };
+    camera.StartRoutine(recolourThenTake());
     Step(3);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->width, 160);
