@@ -128,13 +128,11 @@ TEST_F(Hallway, TheCameraFrameAsksForTheMaskToStayOnlyWhenItsLoadIsAccepted) {
     EXPECT_FALSE(shell::CommonUtilities::stopEndTransition);
     AwaitScene("Hallway_Space_Scene");
 
-    // The camera is not built, so no load is accepted: the frame clicks and nothing stays covered.
+    // Settled, the frame's load into the camera is accepted, and the mask stays until the camera has turned.
     const Names sounds = Touch(kCameraFrame);
     EXPECT_EQ(std::ranges::count(sounds, "item_button"), 1);
-    EXPECT_FALSE(shell::CommonUtilities::stopEndTransition);
-    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
-    Step(3);
-    EXPECT_EQ(StateOf(kCameraFrame), "idle");
+    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
+    EXPECT_TRUE(shell::CommonUtilities::stopEndTransition);
 }
 
 }  // namespace

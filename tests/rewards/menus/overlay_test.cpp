@@ -81,15 +81,14 @@ TEST_F(OverlayTest, NothingOpensWhileTouchesAreLocked) {
     EXPECT_FALSE(Shows("mission_1"));
 }
 
-TEST_F(OverlayTest, TheTabletsCameraButtonStartsNothingForACameraThatThisBuildLacks) {
+TEST_F(OverlayTest, TheTabletsCameraButtonStartsTheCameraWhereAFaceCanBeFollowed) {
     platform::Device::SetMemoryMb(16000);
     *shell::FaceTracking::probe = [] { return true; };
     SceneObject::Create("check").Add<shell::AppInitializer>().Init();
     ASSERT_TRUE(RunUntil(shell::AppInitializer::IsFaceArSupported));
     TapAndWait("btn_tablet");
     Tap("btn_camera");
-    EXPECT_FALSE(shell::TransitionManager::Instance()->IsLoading());
-    EXPECT_FALSE(shell::CommonUtilities::stopEndTransition);
+    EXPECT_TRUE(shell::TransitionManager::Instance()->IsLoading());
 }
 
 }  // namespace mibbo::rewards
