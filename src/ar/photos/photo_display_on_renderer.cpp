@@ -86,9 +86,7 @@ void PhotoDisplayOnRenderer::PrepareShuffleQueue(std::span<const std::shared_ptr
     for (const std::shared_ptr<Texture>& photo : photos) {
         if (photo) shuffleQueue.push_back(photo);
     }
-    for (int i = int(shuffleQueue.size()) - 1; i >= 1; --i) {
-        std::swap(shuffleQueue[i], shuffleQueue[Random::Game().Range(0, i + 1)]);
-    }
+    Random::Game().Shuffle(shuffleQueue);
 }
 
 std::shared_ptr<Texture> PhotoDisplayOnRenderer::DequeueShuffledTexture(
